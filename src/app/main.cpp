@@ -1,0 +1,2 @@
+// Entry point of ZEL.
+int main() { return 0; }

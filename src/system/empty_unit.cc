@@ -1,0 +1,1 @@
+// Keeps a layer's library non-empty before its first source lands.
