@@ -8,16 +8,16 @@
 namespace zel {
 
 // Operator codes: the sum of the character codes of "<", "=" and ">" as written, modulo 256.
-inline constexpr std::uint8_t kSelectLess = 60;             // <
-inline constexpr std::uint8_t kSelectEqual = 61;            // =
-inline constexpr std::uint8_t kSelectGreater = 62;          // >
-inline constexpr std::uint8_t kSelectLessOrEqual = 121;     // <= =<
-inline constexpr std::uint8_t kSelectNotEqual = 122;        // <> >< ==
-inline constexpr std::uint8_t kSelectGreaterOrEqual = 123;  // >= =>
+inline constexpr std::uint8_t kOperatorLess = 60;             // <
+inline constexpr std::uint8_t kOperatorEqual = 61;            // =
+inline constexpr std::uint8_t kOperatorGreater = 62;          // >
+inline constexpr std::uint8_t kOperatorLessOrEqual = 121;     // <= =<
+inline constexpr std::uint8_t kOperatorNotEqual = 122;        // <> >< ==
+inline constexpr std::uint8_t kOperatorGreaterOrEqual = 123;  // >= =>
 
 // Column of a condition on the CaseID of a native file (native files keep it outside the
 // variables); 0 means the variable was not found.
-inline constexpr std::int16_t kSelectCaseIdColumn = -1;
+inline constexpr std::int16_t kCaseIdColumn = -1;
 
 inline constexpr std::size_t kSelectTextValueLength = 12;
 inline constexpr std::size_t kSelectConditionTextLength = 30;
@@ -25,7 +25,7 @@ inline constexpr std::size_t kSelectConditionTextLength = 30;
 // The value is kept in the field that matches the variable's type letter; the others stay 0.
 struct SelectIfCondition {
   std::uint8_t op = 0;
-  std::int16_t column = 0;  // data-set variable number, kSelectCaseIdColumn, or 0
+  std::int16_t column = 0;  // data-set variable number, kCaseIdColumn, or 0
   std::int8_t byte_value = 0;
   std::int16_t integer_value = 0;
   std::int32_t long_value = 0;
@@ -43,25 +43,25 @@ struct SelectIfCondition {
 using SelectIfList = std::vector<SelectIfCondition>;
 
 constexpr bool IsAcceptedSelectOperator(std::uint8_t op) {
-  return op == kSelectLess || op == kSelectEqual || op == kSelectGreater ||
-         op == kSelectLessOrEqual || op == kSelectNotEqual || op == kSelectGreaterOrEqual;
+  return op == kOperatorLess || op == kOperatorEqual || op == kOperatorGreater ||
+         op == kOperatorLessOrEqual || op == kOperatorNotEqual || op == kOperatorGreaterOrEqual;
 }
 
 // Applies an operator with the case's value on the left and the condition's on the right.
 template <typename T>
 constexpr bool ApplySelectOperator(std::uint8_t op, const T& case_value, const T& stored) {
   switch (op) {
-    case kSelectLess:
+    case kOperatorLess:
       return case_value < stored;
-    case kSelectEqual:
+    case kOperatorEqual:
       return case_value == stored;
-    case kSelectGreater:
+    case kOperatorGreater:
       return case_value > stored;
-    case kSelectLessOrEqual:
+    case kOperatorLessOrEqual:
       return case_value <= stored;
-    case kSelectNotEqual:
+    case kOperatorNotEqual:
       return case_value != stored;
-    case kSelectGreaterOrEqual:
+    case kOperatorGreaterOrEqual:
       return case_value >= stored;
     default:
       return false;

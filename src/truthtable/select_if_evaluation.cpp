@@ -5,7 +5,7 @@ namespace zel {
 
 bool NativeSelectIfCase::Holds(const SelectIfCondition& condition) const {
   std::string_view case_value;
-  if (condition.column == kSelectCaseIdColumn) {
+  if (condition.column == kCaseIdColumn) {
     case_value = case_id_;
   } else {
     const auto index = static_cast<std::size_t>(condition.column) - 1;
@@ -15,8 +15,8 @@ bool NativeSelectIfCase::Holds(const SelectIfCondition& condition) const {
     case_value = values_.substr(index, 1);
   }
   const std::string_view stored = condition.text_value;
-  if (condition.op == kSelectEqual) return case_value == stored;
-  if (condition.op == kSelectNotEqual) return case_value != stored;
+  if (condition.op == kOperatorEqual) return case_value == stored;
+  if (condition.op == kOperatorNotEqual) return case_value != stored;
   return false;
 }
 

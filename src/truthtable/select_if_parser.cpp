@@ -123,7 +123,7 @@ SelectIfParseResult ParseSelectIfText(const SelectIfFileView& file, std::string_
       condition.condition_text =
           (name + operator_chars + value).substr(0, kSelectConditionTextLength);
       if (file.native && name == "CASEID") {
-        condition.column = file.has_case_ids ? kSelectCaseIdColumn : 0;
+        condition.column = file.has_case_ids ? kCaseIdColumn : 0;
         condition.text_value = value.substr(0, kSelectTextValueLength);
         last_converted = true;
       } else {
@@ -136,8 +136,9 @@ SelectIfParseResult ParseSelectIfText(const SelectIfFileView& file, std::string_
           last_converted = ConvertForeignValue(type, value, condition);
         }
       }
-      const bool text_operator_ok = condition.text_value.empty() || condition.op == kSelectEqual ||
-                                    condition.op == kSelectNotEqual;
+      const bool text_operator_ok = condition.text_value.empty() ||
+                                    condition.op == kOperatorEqual ||
+                                    condition.op == kOperatorNotEqual;
       error = !text_operator_ok || !IsAcceptedSelectOperator(condition.op) ||
               condition.column == 0 || !last_converted;
       result.conditions.push_back(std::move(condition));

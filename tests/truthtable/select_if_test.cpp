@@ -160,7 +160,7 @@ TEST(SelectIfParse, NativeValuesBecomeCodes) {
   EXPECT_EQ(result.conditions[2].text_value, "0");
   EXPECT_EQ(result.conditions[3].text_value, "1");
   EXPECT_EQ(result.conditions[3].column, 3);
-  EXPECT_EQ(result.conditions[4].column, kSelectCaseIdColumn);
+  EXPECT_EQ(result.conditions[4].column, kCaseIdColumn);
   EXPECT_EQ(result.conditions[4].text_value, "A12");
 }
 
