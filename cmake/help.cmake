@@ -29,3 +29,11 @@ add_custom_command(
   VERBATIM)
 add_custom_target(zel_help_file ALL DEPENDS ${ZEL_HELP_FILE})
 add_dependencies(zel zel_help_file)
+
+# The screen tests read the built help file; the test programs are defined after this file.
+function(zel_help_file_for_tests)
+  if(TARGET zel_tests_ui)
+    add_dependencies(zel_tests_ui zel_help_file)
+  endif()
+endfunction()
+cmake_language(DEFER CALL zel_help_file_for_tests)
