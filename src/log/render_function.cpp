@@ -25,8 +25,8 @@ class BlockBuilder {
 
   // The line to append `needed` more characters to: `line` itself, or a new continuation
   // line holding `indent` when `line` would pass the wrap width.
-  std::string& RoomFor(std::string& line, std::size_t needed, int wrap_width,
-                       std::uint8_t emphasis, const char* indent) {
+  std::string& RoomFor(std::string& line, std::size_t needed, int wrap_width, std::uint8_t emphasis,
+                       const char* indent) {
     if (static_cast<int>(line.size() + needed) > wrap_width) return NewLine(emphasis, indent);
     return line;
   }
@@ -92,8 +92,7 @@ void AddMethodLines(BlockBuilder& block, DisplayLines& lines, const FunctionReco
       return;
     case FunctionKind::kAssumptions:
       block.NewLine(1, "Don't Cares (" + record.dont_care_set_letters +
-                           ") Assumed to Have an Output Value of " +
-                           record.minimized_set_letters);
+                           ") Assumed to Have an Output Value of " + record.minimized_set_letters);
       return;
     default:
       block.NewLine(1);  // kinds 4 to 7 without title lines

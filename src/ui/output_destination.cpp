@@ -24,9 +24,9 @@ ResultCode OutputDestination::Open(OutputMode mode, const std::string& file_name
     return kOk;
   }
   auto file = std::make_unique<TextFileWriter>();
-  const ResultCode code = file->Open(file_name, mode == OutputMode::kAppend
-                                                    ? TextFileWriter::Mode::kAppend
-                                                    : TextFileWriter::Mode::kReplace);
+  const ResultCode code =
+      file->Open(file_name, mode == OutputMode::kAppend ? TextFileWriter::Mode::kAppend
+                                                        : TextFileWriter::Mode::kReplace);
   if (code != kOk) return Keep(code);
   file_ = std::move(file);
   return kOk;

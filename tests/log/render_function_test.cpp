@@ -106,10 +106,8 @@ TEST(RenderFunctionTest, TwelveLongNamesWrapTheModelLineWithSixBlanks) {
   RenderFunction(log, std::nullopt, 1);
   const std::vector<std::string> texts = Texts(log.display.lines);
   ASSERT_EQ(texts.size(), 6U);  // header, file, three model lines, separator
-  EXPECT_EQ(texts[2],
-            "Model: OUTCOMES = VARIABL1 + VARIABL2 + VARIABL3 + VARIABL4 + VARIABL5");
-  EXPECT_EQ(texts[3],
-            "       + VARIABL6 + VARIABL7 + VARIABL8 + VARIABL9 + VARIA10X + VARIA11X");
+  EXPECT_EQ(texts[2], "Model: OUTCOMES = VARIABL1 + VARIABL2 + VARIABL3 + VARIABL4 + VARIABL5");
+  EXPECT_EQ(texts[3], "       + VARIABL6 + VARIABL7 + VARIABL8 + VARIABL9 + VARIA10X + VARIA11X");
   EXPECT_EQ(texts[4], "       + VARIA12X");
   for (const std::string& text : texts) EXPECT_LE(text.size(), 74U);
 }
@@ -171,20 +169,32 @@ TEST(RenderFunctionTest, DescriptionLinesOfEveryKindWithoutTitleLines) {
     std::vector<std::string> head;
   };
   const std::vector<Case> cases = {
-      {FunctionKind::kMinimized, "", kAlgorithmAkers,
+      {FunctionKind::kMinimized,
+       "",
+       kAlgorithmAkers,
        {"Minimized Truth Table #7", "File: SAMPLE.ZDM", "Model: OUT = A + B",
         "Outputs Minimized: 1", "Method: Akers (Fast)"}},
-      {FunctionKind::kMinimizedComplement, "-", kAlgorithmQuineMcCluskey,
+      {FunctionKind::kMinimizedComplement,
+       "-",
+       kAlgorithmQuineMcCluskey,
        {"Complement of Minimized Truth Table #7", "File: SAMPLE.ZDM", "Model: OUT = A + B",
         "Complement of Outputs: 1"}},
-      {FunctionKind::kAssumptions, "-L", kAlgorithmQuineMcCluskey,
+      {FunctionKind::kAssumptions,
+       "-L",
+       kAlgorithmQuineMcCluskey,
        {"Assumptions for Minimized Truth Table #7", "File: SAMPLE.ZDM", "Model: OUT = A + B",
         "Don't Cares (-L) Assumed to Have an Output Value of 1"}},
-      {FunctionKind::kHypothesis, "", kAlgorithmQuineMcCluskey,
+      {FunctionKind::kHypothesis,
+       "",
+       kAlgorithmQuineMcCluskey,
        {"File: SAMPLE.ZDM", "Model: OUT = A + B", ""}},
-      {FunctionKind::kIntersection, "", kAlgorithmQuineMcCluskey,
+      {FunctionKind::kIntersection,
+       "",
+       kAlgorithmQuineMcCluskey,
        {"File: SAMPLE.ZDM", "Model: Output = A + B", ""}},
-      {FunctionKind::kGraph, "", kAlgorithmQuineMcCluskey,
+      {FunctionKind::kGraph,
+       "",
+       kAlgorithmQuineMcCluskey,
        {"File: SAMPLE.ZDM", "Model: Output = A + B", ""}},
   };
   for (const Case& c : cases) {
