@@ -162,8 +162,8 @@ RandomTruthTable FirstConfigurations(int n, int count) {
 }
 
 ResultCode RunSearch(const RandomTruthTable& table, const std::string& scratch,
-               PrimeImplicantProgress& progress, std::vector<PrimeImplicant>& primes,
-               PrimeImplicantStats* stats = nullptr) {
+                     PrimeImplicantProgress& progress, std::vector<PrimeImplicant>& primes,
+                     PrimeImplicantStats* stats = nullptr) {
   PrimeImplicantRequest request{table.variables, table.outputs, table.minimize_mask,
                                 table.dont_care_mask, scratch};
   return FindPrimeImplicants(request, progress, primes, stats);
@@ -237,7 +237,8 @@ TEST(PrimeImplicants, EscInTheFirstIterationCancelsAndLeavesNothingOnDisk) {
     progress.cancel_at_poll = poll;
     std::vector<PrimeImplicant> primes;
     PrimeImplicantStats stats;
-    EXPECT_EQ(RunSearch(testing::DenseTruthTable(12, 5), scratch, progress, primes, &stats), kCancelled);
+    EXPECT_EQ(RunSearch(testing::DenseTruthTable(12, 5), scratch, progress, primes, &stats),
+              kCancelled);
     EXPECT_FALSE(progress.seen.empty()) << "spill files were written";
     EXPECT_TRUE(FilesBelow(scratch).empty());
   }
