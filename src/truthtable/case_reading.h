@@ -27,8 +27,4 @@ ResultCode ComputeFrequencies(DataSet& data, CaseReadingUi& ui);
 // Sets the frequency table and the three frequency totals to 0.
 void ResetFrequencies(DataSet& data);
 
-// Parses a Select If text against the data set's file into its record's condition list.
-// Empty on success; else the error text, and the list is empty.
-std::string ParseSelectIf(DataSet& data, std::string_view text);
-
 }  // namespace zel
