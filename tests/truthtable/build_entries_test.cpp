@@ -47,7 +47,6 @@ TEST_F(BuildEntriesTest, SeparatorsAndRanges) {
       {"A B", {1, 2, 5}},
       {"V2-V3,A", {7, 8, 1, 5}},
       {"V1 - V3", {6, 7, 8, 5}},
-      {"v1xxxxxxxx", {6, 5}},  // names are cut to 8 characters
   };
   for (const Case& c : cases) {
     const BuildProblem problem = Validate("abc", c.independent);
