@@ -9,32 +9,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "system/dos_error.h"
+
 namespace zel {
 namespace {
 
-// DOS error numbers for the failures a spill file can meet.
-ResultCode DosError(int error) {
-  switch (error) {
-    case ENOENT:
-      return kFileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-      return kPathNotFound;
-    case EMFILE:
-    case ENFILE:
-      return kTooManyOpenFiles;
-    case ENOSPC:
-    case EFBIG:
-    case EDQUOT:
-      return kDiskFull;
-    case EROFS:
-      return kWriteProtected;
-    case EIO:
-      return kDriveNotReady;
-    default:
-      return kAccessDenied;
-  }
-}
+ResultCode DosError(int error) { return DosErrorFromErrno(error); }
 
 }  // namespace
 
