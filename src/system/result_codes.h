@@ -32,6 +32,7 @@ inline constexpr ResultCode kCancelled = 303;
 inline constexpr ResultCode kWrongFileSignature = 304;
 inline constexpr ResultCode kTooManyVariables = 305;
 inline constexpr ResultCode kNoDontCareUsed = 306;
+inline constexpr ResultCode kLogFull = 307;  // the log already holds 128 functions
 inline constexpr ResultCode kNoCaseEntered = 501;
 inline constexpr ResultCode kChangedFileDeclined = 502;
 

@@ -1,0 +1,14 @@
+// The file-type dialog: the extension lists of the six data-file types.
+#pragma once
+
+#include "app/settings.h"
+#include "platform/console.h"
+#include "system/result_codes.h"
+
+namespace zel {
+
+// kOk after Save (the six lists replaced as typed), kCancelled after Cancel or Esc
+// (settings unchanged). The file is written only at exit.
+ResultCode EditFileTypes(Console& console, Settings& settings);
+
+}  // namespace zel

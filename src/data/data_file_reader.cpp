@@ -1,0 +1,37 @@
+// Dispatch from a file type to its reader.
+#include "data/data_file_reader.h"
+
+#include "data/native_reader.h"
+#include "log/function_record.h"
+#include "truthtable/configuration_list.h"
+
+namespace zel {
+
+const DataFileReader* ReaderForFileType(FileType type) {
+  static const NativeReader native;
+  switch (type) {
+    case kFileNative:
+      return &native;
+    // The foreign readers plug in here.
+    default:
+      return nullptr;
+  }
+}
+
+ResultCode ReadVariableNames(DataSet& data) {
+  if (data.truth_table == nullptr) return kNoReaderForFileType;
+  const DataFileReader* reader = ReaderForFileType(data.truth_table->file_type);
+  if (reader == nullptr) return kNoReaderForFileType;
+  return reader->ReadVariableNames(data);
+}
+
+ResultCode ReadCases(DataSet& data, CaseSink& sink, bool build_truth_table) {
+  if (data.truth_table == nullptr) return kNoReaderForFileType;
+  const DataFileReader* reader = ReaderForFileType(data.truth_table->file_type);
+  if (reader == nullptr) return kNoReaderForFileType;
+  const ResultCode result = reader->ReadCases(data, sink);
+  if (result == kOk && build_truth_table) FinishConfigurations(data);
+  return result;
+}
+
+}  // namespace zel

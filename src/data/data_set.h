@@ -1,0 +1,94 @@
+// The data set: the variables of the data file last opened and the truth table being
+// accumulated from it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/variable_type.h"
+#include "truthtable/observed_configuration.h"
+#include "truthtable/truth_table_limits.h"
+
+namespace zel {
+
+struct FunctionRecord;
+
+// File types of the function record.
+using FileType = std::uint8_t;
+inline constexpr FileType kFileNative = 1;
+inline constexpr FileType kFileGauss = 2;
+inline constexpr FileType kFileLotus = 3;
+inline constexpr FileType kFileStata = 4;
+inline constexpr FileType kFileSpssExport = 5;
+inline constexpr FileType kFileSystat = 6;
+
+// "ZEL", "Gauss", "Lotus", "Stata", "Xport", "Systat" for types 1..6; "" otherwise.
+const char* FileTypeName(FileType type);
+
+// Value codes of a case record.
+inline constexpr char kCodeZero = '0';
+inline constexpr char kCodeOne = '1';
+inline constexpr char kCodeDontCare = '-';
+inline constexpr char kCodeDontCareTwo = '2';  // same as '-'
+inline constexpr char kCodeMissing = '.';
+
+constexpr bool IsDontCareCode(char code) {
+  return code == kCodeDontCare || code == kCodeDontCareTwo;
+}
+
+// The name of the identifier column.
+inline constexpr std::string_view kCaseIdName = "CASEID";
+// Native CaseIDs are padded with blanks and cut to this length before they are handed on.
+inline constexpr std::size_t kCaseRecordIdLength = 14;
+
+struct DataVariable {
+  std::string name;  // at most 8 characters, upper case
+  char type = kTypeBoolean;
+  // 1-based byte offset in a record (GAUSS, Stata, SYSTAT, SPSS decoded record) or the
+  // column number + 1 (Lotus); unused for native files.
+  std::uint32_t position = 0;
+};
+
+struct DataSet {
+  // The function record whose data file this data set holds (not owned).
+  FunctionRecord* truth_table = nullptr;
+
+  // Variable k (1-based) is variables[k - 1]; at most 255. Native files exclude CASEID.
+  std::vector<DataVariable> variables;
+
+  // Record length, first data position and the like, kept between names and cases.
+  std::array<std::uint32_t, 3> reader_scratch{};
+
+  // Case accumulation. Counts are 32-bit: files of millions of cases count right.
+  std::uint32_t cases_read = 0;
+  // Per model variable: cases with code 0, 1, don't care, missing.
+  std::array<std::array<std::uint32_t, 4>, kMaxModelVariables> frequency{};
+  std::uint32_t cases_dropped = 0;
+  std::uint32_t cases_converted = 0;
+  std::uint32_t frequency_cases_read = 0;
+  std::uint32_t frequency_cases_dropped = 0;
+  std::uint32_t frequency_cases_converted = 0;
+
+  // In order of first appearance. A deque: appending keeps references and pointers to the
+  // existing records (and their indices) valid, so an index over it may hold either.
+  std::deque<ObservedConfiguration> configurations;
+  std::uint32_t configuration_count = 0;  // set when reading ends
+  // Outputs 0, 1, '-', 'C', 'L': cases after finishing, configurations after BuildOutputArray.
+  std::array<std::uint32_t, 5> tally{};
+
+  int VariableCount() const { return static_cast<int>(variables.size()); }
+  // Variable k, 1-based.
+  const DataVariable& Variable(int k) const { return variables[static_cast<std::size_t>(k - 1)]; }
+};
+
+// Empties the data set for a new file: no record, no variables, accumulation reset.
+void ClearDataSet(DataSet& data);
+
+// The number of the last variable called `name` (exact comparison), 0 when there is none.
+int FindVariable(const DataSet& data, std::string_view name);
+
+}  // namespace zel

@@ -1,0 +1,19 @@
+// The pair of native data files: names (.ZVN) and data matrix (.ZDM), same base name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zel {
+
+struct NativeFilePair {
+  std::string names_path;   // directory + names file
+  std::string matrix_path;  // directory + data matrix file
+};
+
+// Either file of the pair may be picked. The companion is looked up in `directory` without
+// regard to case ("data.zdm" finds "DATA.ZVN"); when none exists its extension takes the case
+// of the picked one. `directory` ends with '/' or is empty (current directory).
+NativeFilePair NativeFileNames(std::string_view directory, std::string_view picked_name);
+
+}  // namespace zel

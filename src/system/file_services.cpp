@@ -1,0 +1,218 @@
+// File services on POSIX, answering with DOS error numbers.
+#include "system/file_services.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include "system/cp437.h"
+#include "system/dos_error.h"
+
+namespace zel {
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+bool MaskMatch(std::string_view name, std::string_view mask) {
+  // Iterative glob with backtracking on the last '*'.
+  std::size_t n = 0, m = 0, star = std::string_view::npos, mark = 0;
+  while (n < name.size()) {
+    if (m < mask.size() && (mask[m] == '?' || LowerAscii(mask[m]) == LowerAscii(name[n]))) {
+      ++n;
+      ++m;
+    } else if (m < mask.size() && mask[m] == '*') {
+      star = m++;
+      mark = n;
+    } else if (star != std::string_view::npos) {
+      m = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == '*') ++m;
+  return m == mask.size();
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+ResultCode EraseFile(const std::string& path) {
+  if (path.empty()) return kFileNotFound;
+  if (DirectoryExists(path)) return kAccessDenied;
+  return unlink(path.c_str()) == 0 ? kOk : LastDosErrorForPath(path);
+}
+
+ResultCode RenameFile(const std::string& from, const std::string& to) {
+  if (from.empty() || to.empty()) return kFileNotFound;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? kOk : LastDosError();
+}
+
+ResultCode FileSize(const std::string& path, std::uint64_t& size) {
+  struct stat st {};
+  if (path.empty()) return kFileNotFound;
+  if (stat(path.c_str(), &st) != 0) return LastDosErrorForPath(path);
+  if (S_ISDIR(st.st_mode)) return kAccessDenied;
+  size = static_cast<std::uint64_t>(st.st_size);
+  return kOk;
+}
+
+std::uint32_t PackDosDateTime(std::int64_t unix_seconds) {
+  std::time_t t = static_cast<std::time_t>(unix_seconds);
+  std::tm local{};
+  localtime_r(&t, &local);
+  int year = local.tm_year + 1900;
+  if (year < 1980) return (1u << 5 | 1u) << 16;  // 1 January 1980, 00:00:00
+  if (year > 2107) year = 2107;
+  std::uint32_t date =
+      static_cast<std::uint32_t>(((year - 1980) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+  std::uint32_t time =
+      static_cast<std::uint32_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+  return date << 16 | time;
+}
+
+ResultCode FileDateTime(const std::string& path, std::uint32_t& stamp) {
+  struct stat st {};
+  if (path.empty()) return kFileNotFound;
+  if (stat(path.c_str(), &st) != 0) return LastDosErrorForPath(path);
+  stamp = PackDosDateTime(static_cast<std::int64_t>(st.st_mtime));
+  return kOk;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string FileNameOf(const std::string& path) {
+  std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string ExtensionOf(const std::string& path) {
+  std::string name = FileNameOf(path);
+  std::size_t dot = name.find_last_of('.');
+  if (dot == std::string::npos || dot == 0) return {};
+  return name.substr(dot);
+}
+
+std::string ChangeExtension(const std::string& path, std::string_view extension) {
+  std::string ext = ExtensionOf(path);
+  return path.substr(0, path.size() - ext.size()) + std::string(extension);
+}
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (cp437::ToLower(static_cast<std::uint8_t>(a[i])) !=
+        cp437::ToLower(static_cast<std::uint8_t>(b[i])))
+      return false;
+  return true;
+}
+
+std::string FindFileIgnoringCase(const std::string& directory, std::string_view name) {
+  std::string dir = directory.empty() ? std::string("./") : directory;
+  std::string exact = directory + std::string(name);
+  if (FileExists(exact)) return exact;
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return {};
+  std::string found;
+  while (dirent* entry = readdir(d)) {
+    std::string_view entry_name = entry->d_name;
+    if (!SameTextIgnoringCase(entry_name, name)) continue;
+    std::string candidate = directory + std::string(entry_name);
+    if (!FileExists(candidate)) continue;
+    // Several spellings may exist; take the first in name order so the choice is stable.
+    if (found.empty() || candidate < found) found = candidate;
+  }
+  closedir(d);
+  return found;
+}
+
+std::string FindCompanionFile(const std::string& path, std::string_view extension) {
+  std::string name = FileNameOf(path);
+  std::string ext = ExtensionOf(path);
+  std::string base = name.substr(0, name.size() - ext.size());
+  return FindFileIgnoringCase(DirectoryOf(path), base + std::string(extension));
+}
+
+bool MatchesMask(std::string_view name, std::string_view mask) {
+  if (mask.empty() || mask == "*" || mask == "*.*") return true;
+  if (MaskMatch(name, mask)) return true;
+  // DOS: "NAME.*" and "*." also match names without an extension.
+  if (mask.size() >= 2 && mask.substr(mask.size() - 2) == ".*" &&
+      name.find('.') == std::string_view::npos)
+    return MaskMatch(name, mask.substr(0, mask.size() - 2));
+  return false;
+}
+
+ResultCode ReadDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries) {
+  entries.clear();
+  std::string dir = directory.empty() ? std::string("./") : directory;
+  if (dir.back() != '/') dir += '/';
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) {
+    ResultCode code = LastDosError();
+    return code == kFileNotFound ? kPathNotFound : code;
+  }
+  while (dirent* entry = readdir(d)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    if (stat((dir + name).c_str(), &st) != 0) continue;  // a dangling link
+    DirectoryEntry e;
+    e.name = name;
+    e.is_directory = S_ISDIR(st.st_mode);
+    e.size = static_cast<std::uint64_t>(st.st_size);
+    e.stamp = PackDosDateTime(static_cast<std::int64_t>(st.st_mtime));
+    entries.push_back(std::move(e));
+  }
+  closedir(d);
+  std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
+    std::string la = cp437::ToLower(a.name), lb = cp437::ToLower(b.name);
+    return la != lb ? la < lb : a.name < b.name;
+  });
+  return kOk;
+}
+
+ResultCode CurrentDirectory(std::string& directory) {
+  std::string buffer(4096, '\0');
+  if (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    directory.clear();
+    return LastDosError();
+  }
+  directory = buffer.c_str();
+  if (directory.empty() || directory.back() != '/') directory += '/';
+  return kOk;
+}
+
+ResultCode ChangeDirectory(const std::string& directory) {
+  if (directory.empty()) return kPathNotFound;
+  if (chdir(directory.c_str()) == 0) return kOk;
+  ResultCode code = LastDosError();
+  return code == kFileNotFound ? kPathNotFound : code;
+}
+
+std::string ProgramPath() {
+  std::string buffer(4096, '\0');
+  ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (length <= 0) return {};
+  buffer.resize(static_cast<std::size_t>(length));
+  return buffer;
+}
+
+}  // namespace zel

@@ -1,0 +1,60 @@
+// File services of the DOS layer: existence, erasing, renaming, date and time stamps,
+// directory listings, masks and case-blind companion files. Failures answer with the DOS
+// error numbers (result_codes.h). Directories are written with a trailing "/".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "system/result_codes.h"
+
+namespace zel {
+
+// A plain file (not a directory) exists at `path`.
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+ResultCode EraseFile(const std::string& path);
+ResultCode RenameFile(const std::string& from, const std::string& to);
+// Size in bytes.
+ResultCode FileSize(const std::string& path, std::uint64_t& size);
+
+// The packed DOS date and time (date in the high 16 bits: (year-1980)<<9 | month<<5 | day;
+// time in the low 16 bits: hour<<11 | minute<<5 | second/2) of the file's modification time,
+// in local time.
+ResultCode FileDateTime(const std::string& path, std::uint32_t& stamp);
+std::uint32_t PackDosDateTime(std::int64_t unix_seconds);  // local time; years before 1980 -> 1980
+
+// Splitting paths: the directory part includes its trailing "/" (empty when none).
+std::string DirectoryOf(const std::string& path);
+std::string FileNameOf(const std::string& path);
+std::string ExtensionOf(const std::string& path);  // with its dot, as written; "" when none
+std::string ChangeExtension(const std::string& path, std::string_view extension);
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
+// The file in the same directory as `path` whose name is `path`'s name with `extension`
+// (e.g. ".ZVN"), matched without regard to case; the path as it exists, or "" when none.
+std::string FindCompanionFile(const std::string& path, std::string_view extension);
+// The file `name` in `directory`, matched without regard to case; "" when none.
+std::string FindFileIgnoringCase(const std::string& directory, std::string_view name);
+
+// DOS wildcard mask ("*.ZDM", "A?C.*"), case-blind; "*.*" and "*" match every name.
+bool MatchesMask(std::string_view name, std::string_view mask);
+
+struct DirectoryEntry {
+  std::string name;
+  bool is_directory = false;
+  std::uint64_t size = 0;
+  std::uint32_t stamp = 0;  // packed DOS date and time
+};
+// The entries of `directory` ("." and ".." left out), sorted by name (case-blind).
+ResultCode ReadDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries);
+
+// The working directory, with a trailing "/".
+ResultCode CurrentDirectory(std::string& directory);
+ResultCode ChangeDirectory(const std::string& directory);
+// The full path of the running program ("" when the system cannot tell).
+std::string ProgramPath();
+
+}  // namespace zel

@@ -1,0 +1,36 @@
+// The printer: lines go to the system's print spooler (`lp`), started with an argument vector
+// (never through a shell). When the spooler cannot be started the printer is not ready (198).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "system/result_codes.h"
+
+namespace zel {
+
+class Printer {
+ public:
+  // The spooler command; tests give another program (e.g. {"tee", path}).
+  explicit Printer(std::vector<std::string> command = {"lp", "-s"});
+  ~Printer();
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  // Starts the spooler; kPrinterNotReady when it cannot be started.
+  ResultCode Open();
+  ResultCode Write(std::string_view text);
+  ResultCode WriteLine(std::string_view text = {});
+  // Ends the job and waits for the spooler; kPrinterNotReady when it failed.
+  ResultCode Close();
+  bool IsOpen() const { return pid_ > 0; }
+
+ private:
+  std::vector<std::string> command_;
+  int pid_ = -1;
+  int pipe_fd_ = -1;
+  ResultCode error_ = kOk;
+};
+
+}  // namespace zel

@@ -1,0 +1,41 @@
+// File type by extension: the highest type whose list names the extension wins.
+#include "truthtable/file_type.h"
+
+#include <algorithm>
+
+namespace zel {
+namespace {
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string UpperText(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), Upper);
+  return out;
+}
+
+}  // namespace
+
+std::string FileExtension(std::string_view file_name) {
+  const std::size_t slash = file_name.find_last_of('/');
+  const std::string_view base =
+      slash == std::string_view::npos ? file_name : file_name.substr(slash + 1);
+  const std::size_t dot = base.find_last_of('.');
+  if (dot == std::string_view::npos) return {};
+  return std::string(base.substr(dot));
+}
+
+int FileTypeFromExtension(std::span<const std::string> extension_lists,
+                          std::string_view extension) {
+  // A lone dot or no extension would be found in every list: it names no type.
+  if (extension.size() < 2) return 0;
+  const std::string wanted = UpperText(extension);
+  for (std::size_t k = extension_lists.size(); k > 0; --k) {
+    if (UpperText(extension_lists[k - 1]).find(wanted) != std::string::npos) {
+      return static_cast<int>(k);
+    }
+  }
+  return 0;
+}
+
+}  // namespace zel

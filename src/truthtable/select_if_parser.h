@@ -1,0 +1,30 @@
+// Parsing the Select If field of the build dialog into condition records.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "truthtable/select_if_condition.h"
+
+namespace zel {
+
+// What the parser needs of the open data file.
+struct SelectIfFileView {
+  bool native = true;         // native files compare code characters and their own CaseID
+  bool has_case_ids = false;  // native files only
+  // Variable number of an upper-case name, 0 when there is none.
+  std::function<int(std::string_view)> find_variable;
+  // Type letter of a variable number (0 for Boolean).
+  std::function<char(int)> type_letter;
+};
+
+struct SelectIfParseResult {
+  SelectIfList conditions;  // empty whenever error is not
+  std::string error;        // empty on success, else the text the build dialog shows
+};
+
+// The text holds conditions separated by commas; blanks are ignored anywhere.
+SelectIfParseResult ParseSelectIfText(const SelectIfFileView& file, std::string_view text);
+
+}  // namespace zel
