@@ -14,6 +14,8 @@
 
 #include "minimize/akers_progress.h"
 #include "minimize/akers_random.h"
+#include "system/clock.h"
+#include "system/memory.h"
 
 namespace zel {
 
@@ -118,8 +120,8 @@ class Pacer {
   Pacer(AkersProgress* progress, std::chrono::milliseconds interval)
       : progress_(progress), interval_(interval) {}
 
-  void SortingTerms() {
-    if (progress_ != nullptr) progress_->ShowSortingTerms();
+  void SortingTerms(std::int32_t start_time) {
+    if (progress_ != nullptr) progress_->ShowSortingTerms(start_time);
   }
   void Iteration(int iteration, int live_count) {
     if (progress_ == nullptr) return;
@@ -197,9 +199,6 @@ class AkersRun {
   bool SingleDrop();
   void Solution(std::vector<AkersImplicant>& solution) const;
 
-  ResultCode CheckReserve() const {
-    return options_.check_reserve ? options_.check_reserve() : kOk;
-  }
   void AddHave(Literals literals, int delta) {
     for (Literals rest = literals; rest != 0; rest &= rest - 1) {
       have_[static_cast<std::size_t>(std::countr_zero(rest))] += delta;
@@ -251,14 +250,14 @@ ResultCode AkersRun::BuildLists() {
         Combine(static_cast<std::uint16_t>(number), static_cast<std::uint16_t>(full & ~number));
     // A configuration to be covered is never also one that must not be.
     if ((code & live_mask) != 0) {
-      if (ResultCode code_ = CheckReserve(); code_ != kOk) return code_;
+      if (!HasMemoryFor(sizeof(LiveTerm))) return kOutOfMemory;
       LiveTerm term;
       term.literals = literals;
       live_.push_back(term);
       AddHave(literals, 1);
       if ((code & input_.minimize_mask) != 0) minimize_.push_back(literals);
     } else if ((code & input_.excluded_mask) != 0) {
-      if (ResultCode code_ = CheckReserve(); code_ != kOk) return code_;
+      if (!HasMemoryFor(sizeof(Literals))) return kOutOfMemory;
       off_.Add(number, literals);
       for (Literals rest = literals; rest != 0; rest &= rest - 1) {
         ++off_have_[static_cast<std::size_t>(std::countr_zero(rest))];
@@ -371,7 +370,7 @@ ResultCode AkersRun::Finish(bool& any_finished) {
       term.finish_fails = true;
       continue;
     }
-    if (ResultCode code = CheckReserve(); code != kOk) return code;
+    if (!HasMemoryFor(sizeof(Literals))) return kOutOfMemory;
     term.marked = true;
     results_.push_back(core);
     any_finished = true;
@@ -445,7 +444,7 @@ void AkersRun::Solution(std::vector<AkersImplicant>& solution) const {
 }
 
 ResultCode AkersRun::Run(std::vector<AkersImplicant>& solution) {
-  pacer_.SortingTerms();
+  pacer_.SortingTerms(SecondsSinceMidnight());
   if (ResultCode code = BuildLists(); code != kOk) return code;
   if (!live_.empty()) {
     AbsorbAll();

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -38,14 +37,12 @@ struct AkersOptions {
   AkersProgress* progress = nullptr;
   // The window is redrawn and the keyboard polled at most this often.
   std::chrono::milliseconds poll_interval{50};
-  // Called before each allocation of a term; a non-zero code (301) stops the run with it.
-  // Empty: the program's heap reserve check.
-  std::function<ResultCode()> check_reserve;
 };
 
-// Runs the method. On 0 `solution` holds the solution's terms in the order they were
-// finished (terms covering only don't cares dropped when don't cares were used); on 301, 303
-// or 305 (n outside 1 to 16) it is left empty. A configuration whose code meets both the
+// Runs the method. Before each term it allocates it asks the memory reserve (HasMemoryFor)
+// and stops with 301 when that says no. On 0 `solution` holds the solution's terms in the order
+// they were finished (terms covering only don't cares dropped when don't cares were used); on 301,
+// 303 or 305 (n outside 1 to 16) it is left empty. A configuration whose code meets both the
 // minimize or don't-care mask and the excluded mask counts as one to cover.
 ResultCode RunAkers(const AkersInput& input, const AkersOptions& options,
                     std::vector<AkersImplicant>& solution);

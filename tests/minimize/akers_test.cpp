@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "minimize/akers_progress.h"
+#include "support/random_truth_tables.h"
+#include "system/memory.h"
 
 namespace zel {
 namespace {
@@ -144,6 +146,23 @@ TEST(AkersTest, SolutionsOfRandomTablesAreValidPrimeCovers) {
                      (with_dont_cares ? " with don't cares" : " without don't cares"));
         const Table table = RandomTable(n, static_cast<std::uint64_t>(seed), with_dont_cares);
         ExpectValidSolution(table, Solve(table, static_cast<std::uint64_t>(seed)));
+      }
+    }
+  }
+}
+
+TEST(AkersTest, SolutionsOfTheSharedSeededTablesAreValidPrimeCovers) {
+  // The tables of the benchmarks: sparse (no don't cares), dense, densest, and any masks.
+  for (int n = 2; n <= 12; ++n) {
+    const std::uint64_t seeds = n <= 8 ? 6 : 2;
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+      for (const testing::RandomTruthTable& random :
+           {testing::SparseTruthTable(n, seed), testing::DenseTruthTable(n, seed),
+            testing::DensestTruthTable(n, seed), testing::AnyTruthTable(n, seed)}) {
+        SCOPED_TRACE(random.name + " seed=" + std::to_string(seed));
+        const Table table{random.variables, random.outputs, random.minimize_mask,
+                          random.dont_care_mask, random.excluded_mask};
+        ExpectValidSolution(table, Solve(table, seed));
       }
     }
   }
@@ -285,7 +304,10 @@ TEST(AkersTest, ClockSeededRunsAreValid) {
 class RecordingProgress : public AkersProgress {
  public:
   explicit RecordingProgress(int cancel_at_poll) : cancel_at_poll_(cancel_at_poll) {}
-  void ShowSortingTerms() override { events.push_back("sorting"); }
+  void ShowSortingTerms(std::int32_t start_time) override {
+    events.push_back("sorting");
+    start = start_time;
+  }
   void ShowIteration(int iteration, int live_count) override {
     events.push_back("iteration " + std::to_string(iteration) + " " + std::to_string(live_count));
   }
@@ -294,6 +316,7 @@ class RecordingProgress : public AkersProgress {
   bool CancelRequested() override { return ++polls == cancel_at_poll_; }
 
   std::vector<std::string> events;
+  std::int32_t start = -1;
   std::vector<int> rows;
   std::vector<int> columns;
   int polls = 0;
@@ -315,6 +338,8 @@ TEST(AkersTest, ReportsProgressToTheWindow) {
   ASSERT_EQ(RunAkers(table.Input(), options, solution), kOk);
   ASSERT_GE(progress.events.size(), 2u);
   EXPECT_EQ(progress.events[0], "sorting");
+  EXPECT_GE(progress.start, 0);
+  EXPECT_LT(progress.start, 24 * 3600);
   EXPECT_EQ(progress.events[1], "iteration 1 " + std::to_string(live));
   EXPECT_GT(progress.polls, 0);
   EXPECT_FALSE(progress.rows.empty());
@@ -357,19 +382,29 @@ TEST(AkersTest, PollsAreSpacedByTheInterval) {
 }
 
 TEST(AkersTest, LowMemoryStopsWith301) {
+  // Budgets from none at all upward: the run stops with 301 (while the lists are built, then
+  // while finished terms are kept) until the budget is enough, and then succeeds.
   const Table table = RandomTable(6, 3, true);
-  // Fails while the lists are built, and later while finished terms are kept.
-  for (int allowed : {0, 10, 64}) {
-    int calls = 0;
+  const std::vector<AkersImplicant> full = Solve(table, 1);
+  int refused = 0;
+  bool succeeded = false;
+  for (std::size_t extra = 0; extra <= 8192 && !succeeded; extra += 8) {
+    ScopedMemoryBudget budget(kMemoryReserve + extra);
     AkersOptions options;
     options.seed = 1;
-    options.check_reserve = [&calls, allowed]() -> ResultCode {
-      return calls++ < allowed ? kOk : kOutOfMemory;
-    };
     std::vector<AkersImplicant> solution;
-    EXPECT_EQ(RunAkers(table.Input(), options, solution), kOutOfMemory) << allowed;
-    EXPECT_TRUE(solution.empty());
+    const ResultCode code = RunAkers(table.Input(), options, solution);
+    if (code == kOutOfMemory) {
+      ++refused;
+      EXPECT_TRUE(solution.empty());
+    } else {
+      ASSERT_EQ(code, kOk) << extra;
+      EXPECT_EQ(solution, full);
+      succeeded = true;
+    }
   }
+  EXPECT_TRUE(succeeded);
+  EXPECT_GT(refused, 2);
 }
 
 }  // namespace
