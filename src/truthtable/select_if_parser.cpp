@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "log/function_record.h"
+
 namespace zel {
 namespace {
 
@@ -171,6 +173,18 @@ SelectIfParseResult ParseSelectIfText(const SelectIfFileView& file, std::string_
     result.conditions.clear();
   }
   return result;
+}
+
+std::string ParseSelectIf(DataSet& data, std::string_view text) {
+  FunctionRecord& record = *data.truth_table;
+  SelectIfFileView view;
+  view.native = record.file_type == kFileNative;
+  view.has_case_ids = record.case_ids != 0;
+  view.find_variable = [&data](std::string_view name) { return FindVariable(data, name); };
+  view.type_letter = [&data](int k) { return data.Variable(k).type; };
+  SelectIfParseResult parsed = ParseSelectIfText(view, text);
+  record.select_if = std::move(parsed.conditions);
+  return parsed.error;
 }
 
 }  // namespace zel
