@@ -1,0 +1,24 @@
+// Files of foreign data sets.
+#include "data/foreign_reader_files.h"
+
+#include "log/function_record.h"
+#include "system/file_services.h"
+
+namespace zel {
+
+std::string PickedDataFile(const DataSet& data) {
+  if (data.truth_table == nullptr) return {};
+  return data.truth_table->directory + data.truth_table->file_name;
+}
+
+std::string CompanionPath(const std::string& picked, std::string_view extension) {
+  if (SameTextIgnoringCase(ExtensionOf(picked), extension) && FileExists(picked)) return picked;
+  return FindCompanionFile(picked, extension);
+}
+
+ResultCode OpenForeignFile(const std::string& path, std::unique_ptr<ByteInput>& input) {
+  if (path.empty()) return kFileNotFound;
+  return OpenByteInput(path, input);
+}
+
+}  // namespace zel
