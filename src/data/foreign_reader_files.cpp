@@ -8,7 +8,11 @@ namespace zel {
 
 std::string PickedDataFile(const DataSet& data) {
   if (data.truth_table == nullptr) return {};
-  return data.truth_table->directory + data.truth_table->file_name;
+  const std::string path = data.truth_table->directory + data.truth_table->file_name;
+  if (FileExists(path)) return path;
+  const std::string found =
+      FindFileIgnoringCase(data.truth_table->directory, data.truth_table->file_name);
+  return found.empty() ? path : found;
 }
 
 std::string CompanionPath(const std::string& picked, std::string_view extension) {

@@ -10,7 +10,8 @@
 
 namespace zel {
 
-// Directory + file name of the data set's record; "" without a record.
+// Directory + file name of the data set's record, found without regard to case; ""
+// without a record.
 std::string PickedDataFile(const DataSet& data);
 
 // The file beside `picked` with `extension` in place of its own, found without regard to

@@ -53,6 +53,7 @@ ResultCode ReadLotusDictionary(ByteInput& file, ForeignDictionary& dictionary, b
         --untyped;
       }
     }
+    if (untyped == 0) break;
     code = ReadLotusRecord(file, record);
     if (code != kOk) return code;
   }
