@@ -3,8 +3,100 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "data/memory_guard.h"
+#include "data/native_file_names.h"
+#include "log/function_record.h"
+#include "system/dos_error.h"
+#include "system/file_services.h"
+#include "truthtable/select_if_evaluation.h"
 
 namespace zel {
+
+namespace {
+
+// Opening failed: a missing directory is "path not found", as DOS has it.
+ResultCode OpenError(const std::string& path, int error) {
+  if (error == ENOENT && !DirectoryExists(DirectoryOf(path).empty() ? "./" : DirectoryOf(path))) {
+    return kPathNotFound;
+  }
+  return DosErrorFromErrno(error);
+}
+
+// A text file read through a large buffer, byte by byte. Lines end with LF, CR LF or a lone
+// CR; a Ctrl-Z ends the file, as DOS editors left it.
+class BufferedText {
+ public:
+  ~BufferedText() {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+
+  ResultCode Open(const std::string& path) {
+    file_ = std::fopen(path.c_str(), "rb");
+    if (file_ == nullptr) return OpenError(path, errno);
+    buffer_.resize(1 << 16);
+    return kOk;
+  }
+
+  ResultCode error() const { return error_; }
+
+  bool AtEnd() {
+    if (pos_ == end_) Fill();
+    return pos_ == end_ || buffer_[pos_] == kEndOfFile;
+  }
+
+  // The next character of the line, false at its end (the line end is not consumed).
+  bool NextInLine(char& c) {
+    if (AtEnd()) return false;
+    c = buffer_[pos_];
+    if (c == '\n' || c == '\r') return false;
+    ++pos_;
+    return true;
+  }
+
+  // Skips the rest of the line and its line end.
+  void SkipLine() {
+    char c;
+    while (NextInLine(c)) {
+    }
+    if (AtEnd()) return;
+    if (buffer_[pos_] == '\r') {
+      ++pos_;
+      if (AtEnd()) return;
+      if (buffer_[pos_] != '\n') return;
+    }
+    ++pos_;
+  }
+
+  // Appends up to `limit` characters of the line to `out`, then skips the rest of the line.
+  void ReadLine(std::string& out, std::size_t limit) {
+    char c;
+    while (out.size() < limit && NextInLine(c)) out += c;
+    SkipLine();
+  }
+
+ private:
+  static constexpr char kEndOfFile = 26;
+
+  void Fill() {
+    if (file_ == nullptr || error_ != kOk) return;
+    pos_ = 0;
+    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    if (end_ == 0 && std::ferror(file_)) error_ = DosErrorFromErrno(errno);
+  }
+
+  std::FILE* file_ = nullptr;
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  ResultCode error_ = kOk;
+};
+
+}  // namespace
 
 std::string NativeValueCodes(std::string_view values_text) {
   std::string codes;
@@ -19,13 +111,107 @@ std::string NativeValueCodes(std::string_view values_text) {
 }
 
 std::string NativeVariableName(std::string_view line) {
-  std::string name(line.substr(0, 8));
+  std::string name(line.substr(0, kMaxVariableNameLength));
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return name;
 }
 
-ResultCode NativeReader::ReadVariableNames(DataSet&) const { return kFileNotFound; }
+ResultCode NativeReader::ReadVariableNames(DataSet& data) const {
+  FunctionRecord& record = *data.truth_table;
+  const NativeFilePair pair = NativeFileNames(record.directory, record.file_name);
+  data.variables.clear();
+  BufferedText file;
+  std::string line;
 
-ResultCode NativeReader::ReadCases(DataSet&, CaseSink&) const { return kFileNotFound; }
+  if (FileExists(pair.names_path)) {
+    if (const ResultCode opened = file.Open(pair.names_path); opened != kOk) return opened;
+    record.case_ids = 0;
+    bool first = true;
+    while (!file.AtEnd() && file.error() == kOk) {
+      line.clear();
+      file.ReadLine(line, kMaxVariableNameLength);
+      if (file.error() != kOk) break;
+      std::string name = NativeVariableName(line);
+      if (first && name == kCaseIdName) {
+        record.case_ids = 1;
+      } else if (data.VariableCount() == kMaxDataSetVariables) {
+        // The data set has room for 255; more is an error, not a silent cut.
+        return kTooManyVariables;
+      } else {
+        data.variables.push_back(DataVariable{std::move(name), kTypeBoolean, 0});
+      }
+      first = false;
+    }
+    return file.error();
+  }
+
+  if (const ResultCode opened = file.Open(pair.matrix_path); opened != kOk) return opened;
+  file.ReadLine(line, kMaxNativeValuesLength);
+  record.case_ids = 0;
+  for (const char c : line) {
+    if (c == ' ' || c == ',') continue;
+    data.variables.push_back(
+        DataVariable{"X" + std::to_string(data.VariableCount() + 1), kTypeBoolean, 0});
+  }
+  return file.error();
+}
+
+ResultCode NativeReader::ReadCases(DataSet& data, CaseSink& sink) const {
+  const FunctionRecord& record = *data.truth_table;
+  const NativeFilePair pair = NativeFileNames(record.directory, record.file_name);
+  BufferedText file;
+  if (const ResultCode opened = file.Open(pair.matrix_path); opened != kOk) return opened;
+  data.cases_read = 0;
+  if (const ResultCode memory = CheckHeapReserve(); memory != kOk) return memory;
+
+  const bool with_case_ids = record.case_ids != 0;
+  std::string case_id;
+  std::string values_text;
+  std::string values;
+  values_text.reserve(kMaxNativeValuesLength);
+  values.reserve(kMaxNativeValuesLength);
+  case_id.reserve(kCaseRecordIdLength + 12);
+
+  while (!file.AtEnd() && file.error() == kOk) {
+    ++data.cases_read;
+    case_id.clear();
+    values_text.clear();
+    if (with_case_ids) {
+      // The CaseID runs to the first comma; a line without one has no values (its line
+      // end ends the CaseID rather than swallowing the next cases).
+      char c;
+      bool comma = false;
+      while (file.NextInLine(c)) {
+        if (c == ',') {
+          comma = true;
+          break;
+        }
+        if (case_id.size() < kCaseRecordIdLength) case_id += c;
+      }
+      if (comma) {
+        file.ReadLine(values_text, kMaxNativeValuesLength);
+      } else {
+        file.SkipLine();
+      }
+    } else {
+      file.ReadLine(values_text, kMaxNativeValuesLength);
+    }
+    if (file.error() != kOk) return file.error();
+    if (const ResultCode memory = CheckHeapReserve(); memory != kOk) return memory;
+
+    values.clear();
+    for (const char c : values_text) {
+      if (c != ' ' && c != ',') values += NativeValueCode(c);
+    }
+    if (!record.select_if.empty() &&
+        !CaseSelected(record.select_if, NativeSelectIfCase(values, case_id))) {
+      values.clear();
+    }
+    case_id.append(12, ' ');
+    case_id.resize(std::min(case_id.size(), kCaseRecordIdLength));
+    if (const ResultCode taken = sink.TakeCase(values, case_id); taken != kOk) return taken;
+  }
+  return file.error();
+}
 
 }  // namespace zel

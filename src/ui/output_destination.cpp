@@ -1,0 +1,63 @@
+// Where a listing goes: the output file or the printer.
+#include "ui/output_destination.h"
+
+namespace zel {
+
+OutputDestination::OutputDestination(std::vector<std::string> printer_command)
+    : printer_command_(std::move(printer_command)) {}
+
+OutputDestination::~OutputDestination() { Close(); }
+
+ResultCode OutputDestination::Keep(ResultCode code) {
+  if (error_ == kOk) error_ = code;
+  return error_;
+}
+
+ResultCode OutputDestination::Open(OutputMode mode, const std::string& file_name) {
+  Close();
+  error_ = kOk;
+  if (mode == OutputMode::kPrinter) {
+    auto printer = std::make_unique<Printer>(printer_command_);
+    const ResultCode code = printer->Open();
+    if (code != kOk) return Keep(code);
+    printer_ = std::move(printer);
+    return kOk;
+  }
+  auto file = std::make_unique<TextFileWriter>();
+  const ResultCode code =
+      file->Open(file_name, mode == OutputMode::kAppend ? TextFileWriter::Mode::kAppend
+                                                        : TextFileWriter::Mode::kReplace);
+  if (code != kOk) return Keep(code);
+  file_ = std::move(file);
+  return kOk;
+}
+
+ResultCode OutputDestination::Write(std::string_view text) {
+  if (error_ != kOk) return error_;
+  if (file_) return Keep(file_->Write(text));
+  if (printer_) return Keep(printer_->Write(text));
+  return Keep(kFileNotOpen);
+}
+
+ResultCode OutputDestination::WriteLine(std::string_view text) {
+  if (error_ != kOk) return error_;
+  if (file_) return Keep(file_->WriteLine(text));
+  if (printer_) return Keep(printer_->WriteLine(text));
+  return Keep(kFileNotOpen);
+}
+
+ResultCode OutputDestination::Close() {
+  if (file_) {
+    Keep(file_->Close());
+    file_.reset();
+  }
+  if (printer_) {
+    Keep(printer_->Close());
+    printer_.reset();
+  }
+  return error_;
+}
+
+bool OutputDestination::IsOpen() const { return file_ != nullptr || printer_ != nullptr; }
+
+}  // namespace zel

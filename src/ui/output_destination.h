@@ -1,0 +1,46 @@
+// Where a listing goes: the output file, started anew or appended to, or the printer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "system/printer.h"
+#include "system/result_codes.h"
+#include "system/text_file.h"
+
+namespace zel {
+
+enum class OutputMode : std::uint8_t { kReplace = 1, kAppend = 2, kPrinter = 3 };
+
+class OutputDestination {
+ public:
+  // `printer_command` is the spooler started for the printer.
+  explicit OutputDestination(std::vector<std::string> printer_command);
+  ~OutputDestination();
+  OutputDestination(const OutputDestination&) = delete;
+  OutputDestination& operator=(const OutputDestination&) = delete;
+
+  // Replace creates or truncates the file; Append adds to it (creating it when missing);
+  // Printer starts the spooler, and gives 198 without opening anything when it cannot.
+  ResultCode Open(OutputMode mode, const std::string& file_name);
+  // Writing stops at the first error, which every later call gives again.
+  ResultCode Write(std::string_view text);
+  ResultCode WriteLine(std::string_view text = {});
+  // Closes what was opened; the first error of the whole output (writing included).
+  ResultCode Close();
+  bool IsOpen() const;
+  ResultCode Error() const { return error_; }
+
+ private:
+  ResultCode Keep(ResultCode code);
+
+  std::vector<std::string> printer_command_;
+  std::unique_ptr<TextFileWriter> file_;
+  std::unique_ptr<Printer> printer_;
+  ResultCode error_ = kOk;
+};
+
+}  // namespace zel

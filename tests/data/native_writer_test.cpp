@@ -1,0 +1,118 @@
+// The layout the editors write, and that it reads back.
+#include "data/native_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/data_file_reader.h"
+#include "log/function_record.h"
+
+namespace zel {
+namespace {
+
+std::string Contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class CollectingSink : public CaseSink {
+ public:
+  ResultCode TakeCase(std::string_view values, std::string_view case_id) override {
+    values_.emplace_back(values);
+    ids_.emplace_back(case_id);
+    return kOk;
+  }
+  std::vector<std::string> values_;
+  std::vector<std::string> ids_;
+};
+
+class NativeWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    directory_ =
+        std::filesystem::path(ZEL_BINARY_DIR) / "test_files" / "native_writer" / info->name();
+    std::filesystem::remove_all(directory_);
+    std::filesystem::create_directories(directory_);
+    dir_ = directory_.string() + "/";
+  }
+  std::filesystem::path directory_;
+  std::string dir_;
+};
+
+TEST_F(NativeWriterTest, WritesCaseidFirstThenTheModelNamesAndOneLinePerCase) {
+  const std::vector<std::string> names = {"A", "B", "OUT"};
+  const std::vector<NativeCase> cases = {{"K1", "10-"}, {"K2", "011"}};
+  ASSERT_EQ(WriteNativeDataFile(dir_, "NEW.ZDM", true, names, cases), kOk);
+  EXPECT_EQ(Contents(directory_ / "NEW.ZVN"), "CASEID\r\nA\r\nB\r\nOUT\r\n");
+  EXPECT_EQ(Contents(directory_ / "NEW.ZDM"), "K1,10-\r\nK2,011\r\n");
+  // No temporary file stays behind.
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory_)) {
+    ++files;
+  }
+  EXPECT_EQ(files, 2);
+}
+
+TEST_F(NativeWriterTest, WithoutCaseIdsOnlyTheCodes) {
+  ASSERT_EQ(WriteNativeDataFile(dir_, "NEW.ZVN", false, {"A", "B"}, {{"", "10"}, {"", "0."}}), kOk);
+  EXPECT_EQ(Contents(directory_ / "NEW.ZVN"), "A\r\nB\r\n");
+  EXPECT_EQ(Contents(directory_ / "NEW.ZDM"), "10\r\n0.\r\n");
+}
+
+TEST_F(NativeWriterTest, WhatIsWrittenReadsBack) {
+  const std::vector<std::string> names = {"INCOME L", "AGE", "VOTE"};
+  const std::vector<NativeCase> cases = {{"R1", "10-"}, {"ROW 2", "0.1"}, {"", "111"}};
+  ASSERT_EQ(WriteNativeDataFile(dir_, "BACK.ZDM", true, names, cases), kOk);
+
+  FunctionRecord record;
+  record.directory = dir_;
+  record.file_type = kFileNative;
+  DataSet data;
+  data.truth_table = &record;
+  record.file_name = "BACK.ZDM";
+  ASSERT_EQ(ReadVariableNames(data), kOk);
+  EXPECT_EQ(record.case_ids, 1);
+  ASSERT_EQ(data.VariableCount(), 3);
+  EXPECT_EQ(data.Variable(1).name, "INCOME L");
+  CollectingSink sink;
+  ASSERT_EQ(ReadCases(data, sink, false), kOk);
+  EXPECT_EQ(sink.values_, (std::vector<std::string>{"10-", "0.1", "111"}));
+  EXPECT_EQ(sink.ids_,
+            (std::vector<std::string>{"R1            ", "ROW 2         ", "            "}));
+}
+
+TEST_F(NativeWriterTest, AnExistingCompanionIsReplacedInItsOwnCase) {
+  std::ofstream(directory_ / "old.zvn") << "X\r\n";
+  ASSERT_EQ(WriteNativeDataFile(dir_, "OLD.ZDM", false, {"A"}, {{"", "1"}}), kOk);
+  EXPECT_EQ(Contents(directory_ / "old.zvn"), "A\r\n");
+  EXPECT_FALSE(std::filesystem::exists(directory_ / "OLD.ZVN"));
+}
+
+TEST_F(NativeWriterTest, AFailureIsReportedAndLeavesNoHalfFile) {
+  const std::string missing = dir_ + "no/such/directory/";
+  EXPECT_EQ(WriteNativeDataFile(missing, "NEW.ZDM", false, {"A"}, {{"", "1"}}), kPathNotFound);
+
+  // The names file cannot be written (a directory is in its place): the matrix must not be
+  // replaced either.
+  std::ofstream(directory_ / "PAIR.ZDM", std::ios::binary) << "old\r\n";
+  std::filesystem::create_directories(directory_ / "PAIR.ZVN.$$$");
+  EXPECT_NE(WriteNativeDataFile(dir_, "PAIR.ZDM", false, {"A"}, {{"", "1"}}), kOk);
+  EXPECT_EQ(Contents(directory_ / "PAIR.ZDM"), "old\r\n");
+  EXPECT_FALSE(std::filesystem::exists(directory_ / "PAIR.ZDM.$$$"));
+}
+
+TEST(NativeLayout, LinesOfTheTwoFiles) {
+  EXPECT_EQ(NativeNamesText(false, {}), "");
+  EXPECT_EQ(NativeNamesText(true, {"A"}), "CASEID\r\nA\r\n");
+  EXPECT_EQ(NativeMatrixLine(true, {"ID", "01"}), "ID,01");
+  EXPECT_EQ(NativeMatrixLine(false, {"ID", "01"}), "01");
+}
+
+}  // namespace
+}  // namespace zel
