@@ -181,7 +181,6 @@ class AkersRun {
  public:
   AkersRun(const AkersInput& input, const AkersOptions& options)
       : input_(input),
-        options_(options),
         variables_(input.variable_count),
         off_(input.variable_count),
         random_(options.seed.has_value() ? *options.seed : AkersRandom::ClockSeed()),
@@ -223,7 +222,6 @@ class AkersRun {
   int CandidateBit(int k) const { return (k & 1) == 0 ? k / 2 : kZerosShift + k / 2; }
 
   const AkersInput& input_;
-  const AkersOptions& options_;
   int variables_;
   std::vector<LiveTerm> live_;
   OffList off_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "log/function_record.h"
+#include "log/render_function.h"
 #include "minimize/akers_progress.h"
 #include "support/random_truth_tables.h"
 
@@ -49,6 +50,38 @@ TEST(AkersFunctionTest, AppendsTheSolutionAsTermsWithTextAndLabelZero) {
     EXPECT_EQ(term->label, kLabelNone);
     ++term;
   }
+}
+
+TEST(AkersFunctionTest, ATenVariableResultShowsAkersAsItsMethod) {
+  FunctionRecord function = TenVariableFunction();
+  function.file_name = "TEN.ZDM";
+  for (int i = 0; i < 10; ++i)
+    function.variable_names[i] = std::string(1, static_cast<char>('A' + i));
+  function.variable_names[10] = "OUT";
+  function.kind = FunctionKind::kMinimized;
+  function.minimization_number = 1;
+  function.minimized_set_letters = "1";
+  function.dont_care_set_letters = "-L";
+  AkersOptions options;
+  options.seed = 2;
+  ASSERT_EQ(MinimizeFast(function, options), kOk);
+  const DisplayLines lines = RenderFunctionLines(function, 1);
+  std::vector<std::string> texts;
+  for (const DisplayLine& line : lines) texts.push_back(line.text);
+  ASSERT_GE(texts.size(), 7u);
+  EXPECT_EQ(texts[0], "Minimized Truth Table #1");
+  EXPECT_EQ(texts[3], "Outputs Minimized: 1  Using Don't Cares: -L");
+  EXPECT_EQ(texts[4], "Method: Akers (Fast)");
+  // The first term line: a blank, then each variable of the first term, lower case for a 0.
+  std::string first;
+  const Term& term = function.terms.front();
+  for (int i = 0; i < 10; ++i) {
+    if (term.text[static_cast<std::size_t>(i)] == '-') continue;
+    first += ' ';
+    first += term.text[static_cast<std::size_t>(i)] == '1' ? static_cast<char>('A' + i)
+                                                           : static_cast<char>('a' + i);
+  }
+  EXPECT_EQ(texts[6], " " + first + (function.TermCount() > 1 ? " +" : ""));
 }
 
 class CancelAtOnce : public AkersProgress {
