@@ -78,6 +78,7 @@ void HelpWindow::Draw() {
 void HelpWindow::Run() {
   Screen& screen = console_.screen();
   const SavedArea under = SaveWindowArea(screen, kLeft, kTop, kRight, kBottom);
+  const CursorShape shape = screen.GetCursorShape();
   screen.SetCursorShape(CursorShape::kHidden);
   for (;;) {
     Draw();
@@ -115,6 +116,7 @@ void HelpWindow::Run() {
     }
   }
   screen.Restore(under);
+  screen.SetCursorShape(shape);
 }
 
 void ShowHelp(Console& console, const std::string& help_file_path, std::uint32_t topic_offset) {

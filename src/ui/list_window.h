@@ -124,12 +124,14 @@ class ListWindow : public OutputWindow {
     top_ = &top;
     current_ = &current;
     current_number_ = &current_number;
+    position_set_ = true;
   }
   // Sets the top line, the current line and its number together (e.g. a new list).
   void SetPosition(Line top, Line current, int current_number) {
     *top_ = top;
     *current_ = current;
     *current_number_ = current_number;
+    position_set_ = true;
   }
   // The last line the window shows from the top line.
   Line LastVisibleLine();
@@ -144,6 +146,10 @@ class ListWindow : public OutputWindow {
   int FirstRow() const { return geometry_.origin_row; }
   int LastRow() const { return geometry_.bottom; }
   bool HasMemoryForLine() const { return FreeMemory() > memory_reserve_; }
+  // A window that was given no position starts on its first line.
+  void EnsurePosition() {
+    if (!position_set_) SetPosition(FirstLine(), FirstLine(), FirstLine() == NoLine() ? 0 : 1);
+  }
   KeyCode TranslateMouse(KeyCode key);
   bool Navigate(KeyCode key);
   void MoveUp();
@@ -167,6 +173,7 @@ class ListWindow : public OutputWindow {
   bool block_cursor_ = false;
   bool mouse_on_ = true;
   bool done_ = false;
+  bool position_set_ = false;
 
   Line own_top_{};
   Line own_current_{};
@@ -228,6 +235,7 @@ Line ListWindow<Line>::LastVisibleLine() {
 
 template <class Line>
 void ListWindow<Line>::PlaceCursorRow() {
+  EnsurePosition();
   cursor_row_ = FirstRow();
   if (CurrentLine() == NoLine()) return;
   if (TopLine() == NoLine()) *top_ = CurrentLine();
@@ -245,6 +253,7 @@ void ListWindow<Line>::PlaceCursorRow() {
 template <class Line>
 KeyCode ListWindow<Line>::Run() {
   done_ = false;
+  EnsurePosition();
   if (CurrentLine() == NoLine() && FirstLine() != NoLine()) {
     SetPosition(FirstLine(), FirstLine(), 1);
   }
@@ -472,6 +481,7 @@ void ListWindow<Line>::ToLastLine() {
 
 template <class Line>
 void ListWindow<Line>::GotoLine(Line line) {
+  EnsurePosition();
   if (line == NoLine()) return;
   int number = 1;
   for (Line it = FirstLine(); it != NoLine() && it != line; it = NextLine(it)) ++number;
@@ -510,6 +520,7 @@ void ListWindow<Line>::SetCharAtCursor(std::string& text, char character) {
 
 template <class Line>
 void ListWindow<Line>::InsertLine() {
+  EnsurePosition();
   if (LineCount() == 0 || CurrentLine() == NoLine() || !HasMemoryForLine()) return;
   HideMarker();
   const Line current = CurrentLine();
@@ -526,6 +537,7 @@ void ListWindow<Line>::InsertLine() {
 
 template <class Line>
 void ListWindow<Line>::AppendLine() {
+  EnsurePosition();
   if (LineCount() == 0 || CurrentLine() == NoLine() || !HasMemoryForLine()) return;
   HideMarker();
   const Line line = CreateLine(NextLine(CurrentLine()));
@@ -548,6 +560,7 @@ void ListWindow<Line>::AppendLine() {
 
 template <class Line>
 void ListWindow<Line>::DeleteLine() {
+  EnsurePosition();
   const Line current = CurrentLine();
   if (LineCount() == 0 || current == NoLine()) return;
   if (LineCount() == 1) {

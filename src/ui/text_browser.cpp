@@ -122,6 +122,7 @@ void TextBrowseWindow::Draw() {
 void TextBrowseWindow::Run() {
   Screen& screen = console_.screen();
   const SavedArea under = SaveWindowArea(screen, left_, top_, right_, bottom_);
+  const CursorShape shape = screen.GetCursorShape();
   screen.SetCursorShape(CursorShape::kHidden);
   for (;;) {
     Draw();
@@ -171,6 +172,7 @@ void TextBrowseWindow::Run() {
     }
   }
   screen.Restore(under);
+  screen.SetCursorShape(shape);
 }
 
 void BrowseTextFile(OutputWindow& window, int x1, int y1, int x2, int y2) {
