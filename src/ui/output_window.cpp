@@ -88,7 +88,7 @@ void OutputWindow::SaveOutputDialog(int x1, int y1, int x2, int y2) {
   DialogForm form(21, 7, 60, 17, "Save Output");
   form.SetColours(output_dialog_colours_);
   form.SetHintColumn(3);
-  auto& name = form.Add<TextField>(10, 2, "File:", 26, 80);
+  auto& name = form.Add<TextField>(10, 2, "File:", 26, kOutputNameMaxLength);
   name.SetText(output_file_name_);
   name.SetHint("Enter Name of Output File.  DO NOT USE THE SAME NAME AS YOUR DATA FILE.");
   auto& how_much = form.Add<RadioGroup>(4, 4, "How Much?");

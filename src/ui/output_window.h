@@ -17,6 +17,9 @@ namespace zel {
 // The answer of ChooseWhatToOutput that lets the listing go ahead.
 inline constexpr int kOutputGoOn = 3;
 
+// The File field takes whole paths: paths are never cut here (the field scrolls).
+inline constexpr int kOutputNameMaxLength = 1024;
+
 class OutputWindow {
  public:
   explicit OutputWindow(Console& console);

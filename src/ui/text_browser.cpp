@@ -188,7 +188,7 @@ void BrowseTextFile(OutputWindow& window, int x1, int y1, int x2, int y2) {
   DialogForm form(21, 7, 60, 13, "Browse Text File");
   form.SetColours(DialogColours(console.IsMonochrome()));
   form.SetHintColumn(3);
-  auto& name = form.Add<TextField>(10, 2, "File:", 26, 80);
+  auto& name = form.Add<TextField>(10, 2, "File:", 26, kOutputNameMaxLength);
   name.SetText(window.GetOutputName());
   name.SetHint("Name of the File to View");
   auto& ok = form.Add<DialogButton>(6, 4, "   ~O~k   ", keys::kAltO, kOkResult);

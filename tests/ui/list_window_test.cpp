@@ -51,6 +51,7 @@ class TextListWindow : public ListWindow<TextLine> {
   TextLine LastLine() override { return lines.empty() ? lines.end() : std::prev(lines.end()); }
   int LineCount() override { return static_cast<int>(lines.size()); }
 
+  void DrawFrame() override { GetScreen().Fill(1, 3, 80, 12, NormalAttribute()); }
   void DrawLine(TextLine line, int row) override {
     std::string text = *line;
     text.resize(static_cast<std::size_t>(VisibleColumns()), ' ');
