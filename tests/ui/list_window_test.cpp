@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "log/log.h"
+#include "log/render_function.h"
 #include "platform/console.h"
 #include "platform/scripted_terminal.h"
+#include "truthtable/term_masks.h"
 
 namespace zel {
 namespace {
@@ -380,6 +383,80 @@ TEST_F(ListWindowTest, DeletingTheLastLineOnTopShowsItsPredecessorOnTop) {
   EXPECT_EQ(window_->CurrentLineNumber(), 7);
   EXPECT_EQ(MarkerRow(), 3);
   EXPECT_EQ(ShownRows(), (std::vector<std::string>{"line 7", "", "", "", ""}));
+}
+
+// A window over the log's display lines keeps its position in the log itself, so that what
+// the rendering does to the current line is what the window shows next.
+class LogLinesWindow : public ListWindow<LineIterator> {
+ public:
+  LogLinesWindow(Console& console, Log& log) : ListWindow<LineIterator>(console), log_(log) {
+    ListGeometry g;
+    g.left = 3;
+    g.top = 3;
+    g.right = 78;
+    g.bottom = 23;
+    g.origin_column = 4;
+    g.origin_row = 3;
+    g.scroll_column = 79;
+    g.up_arrow_row = 3;
+    g.down_arrow_row = 23;
+    g.mouse_left = 2;
+    g.mouse_top = 3;
+    g.mouse_right = 78;
+    g.mouse_bottom = 23;
+    SetGeometry(g);
+    BindPosition(log.display.top, log.display.current, log.display.current_number);
+  }
+  LineIterator PreviousLine(LineIterator line) override {
+    return line == log_.display.lines.begin() ? log_.display.lines.end() : std::prev(line);
+  }
+  LineIterator NextLine(LineIterator line) override {
+    return line == log_.display.lines.end() ? line : std::next(line);
+  }
+  LineIterator NoLine() override { return log_.display.lines.end(); }
+  LineIterator FirstLine() override { return log_.display.lines.begin(); }
+  LineIterator LastLine() override {
+    return log_.display.lines.empty() ? NoLine() : std::prev(log_.display.lines.end());
+  }
+  int LineCount() override { return log_.display.Count(); }
+  void DrawLine(LineIterator line, int row) override {
+    std::string text = line->text;
+    text.resize(75, ' ');
+    GetScreen().Write(4, row, 0x17, text);
+  }
+  void HandleKey(KeyCode key, LineIterator) override {
+    if (key == keys::kEsc) SetDone();
+  }
+
+ private:
+  Log& log_;
+};
+
+TEST_F(ListWindowTest, AWindowBoundToTheLogMovesTheLogsCurrentLine) {
+  Log log;
+  for (int number = 1; number <= 3; ++number) {
+    FunctionRecord& record = log.Record(log.AddFunction());
+    record.n = 2;
+    record.variable_names[0] = "A";
+    record.variable_names[1] = "B";
+    record.variable_names[2] = "OUT";
+    record.kind = FunctionKind::kMinimized;
+    record.minimization_number = static_cast<std::uint16_t>(number);
+    record.minimized_set_letters = "1";
+    record.terms.push_back(NewTerm(1, 0, record));
+    RenderFunction(log,
+                   log.display.lines.empty() ? std::nullopt
+                                             : std::optional(std::prev(log.display.lines.end())),
+                   number);
+  }
+  LogLinesWindow window(console_, log);
+  EXPECT_EQ(log.display.current->text, "Minimized Truth Table #3");  // the rendering's choice
+  terminal_.AddKeys({keys::kCtrlPgUp, keys::kDown, keys::kEsc});
+  window.Run();
+  EXPECT_EQ(log.display.current_number, 2);
+  EXPECT_EQ(log.display.current->text, "File: ");
+  EXPECT_EQ(log.display.top, log.display.lines.begin());
+  EXPECT_NE(terminal_.Row(3).find("Minimized Truth Table #1"), std::string::npos);
 }
 
 }  // namespace
