@@ -1,9 +1,12 @@
-// The heap reserve check.
+// The heap reserve check, on the system's free-memory query.
 #include "data/memory_guard.h"
+
+#include "system/memory.h"
 
 namespace zel {
 
-// TODO(model): ask the system layer's free-memory query once it is there.
-ResultCode CheckHeapReserve() { return kOk; }
+static_assert(kHeapReserve == kMemoryReserve);
+
+ResultCode CheckHeapReserve(std::size_t bytes) { return HasMemoryFor(bytes) ? kOk : kOutOfMemory; }
 
 }  // namespace zel

@@ -9,7 +9,8 @@ namespace zel {
 
 inline constexpr std::size_t kHeapReserve = 32768;
 
-// kOk while more than kHeapReserve bytes are free, else kOutOfMemory. Cheap enough per case.
-ResultCode CheckHeapReserve();
+// kOk while `bytes` more can be taken and kHeapReserve bytes still stay free, else
+// kOutOfMemory. Cheap enough per case.
+ResultCode CheckHeapReserve(std::size_t bytes = 0);
 
 }  // namespace zel

@@ -11,27 +11,20 @@
 #include "data/memory_guard.h"
 #include "data/native_file_names.h"
 #include "log/function_record.h"
+#include "system/dos_error.h"
+#include "system/file_services.h"
 #include "truthtable/select_if_evaluation.h"
 
 namespace zel {
 
 namespace {
 
-ResultCode DosError(int error) {
-  switch (error) {
-    case ENOENT:
-      return kFileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-      return kPathNotFound;
-    case EMFILE:
-    case ENFILE:
-      return kTooManyOpenFiles;
-    case EIO:
-      return kDriveNotReady;
-    default:
-      return kAccessDenied;
+// Opening failed: a missing directory is "path not found", as DOS has it.
+ResultCode OpenError(const std::string& path, int error) {
+  if (error == ENOENT && !DirectoryExists(DirectoryOf(path).empty() ? "./" : DirectoryOf(path))) {
+    return kPathNotFound;
   }
+  return DosErrorFromErrno(error);
 }
 
 // A text file read through a large buffer, byte by byte. Lines end with LF, CR LF or a lone
@@ -44,7 +37,7 @@ class BufferedText {
 
   ResultCode Open(const std::string& path) {
     file_ = std::fopen(path.c_str(), "rb");
-    if (file_ == nullptr) return DosError(errno);
+    if (file_ == nullptr) return OpenError(path, errno);
     buffer_.resize(1 << 16);
     return kOk;
   }
@@ -93,7 +86,7 @@ class BufferedText {
     if (file_ == nullptr || error_ != kOk) return;
     pos_ = 0;
     end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-    if (end_ == 0 && std::ferror(file_)) error_ = DosError(errno);
+    if (end_ == 0 && std::ferror(file_)) error_ = DosErrorFromErrno(errno);
   }
 
   std::FILE* file_ = nullptr;
@@ -102,13 +95,6 @@ class BufferedText {
   std::size_t end_ = 0;
   ResultCode error_ = kOk;
 };
-
-bool Exists(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
-}
 
 }  // namespace
 
@@ -137,7 +123,7 @@ ResultCode NativeReader::ReadVariableNames(DataSet& data) const {
   BufferedText file;
   std::string line;
 
-  if (Exists(pair.names_path)) {
+  if (FileExists(pair.names_path)) {
     if (const ResultCode opened = file.Open(pair.names_path); opened != kOk) return opened;
     record.case_ids = 0;
     bool first = true;

@@ -5,30 +5,15 @@
 #include <cstdio>
 
 #include "data/native_file_names.h"
+#include "system/dos_error.h"
 
 namespace zel {
 
 namespace {
 
+// A file that cannot be created for want of its directory: "path not found", as DOS has it.
 ResultCode DosWriteError(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-      return kPathNotFound;
-    case ENOSPC:
-    case EFBIG:
-      return kDiskFull;
-    case EROFS:
-      return kWriteProtected;
-    case EIO:
-      return kDriveNotReady;
-    case EMFILE:
-    case ENFILE:
-      return kTooManyOpenFiles;
-    default:
-      return kAccessDenied;
-  }
+  return error == ENOENT ? kPathNotFound : DosErrorFromErrno(error);
 }
 
 // Writes `text` whole to a temporary file beside `path`; on failure nothing of it is left.

@@ -75,6 +75,30 @@ void Log::DeleteFunction(int i) {
   }
 }
 
+void Log::SetMark(int i, std::uint8_t mark) {
+  if (i < 1 || i > count_) return;
+  FunctionRecord& record = Record(i);
+  if (record.header_line) (*record.header_line)->mark = mark;
+}
+
+void Log::MarkX(int i) {
+  if (x_marked != 0 && x_marked <= count_) {
+    FunctionRecord& old = Record(x_marked);
+    if (old.header_line && (*old.header_line)->mark == kMarkX) (*old.header_line)->mark = kMarkNone;
+  }
+  x_marked = 0;
+  if (i < 1 || i > count_) return;
+  SetMark(i, kMarkX);
+  x_marked = i;
+}
+
+void Log::ClearMarks() {
+  for (DisplayLine& line : display.lines) {
+    if (line.function_index != 0) line.mark = kMarkNone;
+  }
+  x_marked = 0;
+}
+
 ResultCode Log::SelectDataSet(int i, DataSetMatch match, bool with_cases, DataSetLoader& loader) {
   if (data_set_ == nullptr || i < 1 || i > count_) return kOk;
   FunctionRecord* wanted = &Record(i);

@@ -77,6 +77,25 @@ class Log {
   // Makes the data set hold the data of function i; 0 or the first error.
   ResultCode SelectDataSet(int i, DataSetMatch match, bool with_cases, DataSetLoader& loader);
 
+  // Numbers handed out by the counters; a command that drops its function gives back what
+  // it took (only the last number taken can be given back).
+  std::uint16_t TakeSerial() { return ++serial_counter; }
+  void GiveBackSerial() {
+    if (serial_counter > 0) --serial_counter;
+  }
+  std::uint16_t TakeMinimizationNumber() { return ++minimization_counter; }
+  std::uint16_t TakeHypothesisNumber() { return ++hypothesis_counter; }
+  void GiveBackHypothesisNumber() {
+    if (hypothesis_counter > 0) --hypothesis_counter;
+  }
+
+  // Marks live on a function's first display line. The X mark is on one function at a time.
+  void SetMark(int i, std::uint8_t mark);
+  // Puts the X mark on function i (0: nowhere), taking it off the function that had it.
+  void MarkX(int i);
+  // Takes every mark off and forgets the X-marked function.
+  void ClearMarks();
+
   DataSet* data_set() const { return data_set_; }
   void set_data_set(DataSet* data_set) { data_set_ = data_set; }
 

@@ -16,15 +16,6 @@ std::string UpperText(std::string_view text) {
 
 }  // namespace
 
-std::string FileExtension(std::string_view file_name) {
-  const std::size_t slash = file_name.find_last_of('/');
-  const std::string_view base =
-      slash == std::string_view::npos ? file_name : file_name.substr(slash + 1);
-  const std::size_t dot = base.find_last_of('.');
-  if (dot == std::string_view::npos) return {};
-  return std::string(base.substr(dot));
-}
-
 int FileTypeFromExtension(std::span<const std::string> extension_lists,
                           std::string_view extension) {
   // A lone dot or no extension would be found in every list: it names no type.

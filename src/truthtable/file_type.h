@@ -7,12 +7,10 @@
 
 namespace zel {
 
-// The extension of a file name with its dot (".ZDM"), empty when there is none.
-std::string FileExtension(std::string_view file_name);
-
 // Searches the lists from the last type down to the first; the first list that holds the
 // extension (as a substring, without regard to case) gives the type, lists[k] being type
-// k + 1. 0 when no list holds it: the user is asked.
+// k + 1. 0 when no list holds it: the user is asked. The extension comes with its dot
+// (ExtensionOf of the file services).
 int FileTypeFromExtension(std::span<const std::string> extension_lists, std::string_view extension);
 
 }  // namespace zel

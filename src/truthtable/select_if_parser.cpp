@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "log/function_record.h"
+
 namespace zel {
 namespace {
 
@@ -124,7 +126,8 @@ SelectIfParseResult ParseSelectIfText(const SelectIfFileView& file, std::string_
           (name + operator_chars + value).substr(0, kSelectConditionTextLength);
       if (file.native && name == "CASEID") {
         condition.column = file.has_case_ids ? kCaseIdColumn : 0;
-        condition.text_value = value.substr(0, kSelectTextValueLength);
+        // As long as the reader keeps CaseIDs: cut to 12, a longer CaseID could never match.
+        condition.text_value = value.substr(0, kCaseRecordIdLength);
         last_converted = true;
       } else {
         const int column = file.find_variable ? file.find_variable(name) : 0;
@@ -171,6 +174,18 @@ SelectIfParseResult ParseSelectIfText(const SelectIfFileView& file, std::string_
     result.conditions.clear();
   }
   return result;
+}
+
+std::string ParseSelectIf(DataSet& data, std::string_view text) {
+  FunctionRecord& record = *data.truth_table;
+  SelectIfFileView view;
+  view.native = record.file_type == kFileNative;
+  view.has_case_ids = record.case_ids != 0;
+  view.find_variable = [&data](std::string_view name) { return FindVariable(data, name); };
+  view.type_letter = [&data](int k) { return data.Variable(k).type; };
+  SelectIfParseResult parsed = ParseSelectIfText(view, text);
+  record.select_if = std::move(parsed.conditions);
+  return parsed.error;
 }
 
 }  // namespace zel

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/data_set.h"
 #include "truthtable/select_if_condition.h"
 
 namespace zel {
@@ -26,5 +27,9 @@ struct SelectIfParseResult {
 
 // The text holds conditions separated by commas; blanks are ignored anywhere.
 SelectIfParseResult ParseSelectIfText(const SelectIfFileView& file, std::string_view text);
+
+// Parses a Select If text against the data set's file into its record's condition list.
+// Empty on success; else the error text, and the list is empty.
+std::string ParseSelectIf(DataSet& data, std::string_view text);
 
 }  // namespace zel

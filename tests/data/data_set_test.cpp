@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "data/data_file_reader.h"
 #include "log/function_record.h"
 
@@ -90,6 +93,50 @@ TEST(ReaderDispatch, ForeignTypesWithoutTheirReaderGiveAnErrorTheLoaderReports) 
     EXPECT_TRUE(DropsFunction(result));
     EXPECT_NE(result, kNoCaseEntered);  // the generic error window, not the Select If one
   }
+}
+
+// Adds every case as a configuration of its own, as a truth-table builder would.
+class ListingSink : public CaseSink {
+ public:
+  explicit ListingSink(DataSet& data) : data_(data) {}
+  ResultCode TakeCase(std::string_view values, std::string_view) override {
+    ObservedConfiguration& configuration = data_.configurations.emplace_back();
+    configuration.text = std::string(values);
+    configuration.observed = kSeenOne;
+    configuration.count = {0, 1, 0};
+    configuration.total = 1;
+    return kOk;
+  }
+
+ private:
+  DataSet& data_;
+};
+
+TEST(ReaderDispatch, ReadingForATruthTableFinishesTheConfigurationList) {
+  const auto dir = std::filesystem::path(ZEL_BINARY_DIR) / "test_files" / "dispatch";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "T.ZDM", std::ios::binary) << "10\r\n01\r\n";
+  std::filesystem::remove(dir / "T.ZVN");
+  FunctionRecord record;
+  record.directory = dir.string() + "/";
+  record.file_name = "T.ZDM";
+  record.file_type = kFileNative;
+  DataSet data;
+  data.truth_table = &record;
+  ASSERT_EQ(ReadVariableNames(data), kOk);
+
+  ListingSink frequencies(data);
+  ASSERT_EQ(ReadCases(data, frequencies, false), kOk);
+  EXPECT_EQ(data.configurations[0].text, "10");  // not finished
+  EXPECT_EQ(data.configuration_count, 0u);
+
+  data.configurations.clear();
+  ListingSink builder(data);
+  ASSERT_EQ(ReadCases(data, builder, true), kOk);
+  EXPECT_EQ(data.configuration_count, 2u);
+  EXPECT_EQ(data.configurations[1].text, "011");
+  EXPECT_EQ(data.configurations[1].percent[1], 100);
+  EXPECT_EQ(data.tally, (std::array<std::uint32_t, 5>{0, 2, 0, 0, 0}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/data_file_reader.h"
 #include "data/native_file_names.h"
 #include "log/function_record.h"
+#include "system/memory.h"
 #include "truthtable/select_if_condition.h"
 
 namespace zel {
@@ -118,7 +119,7 @@ TEST_F(NativeReaderTest, MissingFilesGiveTheDosErrorNumber) {
   EXPECT_EQ(ReadVariableNames(data_), kOk);
   EXPECT_EQ(ReadCases(data_, sink, false), kFileNotFound);  // names without a matrix
   record_.directory = (directory_ / "nowhere").string() + "/";
-  EXPECT_EQ(ReadVariableNames(data_), kFileNotFound);
+  EXPECT_EQ(ReadVariableNames(data_), kPathNotFound);
 }
 
 TEST_F(NativeReaderTest, ValuesSkipBlanksAndCommasAndDecodeEveryOtherCharacter) {
@@ -215,6 +216,34 @@ TEST_F(NativeReaderTest, ASinkErrorStopsTheReading) {
   EXPECT_EQ(sink.cases.size(), 2u);
 }
 
+// A sink that takes memory per case, as the truth-table builder does.
+class HungrySink : public CollectingSink {
+ public:
+  ResultCode TakeCase(std::string_view values, std::string_view case_id) override {
+    if (!HasMemoryFor(1000)) return kOutOfMemory;
+    return CollectingSink::TakeCase(values, case_id);
+  }
+};
+
+TEST_F(NativeReaderTest, LowMemoryStopsTheReadingWith301) {
+  Write("DATA.ZDM", "1\r\n0\r\n1\r\n0\r\n1\r\n");
+  ASSERT_EQ(ReadVariableNames(data_), kOk);
+  {
+    ScopedMemoryBudget budget(kMemoryReserve - 1);
+    CollectingSink sink;
+    EXPECT_EQ(ReadCases(data_, sink, false), kOutOfMemory);
+    EXPECT_TRUE(sink.cases.empty());  // checked before the first case
+  }
+  {
+    // Room for two cases above the reserve: the third case finds too little and ends the read.
+    ScopedMemoryBudget budget(kMemoryReserve + 2500);
+    HungrySink sink;
+    EXPECT_EQ(ReadCases(data_, sink, false), kOutOfMemory);
+    EXPECT_EQ(sink.cases.size(), 2u);
+    EXPECT_EQ(data_.cases_read, 3u);
+  }
+}
+
 TEST_F(NativeReaderTest, EveryReadStartsFromTheBeginning) {
   Write("DATA.ZDM", "1\r\n0\r\n");
   CollectingSink sink;
@@ -235,7 +264,8 @@ TEST_F(NativeReaderTest, PickingEitherFileOpensTheSamePairWithoutRegardToCase) {
   EXPECT_EQ(from_names.names_path, from_matrix.names_path);
   EXPECT_EQ(from_names.matrix_path, from_matrix.matrix_path);
 
-  for (const char* picked : {"data.zdm", "DATA.ZVN"}) {
+  EXPECT_EQ(NativeFileNames(dir, "Data.Zdm").matrix_path, dir + "data.zdm");  // as it exists
+  for (const char* picked : {"data.zdm", "DATA.ZVN", "data.zvn", "DATA.ZDM"}) {
     SCOPED_TRACE(picked);
     record_.file_name = picked;
     CollectingSink sink;

@@ -118,6 +118,34 @@ TEST(Log, TheXMarkFollowsItsFunctionAndIsForgottenWithIt) {
   EXPECT_EQ(log.Count(), 1);
 }
 
+TEST(Log, OneXMarkAtATimeAndClearingForgetsIt) {
+  Log log;
+  for (int k = 0; k < 3; ++k) AddShown(log);
+  log.SetMark(1, kMarkIntersection);
+  log.SetMark(3, kMarkIntersection);
+  log.MarkX(2);
+  log.MarkX(3);
+  EXPECT_EQ(log.x_marked, 3);
+  EXPECT_EQ((*log.Record(2).header_line)->mark, kMarkNone);
+  EXPECT_EQ((*log.Record(3).header_line)->mark, kMarkX);
+  EXPECT_EQ((*log.Record(1).header_line)->mark, kMarkIntersection);
+  log.ClearMarks();
+  EXPECT_EQ(log.x_marked, 0);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ((*log.Record(k).header_line)->mark, kMarkNone);
+}
+
+TEST(Log, ACommandThatDropsItsFunctionGivesBackItsNumbers) {
+  Log log;
+  EXPECT_EQ(log.TakeSerial(), 1);
+  EXPECT_EQ(log.TakeSerial(), 2);
+  log.GiveBackSerial();
+  EXPECT_EQ(log.TakeSerial(), 2);
+  EXPECT_EQ(log.TakeHypothesisNumber(), 1);
+  log.GiveBackHypothesisNumber();
+  EXPECT_EQ(log.TakeHypothesisNumber(), 1);
+  EXPECT_EQ(log.TakeMinimizationNumber(), 1);
+}
+
 TEST(Log, DeletingAComplementClearsTheLinkOfItsHypothesis) {
   Log log;
   const int hypothesis = AddShown(log, FunctionKind::kHypothesis);

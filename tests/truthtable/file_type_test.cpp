@@ -11,13 +11,6 @@ namespace {
 const std::array<std::string, 6> kDefaults = {".ZVN .ZDM", ".DHT", ".WKS .WK1",
                                               ".DTA",      ".XPT", ".SYS"};
 
-TEST(FileType, ExtensionOfName) {
-  EXPECT_EQ(FileExtension("DATA.ZDM"), ".ZDM");
-  EXPECT_EQ(FileExtension("my.data.wk1"), ".wk1");
-  EXPECT_EQ(FileExtension("DATA"), "");
-  EXPECT_EQ(FileExtension("dir.d/DATA"), "");
-}
-
 TEST(FileType, DefaultListsCaseBlind) {
   struct Case {
     const char* extension;

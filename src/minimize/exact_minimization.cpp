@@ -1,0 +1,109 @@
+// Exact minimization on a function record.
+#include "minimize/exact_minimization.h"
+
+#include <bit>
+#include <utility>
+
+#include "minimize/working_term.h"
+#include "system/memory.h"
+
+namespace zel {
+namespace {
+
+// Adds the program's heap reserve to whatever the caller's progress checks.
+class ReserveCheck : public PrimeImplicantProgress {
+ public:
+  explicit ReserveCheck(PrimeImplicantProgress& inner) : inner_(inner) {}
+  void Open(int variables) override { inner_.Open(variables); }
+  void ShowCounters(int iteration, std::uint32_t terms, bool arrow_up,
+                    std::uint32_t compared) override {
+    inner_.ShowCounters(iteration, terms, arrow_up, compared);
+  }
+  void ShowCompared(std::uint32_t compared) override { inner_.ShowCompared(compared); }
+  void ShowActivity(PrimeImplicantActivity activity) override { inner_.ShowActivity(activity); }
+  bool CancelRequested() override { return inner_.CancelRequested(); }
+  bool MemoryLow() override { return inner_.MemoryLow() || !HasMemoryFor(sizeof(Term)); }
+
+ private:
+  PrimeImplicantProgress& inner_;
+};
+
+std::string LettersOf(const FunctionRecord& function) {
+  std::string letters;
+  for (int i = 0; i < function.n; ++i) {
+    const std::string& name = function.variable_names[static_cast<std::size_t>(i)];
+    letters += name.empty() ? ' ' : name[0];
+  }
+  return letters;
+}
+
+std::vector<PrimeImplicant> PrimesOf(const std::list<Term>& terms) {
+  std::vector<PrimeImplicant> primes;
+  primes.reserve(terms.size());
+  for (const Term& term : terms) {
+    primes.push_back({term.ones_mask, term.zeros_mask,
+                      static_cast<std::uint8_t>(
+                          std::popcount(static_cast<unsigned>(term.ones_mask | term.zeros_mask)))});
+  }
+  return primes;
+}
+
+}  // namespace
+
+ResultCode PrimeImplicants(FunctionRecord& function, bool show_progress,
+                           PrimeImplicantProgress& progress, const std::string& scratch_parent) {
+  ReserveCheck checked(progress);
+  PrimeImplicantRequest request;
+  request.variables = function.n;
+  request.outputs = function.output_codes;
+  request.minimize_mask = function.minimize_mask;
+  request.dont_care_mask = function.dont_care_mask;
+  request.scratch_parent = scratch_parent;
+  std::vector<PrimeImplicant> primes;
+  const ResultCode result = FindPrimeImplicants(request, checked, primes);
+  for (const PrimeImplicant& prime : primes) {
+    Term term = NewTerm(prime.ones, prime.zeros, function);
+    if (show_progress) term.label = prime.literals;
+    function.terms.push_front(std::move(term));
+  }
+  return result;
+}
+
+ExactChart::ExactChart(FunctionRecord& function)
+    : function_(function),
+      terms_(std::move(function.terms)),
+      chart_(PrimeImplicantChart::Build(function.n, function.output_codes, function.minimize_mask,
+                                        PrimesOf(terms_), LettersOf(function))) {
+  function.terms.clear();
+  for (auto it = terms_.begin(); it != terms_.end(); ++it) term_at_.push_back(it);
+  // The rows' terms go back to the function; primes of don't cares only are freed.
+  std::vector<bool> dropped(term_at_.size(), false);
+  for (std::size_t t : chart_.DroppedTerms()) dropped[t] = true;
+  for (std::size_t t = 0; t < term_at_.size(); ++t) {
+    if (!dropped[t]) function.terms.splice(function.terms.end(), terms_, term_at_[t]);
+  }
+  terms_.clear();
+}
+
+void ExactChart::ApplySolution() {
+  // Every term still in the function's list is a row's term; take them all out, then put back
+  // those of the solution in its order.
+  terms_.splice(terms_.end(), function_.terms);
+  for (const SolutionTerm& solution : chart_.BuildSolution()) {
+    const auto it = term_at_[solution.term];
+    it->label = solution.marker;
+    function_.terms.splice(function_.terms.end(), terms_, it);
+  }
+  terms_.clear();
+}
+
+ResultCode MinimizeWithChart(FunctionRecord& function, ChartStepDisplay* display,
+                             ReductionOrder order, std::unique_ptr<ExactChart>& stuck) {
+  auto chart = std::make_unique<ExactChart>(function);
+  const ResultCode result = ReduceChart(chart->Chart(), display, order);
+  if (result == kOk) chart->ApplySolution();
+  if (result == kChartStuck) stuck = std::move(chart);
+  return result;
+}
+
+}  // namespace zel

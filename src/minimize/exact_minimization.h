@@ -1,0 +1,55 @@
+// Exact minimization of a function record: its prime implicants into the term list, the
+// chart over them, and the solution back into the term list.
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "log/function_record.h"
+#include "minimize/chart_driver.h"
+#include "minimize/prime_implicant_chart.h"
+#include "minimize/prime_implicant_progress.h"
+#include "system/result_codes.h"
+
+namespace zel {
+
+// Every prime implicant of the function's configurations to minimize (don't cares joining in),
+// each put at the front of its (empty) term list; with `show_progress` each term's label holds
+// its literal count for the chart. 0, 303, 301 or a spill file's DOS error; on a failure the
+// primes found so far stay and the caller drops the function.
+ResultCode PrimeImplicants(FunctionRecord& function, bool show_progress,
+                           PrimeImplicantProgress& progress,
+                           const std::string& scratch_parent = "");
+
+// The chart of one minimization, with the function whose terms are its rows.
+class ExactChart {
+ public:
+  // Builds the chart over the function's term list, front to back; terms covering no
+  // configuration to minimize are taken out of the list.
+  explicit ExactChart(FunctionRecord& function);
+
+  PrimeImplicantChart& Chart() { return chart_; }
+  const PrimeImplicantChart& Chart() const { return chart_; }
+  FunctionRecord& Function() { return function_; }
+  const FunctionRecord& Function() const { return function_; }
+
+  // Replaces the term list with the solution: the selected and chosen rows' terms, then the
+  // groups of equivalent primes (labels 1 on the first, 2 on the last); the other terms go.
+  void ApplySolution();
+
+ private:
+  FunctionRecord& function_;
+  std::list<Term> terms_;  // the rows' terms, in the order the chart was built from
+  std::vector<std::list<Term>::iterator> term_at_;
+  PrimeImplicantChart chart_;
+};
+
+// Builds the chart, reduces it (showing each step on `display` when given) and on 0 leaves the
+// solution in the function. 2: stuck, `stuck` holds the chart for minimization by hand. 303:
+// cancelled.
+ResultCode MinimizeWithChart(FunctionRecord& function, ChartStepDisplay* display,
+                             ReductionOrder order, std::unique_ptr<ExactChart>& stuck);
+
+}  // namespace zel

@@ -1,0 +1,158 @@
+// AddCase and CountFrequencies.
+#include "truthtable/case_processors.h"
+
+#include "data/memory_guard.h"
+#include "log/function_record.h"
+#include "truthtable/observed_configuration.h"
+
+namespace zel {
+namespace {
+
+// The code of model variable i (1-based) in a case of the right length, or '.' when its
+// column lies outside the case (a model that does not fit the file never reads past it).
+char ModelValue(const FunctionRecord& record, std::string_view values, int i) {
+  const std::uint16_t column = record.columns[static_cast<std::size_t>(i - 1)];
+  if (column == 0 || column > values.size()) return kCodeMissing;
+  return values[column - 1];
+}
+
+bool MissingBecomesDontCare(const FunctionRecord& record, int i) {
+  return ((record.missing_mask >> (i - 1)) & 1U) != 0;
+}
+
+}  // namespace
+
+void AddCase(DataSet& data, ConfigurationIndex& index, std::string_view values,
+             std::string_view case_id) {
+  const FunctionRecord& record = *data.truth_table;
+  if (values.size() != static_cast<std::size_t>(data.VariableCount())) {
+    ++data.cases_dropped;
+    return;
+  }
+  const int n = record.n;
+  Mask ones = 0;
+  Mask zeros = 0;
+  Mask dash = 0;
+  Mask ones_or_dash = FullMask(n);
+  char text[kMaxIndependentVariables];
+  bool drop = false;
+  bool converted = false;
+  for (int i = 1; i <= n; ++i) {
+    const Mask bit = static_cast<Mask>(1U << (i - 1));
+    const char v = ModelValue(record, values, i);
+    char shown = '-';
+    if (v == kCodeZero) {
+      zeros |= bit;
+      ones_or_dash &= static_cast<Mask>(~bit);
+      shown = '0';
+    } else if (v == kCodeOne) {
+      ones |= bit;
+      shown = '1';
+    } else if (IsDontCareCode(v)) {
+      dash |= bit;
+    } else if (MissingBecomesDontCare(record, i)) {
+      dash |= bit;
+      converted = true;
+    } else {
+      drop = true;
+    }
+    text[i - 1] = shown;
+  }
+
+  const char dependent = ModelValue(record, values, n + 1);
+  std::uint8_t output = 0;
+  int output_slot = 0;
+  if (dependent == kCodeZero) {
+    output = kSeenZero;
+    output_slot = 0;
+  } else if (dependent == kCodeOne) {
+    output = kSeenOne;
+    output_slot = 1;
+  } else if (IsDontCareCode(dependent)) {
+    output = kSeenDontCare;
+    output_slot = 2;
+  } else if (MissingBecomesDontCare(record, n + 1)) {
+    output = kSeenDontCare;
+    output_slot = 2;
+    converted = true;
+  } else {
+    drop = true;
+  }
+
+  if (drop || (ones | zeros | dash) == 0) {
+    ++data.cases_dropped;
+    return;
+  }
+  if (converted) ++data.cases_converted;
+
+  const std::int32_t found = index.Find(ones, zeros);
+  ObservedConfiguration* configuration = nullptr;
+  if (found >= 0) {
+    configuration = &data.configurations[static_cast<std::size_t>(found)];
+    configuration->observed |= output;
+  } else {
+    ObservedConfiguration& added = data.configurations.emplace_back();
+    added.text.assign(text, static_cast<std::size_t>(n));
+    added.observed = output;
+    added.dash_mask = dash;
+    added.ones_or_dash_mask = ones_or_dash;
+    added.ones_mask = ones;
+    added.zeros_mask = zeros;
+    index.Insert(ones, zeros, static_cast<std::int32_t>(data.configurations.size() - 1));
+    configuration = &added;
+  }
+  ++configuration->total;
+  ++configuration->count[static_cast<std::size_t>(output_slot)];
+  if (record.case_ids != 0) {
+    AddCaseIdEntry(*configuration, DependentClass(dependent), MakeCaseIdEntry(case_id, dependent));
+  }
+}
+
+void CountFrequencies(DataSet& data, std::string_view values) {
+  const FunctionRecord& record = *data.truth_table;
+  ++data.frequency_cases_read;
+  if (values.size() != static_cast<std::size_t>(data.VariableCount())) {
+    ++data.frequency_cases_dropped;
+    return;
+  }
+  bool drop = false;
+  bool converted = false;
+  for (int i = 1; i <= record.n + 1; ++i) {
+    auto& counts = data.frequency[static_cast<std::size_t>(i - 1)];
+    const char v = ModelValue(record, values, i);
+    if (v == kCodeZero) {
+      ++counts[0];
+    } else if (v == kCodeOne) {
+      ++counts[1];
+    } else if (IsDontCareCode(v)) {
+      ++counts[2];
+    } else {
+      ++counts[3];
+      if (MissingBecomesDontCare(record, i)) {
+        converted = true;
+      } else {
+        drop = true;
+      }
+    }
+  }
+  if (drop) {
+    ++data.frequency_cases_dropped;
+  } else if (converted) {
+    ++data.frequency_cases_converted;
+  }
+}
+
+TruthTableBuilder::TruthTableBuilder(DataSet& data)
+    : data_(data), index_(data, data.truth_table->n) {}
+
+ResultCode TruthTableBuilder::TakeCase(std::string_view values, std::string_view case_id) {
+  AddCase(data_, index_, values, case_id);
+  return kOk;
+}
+
+ResultCode FrequencyCounter::TakeCase(std::string_view values, std::string_view) {
+  CountFrequencies(data_, values);
+  return kOk;
+}
+
+}  // namespace zel

@@ -1,0 +1,71 @@
+// LoadVariableNames, ReadTruthTable and ComputeFrequencies.
+#include "truthtable/case_reading.h"
+
+#include "data/data_file_reader.h"
+#include "log/function_record.h"
+#include "system/file_services.h"
+#include "system/memory.h"
+#include "truthtable/case_processors.h"
+
+namespace zel {
+
+ResultCode LoadVariableNames(DataSet& data, CaseReadingUi& ui) {
+  FunctionRecord& record = *data.truth_table;
+  ui.OpenWait("Reading Variable Names...");
+  bool declined = false;
+  std::uint32_t stamp = 0;
+  // A file that cannot be opened is left to the reader, which reports it.
+  if (FileDateTime(record.directory + record.file_name, stamp) == kOk) {
+    if (record.file_date_time == 0) {
+      record.file_date_time = stamp;
+    } else if (record.file_date_time != stamp) {
+      declined = !ui.ConfirmChangedFile();
+    }
+  }
+  ResultCode result = kOk;
+  if (!declined) result = ReadVariableNames(data);
+  ui.CloseWait();
+  if (result != kOk) {
+    ui.ShowReadError(result, record);
+    return result;
+  }
+  return declined ? kChangedFileDeclined : kOk;
+}
+
+ResultCode ReadTruthTable(DataSet& data, CaseReadingUi& ui) {
+  const FunctionRecord& record = *data.truth_table;
+  ui.OpenWait("Reading " + record.file_name + "...");
+  data.cases_dropped = 0;
+  data.cases_converted = 0;
+  ResultCode result = kOk;
+  if (!HasMemoryFor(ConfigurationIndex::BytesFor(record.n))) {
+    result = kOutOfMemory;
+  } else {
+    TruthTableBuilder builder(data);
+    result = ReadCases(data, builder, true);
+  }
+  ui.CloseWait();
+  // A read that failed is reported as what it is; only a clean read that let no case in
+  // asks the user to look at the Select If conditions.
+  if (result == kOk && data.configurations.empty()) result = kNoCaseEntered;
+  if (result != kOk) ui.ShowReadError(result, record);
+  return result;
+}
+
+ResultCode ComputeFrequencies(DataSet& data, CaseReadingUi& ui) {
+  ui.OpenWait("Computing...");
+  FrequencyCounter counter(data);
+  const ResultCode result = ReadCases(data, counter, false);
+  ui.CloseWait();
+  if (result != kOk) ui.ShowReadError(result, *data.truth_table);
+  return result;
+}
+
+void ResetFrequencies(DataSet& data) {
+  for (auto& counts : data.frequency) counts.fill(0);
+  data.frequency_cases_read = 0;
+  data.frequency_cases_dropped = 0;
+  data.frequency_cases_converted = 0;
+}
+
+}  // namespace zel

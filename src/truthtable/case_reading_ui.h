@@ -1,0 +1,26 @@
+// What reading a data file shows the user. The screen side implements it; the loader
+// steps themselves stay free of screen code.
+#pragma once
+
+#include <string_view>
+
+#include "system/result_codes.h"
+
+namespace zel {
+
+struct FunctionRecord;
+
+class CaseReadingUi {
+ public:
+  virtual ~CaseReadingUi() = default;
+  // The "Please Wait" window with one line of text, until CloseWait.
+  virtual void OpenWait(std::string_view text) = 0;
+  virtual void CloseWait() = 0;
+  // The data file changed since its truth table was built: true to load it all the same.
+  virtual bool ConfirmChangedFile() = 0;
+  // The "File Error" window for a failed load or read of the record's file (501: no case
+  // entered the truth table).
+  virtual void ShowReadError(ResultCode code, const FunctionRecord& record) = 0;
+};
+
+}  // namespace zel
