@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/key_codes.h"
 #include "platform/screen.h"
+#include "platform/scroll_bar.h"
 #include "system/memory.h"
 #include "ui/output_window.h"
 
@@ -200,25 +201,9 @@ void ListWindow<Line>::DrawPage(Line from) {
 
 template <class Line>
 void ListWindow<Line>::DrawScrollBar() {
-  const int column = geometry_.scroll_column;
-  const int up = geometry_.up_arrow_row;
-  const int down = geometry_.down_arrow_row;
-  if (column <= 0 || down <= up) return;
-  Screen& screen = GetScreen();
-  screen.WriteChar(column, up, scroll_bar_attribute_, cp437::kArrowUp);
-  screen.WriteChar(column, down, scroll_bar_attribute_, cp437::kArrowDown);
-  const int length = down - up - 1;
-  for (int row = up + 1; row < down; ++row) {
-    screen.WriteChar(column, row, scroll_bar_attribute_, cp437::kLightShade);
-  }
-  const int count = LineCount();
-  if (length <= 0 || count <= 0) return;
-  int offset = 0;
-  if (count > 1 && length > 1) {
-    offset =
-        static_cast<int>(static_cast<long>(CurrentLineNumber() - 1) * (length - 1) / (count - 1));
-  }
-  screen.WriteChar(column, up + 1 + offset, scroll_bar_attribute_, cp437::kSquare);
+  if (geometry_.scroll_column <= 0 || geometry_.down_arrow_row <= geometry_.up_arrow_row) return;
+  const ScrollBar bar(geometry_.scroll_column, geometry_.up_arrow_row, geometry_.down_arrow_row);
+  bar.Draw(GetScreen(), scroll_bar_attribute_, CurrentLineNumber(), LineCount());
 }
 
 template <class Line>
@@ -295,19 +280,15 @@ KeyCode ListWindow<Line>::TranslateMouse(KeyCode key) {
   const int column = GetConsole().keyboard().MouseColumn();
   const int row = GetConsole().keyboard().MouseRow();
   const ListGeometry& g = geometry_;
-  if (g.scroll_column > 0 && column == g.scroll_column && row >= g.up_arrow_row &&
-      row <= g.down_arrow_row) {
-    if (row == g.up_arrow_row) return keys::kUp;
-    if (row == g.down_arrow_row) return keys::kDown;
-    if (row == g.up_arrow_row + 1) return keys::kCtrlPgUp;
-    if (row == g.down_arrow_row - 1) return keys::kCtrlPgDn;
-    const int length = g.down_arrow_row - g.up_arrow_row - 1;
-    const int offset = row - g.up_arrow_row - 1;
-    const int count = LineCount();
-    if (count > 0 && length > 1) {
-      GotoLineNumber(1 + static_cast<int>(static_cast<long>(offset) * (count - 1) / (length - 1)));
+  if (g.scroll_column > 0 && g.down_arrow_row > g.up_arrow_row) {
+    const ScrollBar bar(g.scroll_column, g.up_arrow_row, g.down_arrow_row);
+    if (bar.Contains(column, row)) {
+      int line = 0;
+      const KeyCode movement = bar.Click(column, row, LineCount(), line);
+      if (movement != keys::kNone) return movement;
+      if (line > 0 && LineCount() > 0) GotoLineNumber(line);  // the same share of the list
+      return keys::kNone;
     }
-    return keys::kNone;
   }
   if (column >= g.mouse_left && column <= g.mouse_right && row >= g.mouse_top &&
       row <= g.mouse_bottom) {
