@@ -8,6 +8,8 @@
 
 #include "data/data_file_reader.h"
 #include "log/function_record.h"
+#include "truthtable/case_processors.h"
+#include "truthtable/truth_table_model.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ class CountingSink : public zel::CaseSink {
 std::string MakeFile(int cases) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zel_bench_native";
   std::filesystem::create_directories(dir);
-  const std::string base = "CASES" + std::to_string(cases);
+  const std::string base = "VALUES13_" + std::to_string(cases);
   const std::filesystem::path matrix = dir / (base + ".ZDM");
   if (!std::filesystem::exists(matrix)) {
     if (std::FILE* names = std::fopen((dir / (base + ".ZVN")).c_str(), "wb")) {
@@ -40,7 +42,8 @@ std::string MakeFile(int cases) {
         std::fprintf(data, "C%d,", c);
         for (int k = 0; k < 13; ++k) {
           state = state * 1103515245u + 12345u;
-          std::fputc("01-."[(state >> 16) % 4], data);
+          const unsigned r = state >> 16;
+          std::fputc(r % 32 == 0 ? '.' : "01-"[r % 3], data);  // a few missing values
         }
         std::fputs("\r\n", data);
       }
@@ -54,7 +57,7 @@ void BM_ReadNativeCases(benchmark::State& state) {
   const int cases = static_cast<int>(state.range(0));
   zel::FunctionRecord record;
   record.directory = MakeFile(cases);
-  record.file_name = "CASES" + std::to_string(cases) + ".ZDM";
+  record.file_name = "VALUES13_" + std::to_string(cases) + ".ZDM";
   record.file_type = zel::kFileNative;
   zel::DataSet data;
   data.truth_table = &record;
@@ -73,5 +76,41 @@ void BM_ReadNativeCases(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * cases);
 }
 BENCHMARK(BM_ReadNativeCases)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The whole read of a truth table of 12 conditions from the same files: reader, case
+// processing and finishing the list.
+void BM_BuildTruthTableFromNativeFile(benchmark::State& state) {
+  const int cases = static_cast<int>(state.range(0));
+  zel::FunctionRecord record;
+  record.directory = MakeFile(cases);
+  record.file_name = "VALUES13_" + std::to_string(cases) + ".ZDM";
+  record.file_type = zel::kFileNative;
+  zel::DataSet data;
+  data.truth_table = &record;
+  if (zel::ReadVariableNames(data) != zel::kOk) {
+    state.SkipWithError("could not read the names");
+    return;
+  }
+  record.n = 12;
+  for (int i = 0; i < 13; ++i)
+    record.columns[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(i + 1);
+  zel::SetConfigurationMask(record);
+  zel::SetMissingMask(record);
+  for (auto _ : state) {
+    data.configurations.clear();
+    data.cases_dropped = 0;
+    zel::TruthTableBuilder builder(data);
+    if (zel::ReadCases(data, builder, true) != zel::kOk) {
+      state.SkipWithError("could not read the cases");
+      return;
+    }
+    benchmark::DoNotOptimize(data.configuration_count);
+  }
+  state.SetItemsProcessed(state.iterations() * cases);
+}
+BENCHMARK(BM_BuildTruthTableFromNativeFile)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,15 +1,21 @@
-// Building a truth table of 12 conditions from 1,000,000 cases through the case processor.
+// Building a truth table of 12 conditions from 1,000,000 cases: through the case processor
+// alone, and from a native file through the reader.
 // The argument is the number of distinct configurations the cases fall into: the cost per
 // case must stay the same however many there are.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "data/data_set.h"
 #include "log/function_record.h"
+#include "truthtable/build_entries.h"
 #include "truthtable/case_processors.h"
+#include "truthtable/case_reading.h"
 #include "truthtable/configuration_list.h"
 #include "truthtable/truth_table_model.h"
 
@@ -70,6 +76,51 @@ BENCHMARK_CAPTURE(BM_BuildTruthTable, case_ids, true)
     ->Arg(16)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond);
+
+class NoWindows : public CaseReadingUi {
+ public:
+  void OpenWait(std::string_view) override {}
+  void CloseWait() override {}
+  bool ConfirmChangedFile() override { return true; }
+  void ShowReadError(ResultCode, const FunctionRecord&) override {}
+};
+
+// The whole Ok path: a native file of 1,000,000 cases read and built into the truth table.
+void BM_ReadTruthTableFromFile(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zel_bench_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  {
+    std::ofstream names(dir / "BIG.ZVN", std::ios::binary);
+    names << "CASEID\r\n";
+    for (int k = 1; k <= kConditions + 1; ++k) names << "V" << k << "\r\n";
+    std::ofstream matrix(dir / "BIG.ZDM", std::ios::binary);
+    const std::vector<std::string> cases = MakeCases(static_cast<int>(state.range(0)));
+    int id = 0;
+    for (const std::string& values : cases) matrix << "C" << ++id << "," << values << "\r\n";
+  }
+  DataSet data;
+  FunctionRecord record;
+  record.file_name = "BIG.ZDM";
+  record.directory = dir.string() + "/";
+  record.file_type = kFileNative;
+  data.truth_table = &record;
+  NoWindows ui;
+  LoadVariableNames(data, ui);
+  ValidateBuildEntries(data, {"V13", "V1-V12", "", ""});
+  PrepareModelForReading(data);
+  for (auto _ : state) {
+    FreeConfigurations(data);
+    if (ReadTruthTable(data, ui) != kOk) state.SkipWithError("read failed");
+    BuildOutputArray(data);
+    benchmark::DoNotOptimize(data.tally);
+  }
+  state.counters["configurations"] = static_cast<double>(data.configurations.size());
+  state.SetItemsProcessed(state.iterations() * kCases);
+  fs::remove_all(dir);
+}
+
+BENCHMARK(BM_ReadTruthTableFromFile)->Arg(16)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zel

@@ -1,7 +1,12 @@
 // Dispatch from a file type to its reader.
 #include "data/data_file_reader.h"
 
+#include "data/gauss_reader.h"
+#include "data/lotus_reader.h"
 #include "data/native_reader.h"
+#include "data/spss_export_reader.h"
+#include "data/stata_reader.h"
+#include "data/systat_reader.h"
 #include "log/function_record.h"
 #include "truthtable/configuration_list.h"
 
@@ -9,10 +14,24 @@ namespace zel {
 
 const DataFileReader* ReaderForFileType(FileType type) {
   static const NativeReader native;
+  static const GaussReader gauss;
+  static const LotusReader lotus;
+  static const StataReader stata;
+  static const SpssExportReader spss_export;
+  static const SystatReader systat;
   switch (type) {
     case kFileNative:
       return &native;
-    // The foreign readers plug in here.
+    case kFileGauss:
+      return &gauss;
+    case kFileLotus:
+      return &lotus;
+    case kFileStata:
+      return &stata;
+    case kFileSpssExport:
+      return &spss_export;
+    case kFileSystat:
+      return &systat;
     default:
       return nullptr;
   }

@@ -25,6 +25,12 @@ std::string Companion(std::string_view directory, std::string_view base,
   return std::string(base) + "." + extension;
 }
 
+// The picked file as it exists (a typed name may differ in case), else as given.
+std::string Picked(std::string_view directory, std::string_view picked_name) {
+  const std::string found = FindFileIgnoringCase(std::string(directory), picked_name);
+  return found.empty() ? std::string(picked_name) : found.substr(directory.size());
+}
+
 }  // namespace
 
 NativeFilePair NativeFileNames(std::string_view directory, std::string_view picked_name) {
@@ -36,9 +42,10 @@ NativeFilePair NativeFileNames(std::string_view directory, std::string_view pick
   }
   const std::string dir(directory);
   if (SameTextIgnoringCase(extension, "ZVN")) {
-    return {dir + std::string(picked_name), dir + Companion(directory, base, extension, "ZDM")};
+    return {dir + Picked(directory, picked_name),
+            dir + Companion(directory, base, extension, "ZDM")};
   }
-  return {dir + Companion(directory, base, extension, "ZVN"), dir + std::string(picked_name)};
+  return {dir + Companion(directory, base, extension, "ZVN"), dir + Picked(directory, picked_name)};
 }
 
 }  // namespace zel

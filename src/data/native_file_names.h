@@ -11,9 +11,9 @@ struct NativeFilePair {
   std::string matrix_path;  // directory + data matrix file
 };
 
-// Either file of the pair may be picked. The companion is looked up in `directory` without
-// regard to case ("data.zdm" finds "DATA.ZVN"); when none exists its extension takes the case
-// of the picked one. `directory` ends with '/' or is empty (current directory).
+// Either file of the pair may be picked. The picked file and the companion are looked up in
+// `directory` without regard to case ("data.zdm" finds "DATA.ZVN"); when none exists its extension
+// takes the case of the picked one. `directory` ends with '/' or is empty (current directory).
 NativeFilePair NativeFileNames(std::string_view directory, std::string_view picked_name);
 
 }  // namespace zel

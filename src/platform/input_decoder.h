@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/terminal.h"
 
@@ -19,6 +20,7 @@ class InputDecoder {
 
   // One byte as it came; `now_ms` is a steady clock reading (for double clicks).
   void Feed(std::uint8_t byte, std::int64_t now_ms);
+  void Feed(std::string_view bytes, std::int64_t now_ms);
   // No further byte came for a while: an Esc (or broken sequence) waiting is complete.
   void Timeout();
   // True while an incomplete sequence waits for more bytes (then wait ~50 ms, then Timeout).
@@ -28,16 +30,19 @@ class InputDecoder {
 
  private:
   void Emit(KeyCode key, int column = 0, int row = 0);
-  bool TryComplete(std::int64_t now_ms);
-  void DecodeCsi(const std::string& body, std::int64_t now_ms);
-  void DecodeSs3(char final_char, int modifier);
+  void FeedPlain(std::uint8_t byte);
+  void DecodeCsi(std::int64_t now_ms);
+  void DecodeSs3();
   void Mouse(int button, int column, int row, bool press, std::int64_t now_ms);
-  KeyCode Modified(KeyCode plain, int modifier) const;
 
   std::string partial_;  // bytes of an unfinished Esc sequence or UTF-8 character
   std::deque<InputEvent> events_;
   std::int64_t last_click_ms_ = -1000000;
   int last_click_column_ = -1, last_click_row_ = -1;
 };
+
+// The key for an xterm modifier parameter (2 Shift, 3 Alt, 5 Ctrl, 6 Ctrl-Shift, ...) on a
+// plain extended key (Up, F1, ...); the plain key when the combination has no code.
+KeyCode ModifiedKey(KeyCode plain, int modifier);
 
 }  // namespace zel

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "log/function_record.h"
+#include "truthtable/case_reading.h"
 #include "truthtable/select_if_parser.h"
+#include "truthtable/truth_table_model.h"
 
 namespace zel {
 namespace {
@@ -129,6 +131,24 @@ BuildProblem ValidateBuildEntries(DataSet& data, const BuildEntries& entries) {
   const std::string select_error = ParseSelectIf(data, entries.select_if);
   if (!select_error.empty()) return {11, select_error, BuildField::kSelectIf};
   return {};
+}
+
+void PrepareModelForReading(DataSet& data) {
+  FunctionRecord& record = *data.truth_table;
+  for (int i = 0; i <= record.n; ++i) {
+    const std::size_t slot = static_cast<std::size_t>(i);
+    record.variable_names[slot] = data.Variable(record.columns[slot]).name;
+  }
+  for (std::size_t slot = record.n + 1U; slot < record.variable_names.size(); ++slot) {
+    record.variable_names[slot].clear();
+  }
+  SetMissingMask(record);
+  SetConfigurationMask(record);
+}
+
+void PrepareFrequencies(DataSet& data) {
+  SetMissingMask(*data.truth_table);
+  ResetFrequencies(data);
 }
 
 std::vector<std::string> BuildMessageLines(const BuildProblem& problem) {

@@ -48,6 +48,13 @@ struct BuildProblem {
 // list into the data set's record as far as they got.
 BuildProblem ValidateBuildEntries(DataSet& data, const BuildEntries& entries);
 
+// After a valid Ok: the names of model variables 1..n+1 into the record, and the
+// Missing-->Don't Care and configuration masks; the record is then ready for reading.
+void PrepareModelForReading(DataSet& data);
+
+// After a valid Table: the missing mask, and the frequency table and totals at 0.
+void PrepareFrequencies(DataSet& data);
+
 // The lines of a validation message box.
 std::vector<std::string> BuildMessageLines(const BuildProblem& problem);
 

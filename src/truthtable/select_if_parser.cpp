@@ -126,7 +126,8 @@ SelectIfParseResult ParseSelectIfText(const SelectIfFileView& file, std::string_
           (name + operator_chars + value).substr(0, kSelectConditionTextLength);
       if (file.native && name == "CASEID") {
         condition.column = file.has_case_ids ? kCaseIdColumn : 0;
-        condition.text_value = value.substr(0, kSelectTextValueLength);
+        // As long as the reader keeps CaseIDs: cut to 12, a longer CaseID could never match.
+        condition.text_value = value.substr(0, kCaseRecordIdLength);
         last_converted = true;
       } else {
         const int column = file.find_variable ? file.find_variable(name) : 0;

@@ -264,7 +264,8 @@ TEST_F(NativeReaderTest, PickingEitherFileOpensTheSamePairWithoutRegardToCase) {
   EXPECT_EQ(from_names.names_path, from_matrix.names_path);
   EXPECT_EQ(from_names.matrix_path, from_matrix.matrix_path);
 
-  for (const char* picked : {"data.zdm", "DATA.ZVN"}) {
+  EXPECT_EQ(NativeFileNames(dir, "Data.Zdm").matrix_path, dir + "data.zdm");  // as it exists
+  for (const char* picked : {"data.zdm", "DATA.ZVN", "data.zvn", "DATA.ZDM"}) {
     SCOPED_TRACE(picked);
     record_.file_name = picked;
     CollectingSink sink;

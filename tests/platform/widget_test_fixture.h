@@ -19,6 +19,7 @@ class WidgetTest : public ::testing::Test {
     return terminal.Shown().ReadText(column, row, length);
   }
   Attribute AttrAt(int column, int row) const { return terminal.AttributeAt(column, row); }
+  std::uint8_t CharAt(int column, int row) const { return terminal.CharAt(column, row); }
   // The row on which a text is shown, 0 when it is nowhere.
   int FindRow(const std::string& text) const {
     for (int row = 1; row <= kScreenRows; ++row)

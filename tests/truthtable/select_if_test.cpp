@@ -162,6 +162,9 @@ TEST(SelectIfParse, NativeValuesBecomeCodes) {
   EXPECT_EQ(result.conditions[3].column, 3);
   EXPECT_EQ(result.conditions[4].column, kCaseIdColumn);
   EXPECT_EQ(result.conditions[4].text_value, "A12");
+  // Native CaseIDs are kept to 14 characters; so is a CaseID condition.
+  EXPECT_EQ(ParseSelectIfText(NativeView(), "CASEID=Czechoslovakia!").conditions[0].text_value,
+            "Czechoslovakia");
 }
 
 bool Selected(const char* conditions, const char* values, const char* case_id = "") {

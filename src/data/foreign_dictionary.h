@@ -1,0 +1,44 @@
+// What a foreign reader learns from a file's header, and the cursor over its cases.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/raw_value.h"
+#include "system/result_codes.h"
+#include "truthtable/truth_table_limits.h"
+
+namespace zel {
+
+struct ForeignVariable {
+  std::string name;            // at most 8 characters, upper case
+  char type = 0;               // type letter (a Stata string keeps its type code byte)
+  std::uint32_t position = 0;  // 1-based offset in the record; Lotus: column + 1
+};
+
+struct ForeignDictionary {
+  std::vector<ForeignVariable> variables;
+  std::uint64_t record_length = 0;
+  std::uint64_t data_position = 0;  // where the cases start
+  std::uint64_t case_count = 0;     // cases the header announces (Stata)
+};
+
+// The most variables a data set takes; one more is error 305.
+inline constexpr std::size_t kMaxForeignVariables = kMaxDataSetVariables;
+
+// The number (1-based) of the last variable called CASEID, 0 when there is none.
+int CaseIdVariable(const ForeignDictionary& dictionary);
+
+// Walks the cases of a file one at a time.
+class ForeignCaseCursor {
+ public:
+  virtual ~ForeignCaseCursor() = default;
+  // Reads the next case; `have_case` is false at the regular end of the data. A short or
+  // damaged case is an error, never a case.
+  virtual ResultCode Next(bool& have_case) = 0;
+  // The value of variable k (1-based) in the case last read; kMissing beyond the variables.
+  virtual RawValue Value(int variable) const = 0;
+};
+
+}  // namespace zel

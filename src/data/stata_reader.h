@@ -1,0 +1,14 @@
+// The reader pair of Stata data files.
+#pragma once
+
+#include "data/data_file_reader.h"
+
+namespace zel {
+
+class StataReader final : public DataFileReader {
+ public:
+  ResultCode ReadVariableNames(DataSet& data) const override;
+  ResultCode ReadCases(DataSet& data, CaseSink& sink) const override;
+};
+
+}  // namespace zel

@@ -1,0 +1,36 @@
+// The SYSTAT data file (.SYS): header words, comment blocks, names and computed records.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/byte_input.h"
+#include "data/foreign_dictionary.h"
+
+namespace zel {
+
+inline constexpr std::size_t kSystatNameSize = 14;
+inline constexpr std::size_t kSystatNameUsed = 12;
+inline constexpr std::size_t kSystatCommentBlock = 74;
+inline constexpr std::size_t kSystatStringSize = 12;
+inline constexpr std::size_t kSystatBlockSize = 128;
+inline constexpr double kSystatMissingLimit = -1.0E36;
+
+// Reads the header and names and computes the record layout (values in blocks of 128
+// bytes, 2 bytes between blocks; strings after the numbers). 305 above 255 variables.
+ResultCode ReadSystatDictionary(ByteInput& file, ForeignDictionary& dictionary);
+
+// Reads records until the end of the file; an incomplete last record is a read error.
+class SystatCaseCursor final : public ForeignCaseCursor {
+ public:
+  SystatCaseCursor(ByteInput& data, const ForeignDictionary& dictionary);
+  ResultCode Next(bool& have_case) override;
+  RawValue Value(int variable) const override;
+
+ private:
+  ByteInput& data_;
+  const ForeignDictionary& dictionary_;
+  std::vector<std::uint8_t> record_;
+};
+
+}  // namespace zel

@@ -1,0 +1,56 @@
+// The File Type? window.
+#include "truthtable/file_type_dialog.h"
+
+#include <algorithm>
+
+#include "platform/dialog_button.h"
+#include "platform/dialog_form.h"
+#include "platform/radio_group.h"
+#include "platform/static_text.h"
+#include "ui/help_topics.h"
+
+namespace zel {
+
+int AskFileType(Console& console, const std::string& file_name, const ShowHelpTopic& help) {
+  enum { kOk = 1, kCancel = 2, kHelp = 3 };
+  const std::string prompt = "Select the File Type for " + file_name;
+  const int width = std::clamp(static_cast<int>(prompt.size()) + 4, 40, kScreenColumns - 2);
+  const int left = (kScreenColumns - width) / 2 + 1;
+  DialogForm form(left, 6, left + width - 1, 19, "File Type?");
+  form.Add<StaticText>(2, 1, prompt.substr(0, static_cast<std::size_t>(width - 4)));
+  RadioGroup& types = form.Add<RadioGroup>(3, 2, "");
+  types.AddItem("~Z~el", keys::kAltZ);
+  types.AddItem("~G~auss", keys::kAltG);
+  types.AddItem("~L~otus", keys::kAltL);
+  types.AddItem("~S~tata", keys::kAltS);
+  types.AddItem("e~X~port", keys::kAltX);
+  types.AddItem("s~Y~stat", keys::kAltY);
+  types.SetHint("To Select:  Highlight and Press Space Bar OR Press Alt+UpperCase Letter");
+  const int buttons_left = (width - 2 - 32) / 2 + 1;
+  auto& ok = form.Add<DialogButton>(buttons_left, 11, "   ~O~k   ", keys::kAltO, kOk);
+  ok.SetHint("Begin Loading this File");
+  auto& cancel = form.Add<DialogButton>(buttons_left + 11, 11, " ~C~ancel ", keys::kAltC, kCancel);
+  cancel.SetHint("Return to Log without Loading this File");
+  auto& help_button =
+      form.Add<DialogButton>(buttons_left + 22, 11, "  ~H~elp  ", keys::kAltH, kHelp);
+  help_button.SetHint("Display Instructions for Using this Window");
+  form.SetEscapeResult(kCancel);
+  form.AddEndKey(keys::kF1, kHelp);
+  // Enter on the list of types takes the marked one, as Ok does.
+  form.SetKeyTranslation([&types](DialogForm& f, KeyCode key) {
+    if (key == keys::kEnter && &f.Focused() == &types) {
+      f.End(kOk);
+      return keys::kNone;
+    }
+    return key;
+  });
+  form.SetFocus(types);
+  for (;;) {
+    const int result = form.Run(console);
+    if (result == kOk) return types.Selected();
+    if (result != kHelp) return 0;
+    if (help) help(kHelpFileType);
+  }
+}
+
+}  // namespace zel

@@ -1,0 +1,19 @@
+// The read error window.
+#include "truthtable/read_error_window.h"
+
+#include "platform/message_box.h"
+#include "truthtable/reading_texts.h"
+
+namespace zel {
+
+void ShowReadErrorWindow(Console& console, ResultCode code, const FunctionRecord& record) {
+  MessageBox box("File Error", ReadErrorLines(code, record));
+  if (code == kNoCaseEntered) {
+    box.AddButton(" ~A~gain ", keys::kAltA, 1);
+  } else {
+    box.AddButton(" ~C~ancel ", keys::kAltC, 1);
+  }
+  box.Run(console);
+}
+
+}  // namespace zel

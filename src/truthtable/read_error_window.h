@@ -1,0 +1,15 @@
+// The "File Error" window of a failed read.
+#pragma once
+
+#include "platform/console.h"
+#include "system/result_codes.h"
+
+namespace zel {
+
+struct FunctionRecord;
+
+// 501 (no case entered) advises on the Select If conditions and has the one button Again;
+// any other code names the file, its directory and type and has the one button Cancel.
+void ShowReadErrorWindow(Console& console, ResultCode code, const FunctionRecord& record);
+
+}  // namespace zel

@@ -1,0 +1,79 @@
+// Lines of the reading windows.
+#include "truthtable/reading_texts.h"
+
+#include "log/function_record.h"
+
+namespace zel {
+
+std::string RightAligned(std::uint64_t value, std::size_t width) {
+  std::string digits = std::to_string(value);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
+  return digits;
+}
+
+std::vector<std::string> FrequencyLines(const DataSet& data) {
+  const FunctionRecord& record = *data.truth_table;
+  std::vector<std::string> lines;
+  lines.emplace_back(" ~Variable        0      1      -   Miss~ ");
+  for (int i = 0; i <= record.n; ++i) {
+    const std::uint16_t column = record.columns[static_cast<std::size_t>(i)];
+    std::string name =
+        (column >= 1 && column <= data.VariableCount()) ? data.Variable(column).name : "";
+    name.resize(10, ' ');
+    std::string line = " " + name;
+    for (std::uint32_t count : data.frequency[static_cast<std::size_t>(i)]) {
+      line += RightAligned(count, 7);
+    }
+    lines.push_back(line + " ");
+  }
+  lines.emplace_back();
+  lines.push_back(" Total Cases Read       " + RightAligned(data.frequency_cases_read, 5));
+  lines.push_back(" Missing Cases: Dropped " + RightAligned(data.frequency_cases_dropped, 5) +
+                  "  Converted " + RightAligned(data.frequency_cases_converted, 5) + " ");
+  return lines;
+}
+
+std::vector<std::string> FileSummaryLines(const DataSet& data) {
+  const struct {
+    const char* label;
+    std::uint32_t number;
+  } rows[] = {
+      {"     Total Cases Read    ", data.cases_read},
+      {"     0 Cases             ", data.tally[0]},
+      {"     1 Cases             ", data.tally[1]},
+      {"     - Cases             ", data.tally[2]},
+      {"     Contradictory Cases ", data.tally[3]},
+      {"     Cases Dropped       ", data.cases_dropped},
+      {"     Cases Converted     ", data.cases_converted},
+  };
+  std::vector<std::string> lines;
+  for (const auto& row : rows) lines.push_back(row.label + RightAligned(row.number, 5) + "     ");
+  return lines;
+}
+
+std::vector<std::string> ReadErrorLines(ResultCode code, const FunctionRecord& record) {
+  if (code == kNoCaseEntered) {
+    return {" 0 Cases Have been Read From the File. ", " Please check your SelectIf Conditions ",
+            " before trying to Load this File Again. "};
+  }
+  return {" ZEL has detected an Error Loading " + record.file_name + " ",
+          " from Directory " + record.directory + ". ",
+          std::string(" Please be sure that this is a ") + FileTypeName(record.file_type) + " ",
+          " Data File before trying to Load it again. "};
+}
+
+std::vector<std::string> ChangedFileWarningLines() {
+  return {" The Data File for this Truth Table has ",
+          " CHANGED since the Truth Table was created. ",
+          " Using this newer version of the data file ",
+          " can have unpredictable results since it ",
+          " may not be completely compatible with the ",
+          " older version.  The safest strategy is to ",
+          " OPEN the file and Build a new Truth Table. ",
+          " However, if you are CERTAIN that the new ",
+          " version of the data file is compatible with ",
+          " the old version, then Select OK to continue ",
+          " Loading the file. "};
+}
+
+}  // namespace zel

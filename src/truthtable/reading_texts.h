@@ -1,0 +1,30 @@
+// The texts that reading a data file shows: the Frequencies and File Summary lines, the
+// read error window and the changed-file warning. Screens draw them as they are.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/data_set.h"
+#include "system/result_codes.h"
+
+namespace zel {
+
+struct FunctionRecord;
+
+// Heading (with its "~" highlight), one line per model variable, an empty line and the two
+// total lines.
+std::vector<std::string> FrequencyLines(const DataSet& data);
+
+// The seven count lines of the File Summary (after the configuration list is finished).
+std::vector<std::string> FileSummaryLines(const DataSet& data);
+
+// The text lines of the "File Error" window for a read result.
+std::vector<std::string> ReadErrorLines(ResultCode code, const FunctionRecord& record);
+
+std::vector<std::string> ChangedFileWarningLines();
+
+// `value` right-aligned in `width` characters (wider numbers keep all their digits).
+std::string RightAligned(std::uint64_t value, std::size_t width);
+
+}  // namespace zel

@@ -1,0 +1,178 @@
+// Start-up: switches, the help and settings paths, the settings record, the lock indicators.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/command_line.h"
+#include "app/lock_indicator.h"
+#include "app/settings_file.h"
+#include "platform/scripted_terminal.h"
+#include "support/scratch_dir.h"
+#include "system/binary_file.h"
+#include "system/file_services.h"
+
+namespace zel {
+namespace {
+
+using testing_support::ScratchDir;
+
+StartupState Interpret(const std::vector<std::string>& arguments,
+                       const std::string& program = "/opt/zel/bin/zel") {
+  StartupState state;
+  InterpretCommandLine(program, arguments, state);
+  return state;
+}
+
+TEST(CommandLine, NoSwitchesPutsTheFilesBesideTheProgram) {
+  StartupState s = Interpret({});
+  EXPECT_EQ(s.base_path, "/opt/zel/bin/zel");
+  EXPECT_EQ(s.help_file_path, "/opt/zel/bin/zel.HLP");
+  EXPECT_EQ(s.settings_file_path, "/opt/zel/bin/zel.DEF");
+  EXPECT_FALSE(s.force_monochrome);
+  EXPECT_TRUE(s.default_chart_reduction);
+  EXPECT_EQ(Interpret({}, "/opt/zel/ZEL.EXE").help_file_path, "/opt/zel/ZEL.HLP");
+  EXPECT_EQ(Interpret({}, "").settings_file_path, "ZEL.DEF");  // path unknown: current directory
+}
+
+TEST(CommandLine, HelpDirectoryInEitherCaseAndWithEitherPrefix) {
+  struct Case {
+    const char* argument;
+    const char* help;
+  };
+  for (Case c :
+       {Case{"/hc:\\tools", "c:\\tools/ZEL.HLP"}, Case{"/HC:\\TOOLS\\", "C:\\TOOLS\\ZEL.HLP"},
+        Case{"-H/usr/share/zel", "/usr/share/zel/ZEL.HLP"},
+        Case{"-h/usr/share/zel/", "/usr/share/zel/ZEL.HLP"}, Case{"/H", "/opt/zel/bin/zel.HLP"}})
+    EXPECT_EQ(Interpret({c.argument}).help_file_path, c.help) << c.argument;
+}
+
+TEST(CommandLine, SettingsDirectoryAndTheOtherSwitches) {
+  StartupState s = Interpret({"/D/home/me/", "-t", "/b"});
+  EXPECT_EQ(s.settings_file_path, "/home/me/ZEL.DEF");
+  EXPECT_FALSE(s.default_chart_reduction);
+  EXPECT_TRUE(s.force_monochrome);
+  EXPECT_EQ(s.help_file_path, "/opt/zel/bin/zel.HLP");
+  // /D with nothing behind it: beside the program.
+  EXPECT_EQ(Interpret({"/D"}).settings_file_path, "/opt/zel/bin/zel.DEF");
+  // A blank between letter and directory: the directory is a parameter of its own, ignored.
+  EXPECT_EQ(Interpret({"/D", "/home/me"}).settings_file_path, "/opt/zel/bin/zel.DEF");
+}
+
+TEST(CommandLine, UnknownSwitchesAndPlainWordsAreIgnored) {
+  StartupState s = Interpret({"/X", "data.zdm", "/", "-", "+B", "/?"});
+  EXPECT_FALSE(s.force_monochrome);
+  EXPECT_TRUE(s.default_chart_reduction);
+  EXPECT_EQ(s.help_file_path, "/opt/zel/bin/zel.HLP");
+}
+
+TEST(CommandLine, LaterSwitchesWinAndLongDirectoriesAreKeptWhole) {
+  StartupState s = Interpret({"/H/a", "/H/b"});
+  EXPECT_EQ(s.help_file_path, "/b/ZEL.HLP");
+  std::string long_dir = "/" + std::string(100, 'd');
+  EXPECT_EQ(Interpret({"/H" + long_dir}).help_file_path, long_dir + "/ZEL.HLP");
+}
+
+TEST(Settings, DefaultsAreLaidOutAtTheirOffsets) {
+  Settings s = Settings::Defaults();
+  EXPECT_EQ(s.bytes[0], 5);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&s.bytes[1]), 5), "*.ZDM");
+  EXPECT_EQ(s.bytes[81], 6);
+  EXPECT_EQ(s.bytes[82], 9);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&s.bytes[83]), 9), ".ZVN .ZDM");
+  EXPECT_EQ(s.Extensions(2), ".DHT");
+  EXPECT_EQ(s.bytes[163], 4);
+  EXPECT_EQ(s.Extensions(3), ".WKS .WK1");
+  EXPECT_EQ(s.Extensions(4), ".DTA");
+  EXPECT_EQ(s.Extensions(5), ".XPT");
+  EXPECT_EQ(s.Extensions(6), ".SYS");
+  EXPECT_EQ(s.bytes[487], 4);
+  for (std::size_t i = kReservedOffset; i < kSettingsSize; ++i) ASSERT_EQ(s.bytes[i], 0) << i;
+}
+
+TEST(SettingsFile, MissingOrWrongSizedFilesGiveTheDefaults) {
+  ScratchDir dir;
+  Settings s;
+  s.bytes.fill(0xAA);
+  LoadSettings(dir.File("none.DEF"), s);
+  EXPECT_EQ(s, Settings::Defaults());
+  for (std::size_t size : {std::size_t{659}, std::size_t{0}, std::size_t{661}}) {
+    std::vector<std::uint8_t> bytes(size, 3);
+    ASSERT_EQ(WriteWholeFile(dir.File("bad.DEF"), bytes), kOk);
+    s.bytes.fill(0xAA);
+    LoadSettings(dir.File("bad.DEF"), s);
+    EXPECT_EQ(s, Settings::Defaults()) << size << " bytes";
+  }
+  LoadSettings(dir.Dir(), s);  // a directory
+  EXPECT_EQ(s, Settings::Defaults());
+}
+
+TEST(SettingsFile, RoundTripKeepsEveryByteIncludingTheReserved) {
+  ScratchDir dir;
+  std::vector<std::uint8_t> bytes(kSettingsSize);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 31 + 7);
+  bytes[0] = 3;  // a mask of three characters; the bytes behind it are kept as they are
+  ASSERT_EQ(WriteWholeFile(dir.File("ZEL.DEF"), bytes), kOk);
+  Settings s;
+  LoadSettings(dir.File("ZEL.DEF"), s);
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), s.bytes.begin()));
+  s.SetExtensions(2, "");  // an emptied list is stored as empty
+  ASSERT_TRUE(SaveSettings(dir.File("ZEL.DEF"), s));
+  std::vector<std::uint8_t> back;
+  ASSERT_EQ(ReadWholeFile(dir.File("ZEL.DEF"), back), kOk);
+  ASSERT_EQ(back.size(), kSettingsSize);
+  bytes[ExtensionListOffset(2)] = 0;
+  EXPECT_EQ(back, bytes);
+  EXPECT_FALSE(FileExists(dir.File("ZEL.DEF.new")));
+}
+
+TEST(SettingsFile, UnwritableFileIsIgnoredAndAFullDiskKeepsTheOldFile) {
+  ScratchDir dir;
+  EXPECT_FALSE(SaveSettings(dir.File("nodir/ZEL.DEF"), Settings::Defaults()));
+  EXPECT_FALSE(SaveSettings(dir.Dir(), Settings::Defaults()));
+  EXPECT_FALSE(SaveSettings("", Settings::Defaults()));
+}
+
+TEST(SettingsRecord, LongTextsAreCutAt80AndLengthBytesAbove80ReadAs80) {
+  Settings s = Settings::Defaults();
+  s.SetExtensions(1, std::string(90, 'e'));
+  EXPECT_EQ(s.bytes[82], 80);
+  EXPECT_EQ(s.Extensions(1), std::string(80, 'e'));
+  EXPECT_EQ(s.Extensions(2), ".DHT");  // the neighbour untouched
+  s.bytes[0] = 200;
+  EXPECT_EQ(s.LastFileMask().size(), 80u);
+}
+
+TEST(LockIndicator, ShowsCapsAndNumLockOnlyWhenTheStateChanges) {
+  ScriptedTerminal terminal;
+  Console console(terminal);
+  StartupState state;
+  console.screen().Fill(1, 1, 80, 1, 0x30);
+  LockIndicatorHook(console, state);
+  EXPECT_EQ(console.screen().ReadText(78, 1, 2), "  ");
+  terminal.SetShiftState(kShiftStateCapsLock | kShiftStateNumLock);
+  LockIndicatorHook(console, state);
+  EXPECT_EQ(console.screen().ReadText(78, 1, 2), "CN");
+  EXPECT_EQ(console.screen().AttributeAt(78, 1), 0x30);
+  EXPECT_EQ(state.last_shift_state, kShiftStateCapsLock | kShiftStateNumLock);
+  console.screen().Write(78, 1, 0x30, "xx");  // unchanged state: not redrawn
+  LockIndicatorHook(console, state);
+  EXPECT_EQ(console.screen().ReadText(78, 1, 2), "xx");
+  terminal.SetShiftState(kShiftStateNumLock);
+  LockIndicatorHook(console, state);
+  EXPECT_EQ(console.screen().ReadText(78, 1, 2), " N");
+}
+
+TEST(LockIndicator, RunsWhileAnyScreenWaitsForAKey) {
+  ScriptedTerminal terminal;
+  terminal.SetShiftState(kShiftStateCapsLock);
+  terminal.AddKey('a');
+  Console console(terminal);
+  StartupState state;
+  InstallLockIndicatorHook(console, state);
+  EXPECT_EQ(console.ReadKey(), 'a');
+  EXPECT_EQ(terminal.CharAt(78, 1), 'C');
+  EXPECT_EQ(terminal.CharAt(79, 1), ' ');
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,191 @@
+// The real zel binary in a real terminal (tmux): start, banner, main screen, Alt-X, the
+// farewell on the plain terminal and exit code 0; a terminal that is too small at first.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "support/scratch_dir.h"
+
+namespace zel {
+namespace {
+
+using testing_support::ScratchDir;
+
+bool OnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  std::string dir;
+  while (std::getline(dirs, dir, ':'))
+    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+std::string Quoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string Output(const std::string& command) {
+  std::string out;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+// The 1-based screen column of `text` in a UTF-8 line (0 when absent).
+int ColumnOf(const std::string& line, const std::string& text) {
+  std::size_t at = line.find(text);
+  if (at == std::string::npos) return 0;
+  int column = 1;
+  for (std::size_t i = 0; i < at; ++i)
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
+  return column;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// One tmux server of our own, so nothing else on the machine is touched.
+class Tmux {
+ public:
+  explicit Tmux(int width, int height, const std::string& command, const std::string& dir)
+      : socket_("zeltest" + std::to_string(getpid())) {
+    Run("new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) + " -c " +
+        Quoted(dir) + " " + Quoted(command));
+  }
+  ~Tmux() { Run("kill-server"); }
+  void Run(const std::string& args) const {
+    std::string command = "tmux -L " + socket_ + " " + args + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) {
+    }
+  }
+  std::string Pane() const { return Output("tmux -L " + socket_ + " capture-pane -p"); }
+  std::string Row(int row) const {  // 1-based
+    std::stringstream lines(Pane());
+    std::string line;
+    for (int i = 1; std::getline(lines, line); ++i)
+      if (i == row) return line;
+    return {};
+  }
+  // Waits until the pane shows `text`; false after `seconds`.
+  bool WaitFor(const std::string& text, double seconds = 10) const {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      if (Pane().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  void Keys(const std::string& keys) const { Run("send-keys " + keys); }
+
+ private:
+  std::string socket_;
+};
+
+bool WaitForFile(const std::string& path, double seconds = 10) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (access(path.c_str(), F_OK) == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+class ZelInTmux : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
+    binary_ = std::string(ZEL_BINARY_DIR) + "/zel";
+    ASSERT_EQ(access(binary_.c_str(), X_OK), 0) << "build the zel target first";
+  }
+  // zel with its settings in the scratch directory; the exit code lands in exit.txt.
+  std::string Command(const ScratchDir& dir, const std::string& switches = "") const {
+    return Quoted(binary_) + " " + Quoted("/D" + dir.Dir()) + " " + switches +
+           "; echo EXIT=$? > exit.txt; sleep 30";
+  }
+  std::string binary_;
+};
+
+TEST_F(ZelInTmux, StartsWithTheBannerAndAltXSaysFarewell) {
+  ScratchDir dir;
+  Tmux tmux(80, 25, Command(dir), dir.Dir());
+  ASSERT_TRUE(tmux.WaitFor("ZEL 3.0")) << tmux.Pane();
+  EXPECT_EQ(ColumnOf(tmux.Row(7), "ZEL 3.0"), 12) << tmux.Pane();
+  EXPECT_EQ(ColumnOf(tmux.Row(5), "\xE2\x95\x94"), 8) << tmux.Pane();  // the frame's corner
+  EXPECT_EQ(ColumnOf(tmux.Row(1), "\xE2\x96\x91"), 1);                 // light shade
+  // After the banner, the main screen.
+  ASSERT_TRUE(tmux.WaitFor("Alt-X")) << tmux.Pane();
+  EXPECT_EQ(tmux.Pane().find("ZEL 3.0"), std::string::npos);
+  tmux.Keys("M-x");
+  ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(ReadFile(dir.File("exit.txt")), "EXIT=0\n");
+  EXPECT_TRUE(tmux.WaitFor("Thank You for Using ZEL...")) << tmux.Pane();
+  std::ifstream settings(dir.File("ZEL.DEF"), std::ios::binary | std::ios::ate);
+  EXPECT_EQ(static_cast<long>(settings.tellg()), 660);
+}
+
+TEST_F(ZelInTmux, FileTypeEditsTypedAtTheTerminalAreSavedAtExit) {
+  ScratchDir dir;
+  Tmux tmux(80, 25, Command(dir), dir.Dir());
+  ASSERT_TRUE(tmux.WaitFor("Alt-X", 15)) << tmux.Pane();
+  tmux.Keys("M-y");
+  ASSERT_TRUE(tmux.WaitFor("Enter File Extensions, Including the .")) << tmux.Pane();
+  EXPECT_TRUE(tmux.WaitFor("ZEL Data Files (Default = .ZVN .ZDM)")) << tmux.Pane();
+  tmux.Keys("Down End");  // to the Gauss field, behind its text
+  tmux.Keys("' .GSS'");
+  ASSERT_TRUE(tmux.WaitFor(".DHT .GSS")) << tmux.Pane();
+  tmux.Keys("M-s");
+  ASSERT_TRUE(tmux.WaitFor("Alt-X=Quit")) << tmux.Pane();
+  tmux.Keys("M-x");
+  ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::string settings = ReadFile(dir.File("ZEL.DEF"));
+  ASSERT_EQ(settings.size(), 660u);
+  EXPECT_EQ(settings.substr(163, 10), std::string("\x09.DHT .GSS"));
+}
+
+TEST_F(ZelInTmux, ATooSmallTerminalGetsAMessageUntilItGrows) {
+  ScratchDir dir;
+  Tmux tmux(60, 20, Command(dir), dir.Dir());
+  ASSERT_TRUE(tmux.WaitFor("at least 80 x 25")) << tmux.Pane();
+  tmux.Run("resize-window -x 80 -y 25");
+  ASSERT_TRUE(tmux.WaitFor("Alt-X")) << tmux.Pane();
+  tmux.Keys("Escape");
+  tmux.Keys("x");  // Esc then x as two keys: Alt-X, as terminals send it
+  ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(ReadFile(dir.File("exit.txt")), "EXIT=0\n");
+}
+
+TEST_F(ZelInTmux, ASignalRestoresTheTerminal) {
+  ScratchDir dir;
+  Tmux tmux(80, 25, Command(dir), dir.Dir());
+  ASSERT_TRUE(tmux.WaitFor("Alt-X")) << tmux.Pane();
+  std::string pid = Output("pgrep -n -f " + Quoted("^" + binary_ + " /D" + dir.Dir()));
+  ASSERT_FALSE(pid.empty());
+  ASSERT_EQ(std::system(("kill -TERM " + pid).c_str()), 0);
+  ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
+  // The shell is back on a plain screen: what it echoes is readable.
+  tmux.Keys("'echo back-to-normal' Enter");
+  EXPECT_TRUE(tmux.WaitFor("back-to-normal"));
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,120 @@
+// Code page 437, elapsed time, free memory, the printer.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/scratch_dir.h"
+#include "system/clock.h"
+#include "system/cp437.h"
+#include "system/elapsed_time.h"
+#include "system/memory.h"
+#include "system/printer.h"
+
+namespace zel {
+namespace {
+
+using testing_support::ScratchDir;
+
+TEST(Cp437, TableMapsBothWaysOneToOne) {
+  for (int c = 1; c < 256; ++c) {
+    char32_t u = cp437::ToUnicode(static_cast<std::uint8_t>(c));
+    if (c < 32) continue;  // control codes: glyphs one way only
+    EXPECT_EQ(cp437::FromUnicode(u), c) << c;
+  }
+  EXPECT_EQ(cp437::ToUnicode(cp437::kCheckMark), U'\u221A');
+  EXPECT_EQ(cp437::ToUnicode(cp437::kSquare), U'\u25A0');
+  EXPECT_EQ(cp437::ToUnicode(cp437::kLightShade), U'\u2591');
+  EXPECT_EQ(cp437::ToUnicode(16), U'\u25BA');
+  EXPECT_EQ(cp437::ToUnicode(24), U'\u2191');
+  EXPECT_EQ(cp437::ToUnicode(27), U'\u2190');
+  EXPECT_EQ(cp437::ToUnicode(201), U'\u2554');
+}
+
+TEST(Cp437, Utf8RoundTripAndUnknownCharacters) {
+  std::string cp =
+      "Gr\x81\xE1"
+      "e \xC9\xCD\xBB";
+  std::string utf8 = cp437::ToUtf8(cp);
+  EXPECT_EQ(utf8,
+            "Gr\xC3\xBC\xC3\x9F"
+            "e \xE2\x95\x94\xE2\x95\x90\xE2\x95\x97");
+  EXPECT_EQ(cp437::FromUtf8(utf8), cp);
+  EXPECT_EQ(cp437::FromUtf8("\xE2\x82\xAC"), "?");  // the euro sign has no place
+  EXPECT_EQ(cp437::FromUtf8("a\xC3"), "a?");        // cut off
+}
+
+TEST(Cp437, CaseMapping) {
+  EXPECT_EQ(cp437::ToLower("ABC\x8E\x99\x9A"), "abc\x84\x94\x81");
+  EXPECT_EQ(cp437::ToUpper("abc\x84\x94\x81\xA4"), "ABC\x8E\x99\x9A\xA5");
+}
+
+TEST(ElapsedTime, HoursMinutesSecondsOfTwoDigits) {
+  EXPECT_EQ(ElapsedTimeText(100, 100 + 3725), "01:02:05");
+  EXPECT_EQ(ElapsedTimeText(0, 59), "00:00:59");
+  EXPECT_EQ(ElapsedTimeText(0, 36000 + 600 + 10), "10:10:10");
+  EXPECT_EQ(ElapsedTimeText(86390, 20), "00:00:30");  // past midnight
+  EXPECT_EQ(ElapsedTimeText(SecondsSinceMidnight()).size(), 8u);
+}
+
+TEST(Clock, TimeOfDayIsInRange) {
+  TimeOfDay t = CurrentTimeOfDay();
+  EXPECT_GE(t.hour, 0);
+  EXPECT_LT(t.hour, 24);
+  EXPECT_LT(t.hundredths, 100);
+  EXPECT_LT(t.SecondsSinceMidnight(), 86400);
+  CalendarDate d = CurrentDate();
+  EXPECT_GE(d.year, 2020);
+}
+
+TEST(Memory, RealFigureIsPositiveAndSmallRequestsFit) {
+  EXPECT_GT(FreeMemory(), kMemoryReserve);
+  EXPECT_TRUE(HasMemoryFor(1000));
+}
+
+TEST(Memory, ABudgetRunsOutAndKeepsTheReserve) {
+  {
+    ScopedMemoryBudget budget(kMemoryReserve + 1000);
+    EXPECT_EQ(FreeMemory(), kMemoryReserve + 1000);
+    EXPECT_TRUE(HasMemoryFor(600));
+    EXPECT_EQ(FreeMemory(), kMemoryReserve + 400);
+    EXPECT_FALSE(HasMemoryFor(401));  // would break into the reserve
+    EXPECT_TRUE(HasMemoryFor(400));
+    EXPECT_FALSE(HasMemoryFor(1));
+  }
+  EXPECT_GT(FreeMemory(), kMemoryReserve + 1000);  // the real figure again
+  ScopedMemoryBudget tiny(100);                    // less than the reserve
+  EXPECT_FALSE(HasMemoryFor(0));
+}
+
+TEST(Printer, LinesReachTheSpooler) {
+  ScratchDir dir;
+  Printer printer({"tee", dir.File("printed.txt")});
+  ASSERT_EQ(printer.Open(), kOk);
+  EXPECT_EQ(printer.WriteLine("Minimized Truth Table #1"), kOk);
+  EXPECT_EQ(printer.Write("end"), kOk);
+  EXPECT_EQ(printer.Close(), kOk);
+  std::ifstream in(dir.File("printed.txt"));
+  std::stringstream s;
+  s << in.rdbuf();
+  EXPECT_EQ(s.str(), "Minimized Truth Table #1\nend");
+}
+
+TEST(Printer, ASpoolerThatCannotStartIsNotReady) {
+  Printer missing({"zel-no-such-spooler-program"});
+  EXPECT_EQ(missing.Open(), kPrinterNotReady);
+  EXPECT_EQ(missing.WriteLine("x"), kPrinterNotReady);
+  Printer empty(std::vector<std::string>{});
+  EXPECT_EQ(empty.Open(), kPrinterNotReady);
+}
+
+TEST(Printer, ASpoolerThatFailsOrDiesIsNotReady) {
+  Printer failing({"false"});
+  ASSERT_EQ(failing.Open(), kOk);
+  for (int i = 0; i < 2000; ++i)
+    if (failing.WriteLine("a line nobody reads") != kOk) break;  // a broken pipe, not a signal
+  EXPECT_EQ(failing.Close(), kPrinterNotReady);
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,178 @@
+// Truth tables read from native data files: the File Summary's counts with missing values,
+// Missing-->Don't Care, Select If and contradictions; CaseIDs; frequencies; bad files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "log/function_record.h"
+#include "truthtable/build_entries.h"
+#include "truthtable/case_reading.h"
+#include "truthtable/configuration_list.h"
+#include "truthtable/observed_configuration.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class QuietUi : public CaseReadingUi {
+ public:
+  void OpenWait(std::string_view text) override { waits.emplace_back(text); }
+  void CloseWait() override {}
+  bool ConfirmChangedFile() override { return true; }
+  void ShowReadError(ResultCode code, const FunctionRecord&) override { errors.push_back(code); }
+  std::vector<std::string> waits;
+  std::vector<ResultCode> errors;
+};
+
+struct Summary {
+  std::uint32_t read, zero, one, dont_care, contradictory, dropped, converted;
+  bool operator==(const Summary&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Summary& s) {
+  return out << s.read << " " << s.zero << " " << s.one << " " << s.dont_care << " "
+             << s.contradictory << " " << s.dropped << " " << s.converted;
+}
+
+class ReadingFilesTest : public ::testing::Test {
+ protected:
+  ResultCode Open(const std::string& directory, const std::string& name) {
+    ClearDataSet(data_);
+    record_ = FunctionRecord();
+    record_.file_name = name;
+    record_.directory = directory;
+    record_.file_type = kFileNative;
+    data_.truth_table = &record_;
+    return LoadVariableNames(data_, ui_);
+  }
+  ResultCode OpenFixture(const std::string& name) {
+    return Open(std::string(ZEL_FIXTURES_DIR) + "/truthtable/", name);
+  }
+  // The dialog's Ok: validate, prepare, read.
+  ResultCode Build(const BuildEntries& entries) {
+    FreeConfigurations(data_);
+    const BuildProblem problem = ValidateBuildEntries(data_, entries);
+    EXPECT_EQ(problem.message, 0) << problem.text;
+    PrepareModelForReading(data_);
+    return ReadTruthTable(data_, ui_);
+  }
+  Summary Counts() const {
+    return {data_.cases_read, data_.tally[0],      data_.tally[1],       data_.tally[2],
+            data_.tally[3],   data_.cases_dropped, data_.cases_converted};
+  }
+  DataSet data_;
+  FunctionRecord record_;
+  QuietUi ui_;
+};
+
+TEST_F(ReadingFilesTest, FileSummaryCounts) {
+  ASSERT_EQ(OpenFixture("STRIKES.ZDM"), kOk);
+  ASSERT_EQ(data_.VariableCount(), 6);
+  struct Case {
+    BuildEntries entries;
+    Summary summary;
+    std::size_t configurations;
+  };
+  const Case cases[] = {
+      {{"strike", "union-boom", "", ""}, {24, 6, 8, 1, 4, 5, 0}, 16},
+      {{"STRIKE", "UNION WAGECUT LAYOFFS LEFTGOV BOOM", "boom strike wagecut", ""},
+       {24, 7, 9, 2, 4, 2, 3},
+       19},
+      {{"STRIKE", "UNION-BOOM", "WAGECUT", "UNION=1"}, {24, 2, 8, 1, 2, 11, 1}, 11},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Build(c.entries), kOk) << c.entries.independent;
+    EXPECT_EQ(Counts(), c.summary) << c.entries.missing << "|" << c.entries.select_if;
+    EXPECT_EQ(data_.configurations.size(), c.configurations);
+    EXPECT_EQ(ui_.waits.back(), "Reading STRIKES.ZDM...");
+  }
+  // The first configurations, in order of first appearance, with their outputs.
+  EXPECT_EQ(data_.configurations[0].text, "110011");
+  EXPECT_EQ(data_.configurations[1].text, "111001");
+}
+
+TEST_F(ReadingFilesTest, CaseIdsAndSelectIfOnThem) {
+  ASSERT_EQ(OpenFixture("DEMOCRAT.ZVN"), kOk);
+  EXPECT_EQ(record_.case_ids, 1);
+  ASSERT_EQ(Build({"SURVIVED", "DEVELOP-STABLE", "", ""}), kOk);
+  EXPECT_EQ(Counts(), (Summary{18, 9, 7, 0, 2, 0, 0}));
+  // Finland (1) and Estonia (0) share a configuration: class 0 comes first.
+  bool found = false;
+  for (const ObservedConfiguration& c : data_.configurations) {
+    if (c.text == "00101C") {
+      found = true;
+      EXPECT_EQ(MergedCaseIds(c)[0].text, "Estonia     =0");
+      EXPECT_EQ(MergedCaseIds(c)[1].text, "Finland     =1");
+    }
+  }
+  EXPECT_TRUE(found);
+  ASSERT_EQ(Build({"SURVIVED", "DEVELOP-STABLE", "", "CASEID=Sweden,caseid=Czechoslovakia"}), kOk);
+  EXPECT_EQ(Counts(), (Summary{18, 0, 2, 0, 0, 16, 0}));
+  // A CaseID of 14 characters is selected by all of it and keeps 12 in the truth table.
+  EXPECT_EQ(MergedCaseIds(data_.configurations[0])[0].text, "Czechoslovak=1");
+}
+
+TEST_F(ReadingFilesTest, NoCaseEnteredIs501AndShown) {
+  ASSERT_EQ(OpenFixture("STRIKES.ZDM"), kOk);
+  EXPECT_EQ(Build({"STRIKE", "UNION", "", "UNION=-"}), kNoCaseEntered);
+  EXPECT_EQ(ui_.errors, std::vector<ResultCode>{kNoCaseEntered});
+  EXPECT_EQ(data_.cases_read, 24U);
+  EXPECT_EQ(data_.cases_dropped, 24U);
+}
+
+TEST_F(ReadingFilesTest, Frequencies) {
+  ASSERT_EQ(OpenFixture("STRIKES.ZDM"), kOk);
+  ASSERT_EQ(ValidateBuildEntries(data_, {"STRIKE", "WAGECUT BOOM", "BOOM", ""}).message, 0);
+  PrepareFrequencies(data_);
+  ASSERT_EQ(ComputeFrequencies(data_, ui_), kOk);
+  EXPECT_EQ(ui_.waits.back(), "Computing...");
+  EXPECT_EQ(data_.frequency_cases_read, 24U);
+  // WAGECUT, BOOM (its missing value converts), STRIKE.
+  EXPECT_EQ(data_.frequency[0], (std::array<std::uint32_t, 4>{11, 11, 0, 2}));
+  EXPECT_EQ(data_.frequency[1], (std::array<std::uint32_t, 4>{11, 12, 0, 1}));
+  EXPECT_EQ(data_.frequency[2], (std::array<std::uint32_t, 4>{10, 12, 1, 1}));
+  EXPECT_EQ(data_.frequency_cases_dropped, 2U);
+  EXPECT_EQ(data_.frequency_cases_converted, 1U);
+}
+
+class BadFilesTest : public ReadingFilesTest {
+ protected:
+  void SetUp() override {
+    dir_ = (fs::path(ZEL_BINARY_DIR) / "test_tmp" / "bad_files").string() + "/";
+    fs::create_directories(dir_);
+  }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ + name, std::ios::binary) << text;
+  }
+  std::string dir_;
+};
+
+TEST_F(BadFilesTest, EmptyFileHasNoVariablesOrNoCases) {
+  Write("EMPTY.ZVN", "A\r\nB\r\n");
+  Write("EMPTY.ZDM", "");
+  ASSERT_EQ(Open(dir_, "EMPTY.ZDM"), kOk);
+  EXPECT_EQ(Build({"B", "A", "", ""}), kNoCaseEntered);
+}
+
+TEST_F(BadFilesTest, MissingFileAndDirectoryAreReportedErrors) {
+  EXPECT_NE(Open(dir_, "NOSUCH.ZDM"), kOk);
+  fs::create_directories(dir_ + "FOLDER.ZDM");
+  EXPECT_NE(Open(dir_, "FOLDER.ZDM"), kOk);
+  EXPECT_EQ(ui_.errors.size(), 2U);
+}
+
+TEST_F(BadFilesTest, ForeignBytesReadAsMissingValues) {
+  // A binary file picked as native: its "names" come from the first line, its values are
+  // missing, so every case drops and the user is told no case entered.
+  Write("BINARY.ZDM", std::string("\x01\x02\x03\x04\n\xff\xfe\xfd\xfc\n", 10));
+  ASSERT_EQ(Open(dir_, "BINARY.ZDM"), kOk);
+  ASSERT_GT(data_.VariableCount(), 1);
+  EXPECT_EQ(Build({"X2", "X1", "", ""}), kNoCaseEntered);
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,65 @@
+// The lines of the Frequencies and File Summary windows and the read error window.
+#include "truthtable/reading_texts.h"
+
+#include <gtest/gtest.h>
+
+#include "log/function_record.h"
+
+namespace zel {
+namespace {
+
+TEST(ReadingTexts, FrequencyLines) {
+  DataSet data;
+  FunctionRecord record;
+  data.variables = {{"UNION"}, {"STRIKE"}, {"BOOM"}};
+  record.n = 2;
+  record.columns = {3, 1, 2};
+  data.truth_table = &record;
+  data.frequency[0] = {12, 9, 0, 3};
+  data.frequency[1] = {10, 13, 1, 0};
+  data.frequency[2] = {123456, 2, 0, 0};
+  data.frequency_cases_read = 24;
+  data.frequency_cases_dropped = 3;
+  data.frequency_cases_converted = 0;
+  const std::vector<std::string> expected = {
+      " ~Variable        0      1      -   Miss~ ",
+      " BOOM           12      9      0      3 ",
+      " UNION          10     13      1      0 ",
+      " STRIKE     123456      2      0      0 ",
+      "",
+      " Total Cases Read          24",
+      " Missing Cases: Dropped     3  Converted     0 ",
+  };
+  EXPECT_EQ(FrequencyLines(data), expected);
+}
+
+TEST(ReadingTexts, FileSummaryLines) {
+  DataSet data;
+  data.cases_read = 24;
+  data.tally = {9, 10, 1, 4, 0};
+  data.cases_dropped = 3;
+  data.cases_converted = 2;
+  const std::vector<std::string> expected = {
+      "     Total Cases Read       24     ", "     0 Cases                 9     ",
+      "     1 Cases                10     ", "     - Cases                 1     ",
+      "     Contradictory Cases     4     ", "     Cases Dropped           3     ",
+      "     Cases Converted         2     ",
+  };
+  EXPECT_EQ(FileSummaryLines(data), expected);
+}
+
+TEST(ReadingTexts, ReadErrorLinesNameTheFileOrTheSelectIf) {
+  FunctionRecord record;
+  record.file_name = "STRIKES.ZDM";
+  record.directory = "/home/ann/data/";
+  record.file_type = kFileNative;
+  EXPECT_EQ(ReadErrorLines(kNoCaseEntered, record)[1], " Please check your SelectIf Conditions ");
+  const std::vector<std::string> expected = {
+      " ZEL has detected an Error Loading STRIKES.ZDM ", " from Directory /home/ann/data/. ",
+      " Please be sure that this is a ZEL ", " Data File before trying to Load it again. "};
+  EXPECT_EQ(ReadErrorLines(kFileNotFound, record), expected);
+  EXPECT_EQ(ChangedFileWarningLines().size(), 11U);
+}
+
+}  // namespace
+}  // namespace zel
