@@ -16,7 +16,9 @@ void ApplyCommandLine(const std::vector<std::string>& arguments, StartupState& s
     if (argument.size() < 2 || (argument[0] != '/' && argument[0] != '-')) continue;
     char letter = argument[1];
     if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-    std::string rest = argument.substr(2, 80);
+    // Paths are kept whole: the 80-character limit was the old system's, and a cut path
+    // would name another directory.
+    std::string rest = argument.substr(2);
     switch (letter) {
       case 'H':
         state.help_file_path = rest;

@@ -13,7 +13,7 @@ namespace zel {
 std::string BasePathFromProgram(const std::string& program_path);
 
 // Applies the switches /B /D /H /T ("-" for "/", letters in either case), in order; anything
-// else is ignored. /Hdir and /Ddir take the text behind the letter (at most 80 characters).
+// else is ignored. /Hdir and /Ddir take the text behind the letter (whole, never cut).
 void ApplyCommandLine(const std::vector<std::string>& arguments, StartupState& state);
 
 // An empty directory gives base_path + extension; a directory ending in "/" or "\" gets

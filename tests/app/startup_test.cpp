@@ -65,11 +65,11 @@ TEST(CommandLine, UnknownSwitchesAndPlainWordsAreIgnored) {
   EXPECT_EQ(s.help_file_path, "/opt/zel/bin/zel.HLP");
 }
 
-TEST(CommandLine, LaterSwitchesWinAndDirectoriesAreCutAt80) {
+TEST(CommandLine, LaterSwitchesWinAndLongDirectoriesAreKeptWhole) {
   StartupState s = Interpret({"/H/a", "/H/b"});
   EXPECT_EQ(s.help_file_path, "/b/ZEL.HLP");
-  std::string long_dir(100, 'd');
-  EXPECT_EQ(Interpret({"/H" + long_dir}).help_file_path, std::string(80, 'd') + "/ZEL.HLP");
+  std::string long_dir = "/" + std::string(100, 'd');
+  EXPECT_EQ(Interpret({"/H" + long_dir}).help_file_path, long_dir + "/ZEL.HLP");
 }
 
 TEST(Settings, DefaultsAreLaidOutAtTheirOffsets) {

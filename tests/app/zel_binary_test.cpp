@@ -141,6 +141,26 @@ TEST_F(ZelInTmux, StartsWithTheBannerAndAltXSaysFarewell) {
   EXPECT_EQ(static_cast<long>(settings.tellg()), 660);
 }
 
+TEST_F(ZelInTmux, FileTypeEditsTypedAtTheTerminalAreSavedAtExit) {
+  ScratchDir dir;
+  Tmux tmux(80, 25, Command(dir), dir.Dir());
+  ASSERT_TRUE(tmux.WaitFor("Alt-X", 15)) << tmux.Pane();
+  tmux.Keys("M-y");
+  ASSERT_TRUE(tmux.WaitFor("Enter File Extensions, Including the .")) << tmux.Pane();
+  EXPECT_TRUE(tmux.WaitFor("ZEL Data Files (Default = .ZVN .ZDM)")) << tmux.Pane();
+  tmux.Keys("Down End");  // to the Gauss field, behind its text
+  tmux.Keys("' .GSS'");
+  ASSERT_TRUE(tmux.WaitFor(".DHT .GSS")) << tmux.Pane();
+  tmux.Keys("M-s");
+  ASSERT_TRUE(tmux.WaitFor("Alt-X=Quit")) << tmux.Pane();
+  tmux.Keys("M-x");
+  ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::string settings = ReadFile(dir.File("ZEL.DEF"));
+  ASSERT_EQ(settings.size(), 660u);
+  EXPECT_EQ(settings.substr(163, 10), std::string("\x09.DHT .GSS"));
+}
+
 TEST_F(ZelInTmux, ATooSmallTerminalGetsAMessageUntilItGrows) {
   ScratchDir dir;
   Tmux tmux(60, 20, Command(dir), dir.Dir());
