@@ -20,8 +20,10 @@ class CommandRunners {
  public:
   virtual ~CommandRunners() = default;
 
-  // Reloads the data behind a function (SelectDataSet).
+  // Reloads the data behind a function (SelectDataSet). Which File reports a failed reload
+  // in the output error box, so it has a loader of its own.
   virtual DataSetLoader& Loader() = 0;
+  virtual DataSetLoader& WhichFileLoader() = 0;
 
   // File selection on the data set's record: 0 when a file was chosen and its names loaded.
   virtual ResultCode OpenDataFile(DataSet& data) = 0;
@@ -54,14 +56,12 @@ class CommandRunners {
   virtual ResultCode EditTruthTable(DataSet& data) = 0;
   virtual ResultCode EditRawData(DataSet& data) = 0;
   // `edited`: the hypothesis being edited, or none for a new one.
-  virtual ResultCode EditHypothesis(int number, FunctionRecord& result,
-                                    FunctionRecord* edited) = 0;
+  virtual ResultCode EditHypothesis(int number, FunctionRecord& result, FunctionRecord* edited) = 0;
   // kDataFileCreated when a new data file is ready for the raw data editor.
   virtual ResultCode CreateDataFile(DataSet& data) = 0;
 
-  // The data-file window for the data set's record, and the error of a failed reload.
+  // The data-file window for the data set's record.
   virtual void ShowDataFile(DataSet& data) = 0;
-  virtual void ShowLoadError(ResultCode code) = 0;
 
   virtual void ShowHelp(std::uint32_t topic_offset) = 0;
   virtual void EditFileTypes() = 0;

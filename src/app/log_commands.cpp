@@ -215,11 +215,9 @@ void LogCommands::WhichFile() {
   if (Empty()) return;
   const int i = CurrentFunction();
   if (i == 0) return;
-  const ResultCode result = log_.SelectDataSet(i, DataSetMatch::kSerial, true, runners_.Loader());
-  if (result == kOk) {
+  // A failed reload has been reported by the loader.
+  if (log_.SelectDataSet(i, DataSetMatch::kSerial, true, runners_.WhichFileLoader()) == kOk) {
     runners_.ShowDataFile(data_);
-  } else {
-    runners_.ShowLoadError(result);
   }
 }
 
@@ -429,8 +427,7 @@ void LogCommands::ViewFunction() {
 void LogCommands::RunEditor(bool raw_data) {
   const int i = CurrentFunction();
   if (i == 0) return;
-  const ResultCode loaded =
-      log_.SelectDataSet(i, DataSetMatch::kSerial, true, runners_.Loader());
+  const ResultCode loaded = log_.SelectDataSet(i, DataSetMatch::kSerial, true, runners_.Loader());
   if (loaded != kOk) {
     // The editors need the cases; the reading windows have said what went wrong.
     ClearDataSet(data_);

@@ -11,10 +11,10 @@ MenuBar MakeLogMenuBar(const LogColours& colours) {
   const auto start = [](std::string_view title, int hot_column) {
     return hot_column - static_cast<int>(title.find('~'));
   };
-  const int file = bar.AddMenu(std::string(colours.file_title),
-                               start(colours.file_title, colours.file_column));
-  const int edit = bar.AddMenu(std::string(colours.edit_title),
-                               start(colours.edit_title, colours.edit_column));
+  const int file =
+      bar.AddMenu(std::string(colours.file_title), start(colours.file_title, colours.file_column));
+  const int edit =
+      bar.AddMenu(std::string(colours.edit_title), start(colours.edit_title, colours.edit_column));
   const int methods = bar.AddMenu(std::string(colours.methods_title),
                                   start(colours.methods_title, colours.methods_column));
   bar.SetBarAttributes(colours.bar, colours.bar_hot);
@@ -42,7 +42,8 @@ MenuBar MakeLogMenuBar(const LogColours& colours) {
               "Create or Edit a Hypothesis for the Current Minimized Truth Table Function");
   bar.AddItem(edit, " ~L~abel function    ", keys::kAltL,
               "Create or Edit a Note for the Current Function", true);
-  bar.AddItem(edit, " ~D~elete function   ", keys::kAltD, "Delete the Current Function from the Log");
+  bar.AddItem(edit, " ~D~elete function   ", keys::kAltD,
+              "Delete the Current Function from the Log");
   bar.AddItem(edit, " mark ~I~ntersection ", 'I',
               "Mark/Clear the Current Function for Use when Computing the Next Intersection");
 
