@@ -72,6 +72,17 @@ TEST(CommandLine, LaterSwitchesWinAndLongDirectoriesAreKeptWhole) {
   EXPECT_EQ(Interpret({"/H" + long_dir}).help_file_path, long_dir + "/ZEL.HLP");
 }
 
+TEST(CommandLine, HelpAndSettingsFilesAreFoundWithoutRegardToCase) {
+  ScratchDir dir;
+  std::ofstream(dir.File("ZEL.HLP")) << "x";
+  std::ofstream(dir.File("Zel.def")) << "x";
+  StartupState s = Interpret({}, dir.File("zel"));
+  EXPECT_EQ(s.help_file_path, dir.File("ZEL.HLP"));
+  EXPECT_EQ(s.settings_file_path, dir.File("Zel.def"));
+  // Nothing there yet: the name as completed (the settings file is created so).
+  EXPECT_EQ(Interpret({"/D" + dir.File("none")}).settings_file_path, dir.File("none") + "/ZEL.DEF");
+}
+
 TEST(Settings, DefaultsAreLaidOutAtTheirOffsets) {
   Settings s = Settings::Defaults();
   EXPECT_EQ(s.bytes[0], 5);
