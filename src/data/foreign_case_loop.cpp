@@ -38,7 +38,8 @@ ResultCode ReadForeignCases(DataSet& data, CaseSink& sink, ForeignCaseCursor& cu
     code = cursor.Next(have_case);
     if (code != kOk || !have_case) break;
     ++data.cases_read;
-    code = CheckHeapReserve();
+    // What the case takes on its way: its codes and its CaseID.
+    code = CheckHeapReserve(static_cast<std::size_t>(count) + kForeignCaseIdLength);
     if (code != kOk) break;
     case_id.clear();
     if (conditions != nullptr && !CaseSelected(*conditions, select_case)) {

@@ -49,7 +49,7 @@ struct LiveTerm {
 // The configurations that must not be covered, as a list and as a bitmap by number.
 class OffList {
  public:
-  OffList(int variable_count) : variables_(variable_count) {
+  explicit OffList(int variable_count) : variables_(variable_count) {
     map_.assign(std::size_t{1} << variable_count, 0);
   }
 

@@ -80,3 +80,55 @@ TEST(RealFiles, PortableFileOfAStatisticsPackage) {
 
 }  // namespace
 }  // namespace zel::test
+
+namespace zel::test {
+namespace {
+
+const std::string kReadStat = std::string(ZEL_FIXTURES_DIR) + "/readstat/";
+
+// The writer was given, per case K1..K6, A B C Y = 0 1 1 1 | 1 0 2 0 | 1 1 0 1 |
+// missing 1 0 0 | 0 7 9 1 | 2 5 1 0, with C missing in K6 and Y missing in K5 in the
+// Stata file (see tests/fixtures/writers/make_readstat_fixtures.c).
+TEST(RealFiles, StataFileOfTheEarlyLayoutWrittenByReadStat) {
+  OpenedFile file(kReadStat, "early.dta", kFileStata);
+  ASSERT_EQ(file.names_result, kOk);
+  EXPECT_EQ(file.Names(), (std::vector<std::string>{"CASEID", "A", "B", "C", "Y"}));
+  EXPECT_EQ(file.data.Variable(2).type, 'b');
+  EXPECT_EQ(file.data.Variable(3).type, 'i');
+  EXPECT_EQ(file.data.Variable(4).type, 'f');
+  EXPECT_EQ(file.data.Variable(5).type, 'd');
+  EXPECT_EQ(file.record.case_ids, 1);
+  RecordingSink sink;
+  ASSERT_EQ(file.Read({"A", "B", "C", "Y"}, sink), kOk);
+  ASSERT_EQ(sink.cases.size(), 6U);
+  const char* values[] = {".0111", ".10-0", ".1101", "..100", ".0...", ".-..0"};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(sink.cases[i].values, values[i]) << i;
+    EXPECT_EQ(sink.cases[i].case_id, "K" + std::to_string(i + 1));
+  }
+  // The writer's missing double (2^1023) is missing for Select If as well.
+  RecordingSink selected;
+  ASSERT_EQ(file.Read({"A", "Y"}, selected, "Y=."), kOk);
+  std::string kept;
+  for (const auto& rc : selected.cases) kept += rc.values.empty() ? 'r' : 'k';
+  EXPECT_EQ(kept, "rrrrkr");
+}
+
+// A: 2, 7 and 9 missing; B: 5 through 9 and 0 missing; C: 1 missing.
+TEST(RealFiles, PortableFileWithSeveralMissingValuesWrittenByReadStat) {
+  OpenedFile file(kReadStat, "missing.por", kFileSpssExport);
+  ASSERT_EQ(file.names_result, kOk);
+  EXPECT_EQ(file.Names(), (std::vector<std::string>{"CASEID", "A", "B", "C", "Y"}));
+  EXPECT_EQ(file.Types(), "cdddd");
+  RecordingSink sink;
+  ASSERT_EQ(file.Read({"A", "B", "C", "Y"}, sink), kOk);
+  ASSERT_EQ(sink.cases.size(), 6U);
+  const char* values[] = {".01.1", ".1.-0", ".1101", "..100", ".0..1", "....0"};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(sink.cases[i].values, values[i]) << i;
+    EXPECT_EQ(sink.cases[i].case_id, "K" + std::to_string(i + 1));
+  }
+}
+
+}  // namespace
+}  // namespace zel::test

@@ -248,6 +248,15 @@ TEST(AkersTest, EverythingButExcludedGivesTheWholeSpaceWithoutExclusions) {
   EXPECT_EQ(Text(solution[0], 5), "-----");
 }
 
+TEST(AkersTest, ASetBothToCoverAndExcludedCountsAsToCover) {
+  // Masks that overlap (the selection window never gives them) must not stall the method.
+  Table table = RandomTable(6, 9, false);
+  table.excluded = static_cast<std::uint8_t>(table.excluded | k1);
+  std::vector<AkersImplicant> solution = Solve(table, 1);
+  table.excluded = static_cast<std::uint8_t>(table.excluded & ~k1);
+  ExpectValidSolution(table, solution);
+}
+
 TEST(AkersTest, NothingToCoverGivesAnEmptySolution) {
   Table table;
   table.n = 3;
