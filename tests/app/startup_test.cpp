@@ -31,7 +31,8 @@ TEST(CommandLine, NoSwitchesPutsTheFilesBesideTheProgram) {
   EXPECT_FALSE(s.force_monochrome);
   EXPECT_TRUE(s.default_chart_reduction);
   EXPECT_EQ(Interpret({}, "/opt/zel/ZEL.EXE").help_file_path, "/opt/zel/ZEL.HLP");
-  EXPECT_EQ(Interpret({}, "").settings_file_path, "ZEL.DEF");  // path unknown: current directory
+  // Path unknown: the current directory (whatever the case of a file already there).
+  EXPECT_TRUE(SameTextIgnoringCase(Interpret({}, "").settings_file_path, "ZEL.DEF"));
 }
 
 TEST(CommandLine, HelpDirectoryInEitherCaseAndWithEitherPrefix) {
