@@ -10,6 +10,8 @@ using ResultCode = std::uint16_t;
 inline constexpr ResultCode kOk = 0;
 inline constexpr ResultCode kGraphNotCompatible = 1;
 inline constexpr ResultCode kChartStuck = 2;  // continue by hand
+// The output error box's "File Error" for a file too large to load (browser, help).
+inline constexpr ResultCode kNoMemoryToLoadFile = 1;
 
 // DOS file error numbers, as the file services report them.
 inline constexpr ResultCode kFileNotFound = 2;
