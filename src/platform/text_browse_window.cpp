@@ -46,7 +46,7 @@ ResultCode TextBrowseWindow::LoadFile(const std::string& path) {
   std::uint64_t size = 0;
   if (!FileExists(path) || FileSize(path, size) != kOk) return kFileNotFound;
   // The lines take about the file's size again in their own bookkeeping.
-  if (!HasMemoryFor(static_cast<std::size_t>(size) * 2 + 4096)) return kNoMemoryToLoadFile;
+  if (!HasMemoryFor(static_cast<std::size_t>(size) * 2 + 4096)) return kLoadOutOfMemory;
   std::ifstream in(path, std::ios::binary);
   if (!in) return kFileNotFound;
   std::vector<std::string> lines;

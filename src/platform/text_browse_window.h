@@ -20,7 +20,7 @@ class TextBrowseWindow {
 
   void SetLines(std::vector<std::string> lines);
   // Reads a text file (tabs expanded, any line ends): kOk, kFileNotFound when it cannot be
-  // opened (also a directory), kNoMemoryToLoadFile when it is too large to hold.
+  // opened (also a directory), kLoadOutOfMemory when it is too large to hold.
   ResultCode LoadFile(const std::string& path);
   const std::vector<std::string>& Lines() const { return lines_; }
 

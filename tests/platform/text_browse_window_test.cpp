@@ -123,7 +123,7 @@ TEST_F(TextBrowseWindowTest, LoadErrors) {
   EXPECT_EQ(window.LoadFile(ZEL_BINARY_DIR), kFileNotFound);  // a directory
   const std::string path = TempFile(std::string(100000, 'x'));
   ScopedMemoryBudget budget(50000);
-  EXPECT_EQ(window.LoadFile(path), kNoMemoryToLoadFile);
+  EXPECT_EQ(window.LoadFile(path), kLoadOutOfMemory);
 }
 
 TEST_F(TextBrowseWindowTest, HighlightedParts) {
