@@ -74,13 +74,20 @@ class ListWindow : public OutputWindow {
   virtual int LineCount() = 0;
 
   // ---- The window.
-  // Shows the window and handles keys until Done; returns the last key.
+  // Shows the window and handles keys until Done; returns the last key, or the key given to
+  // EndRun.
   KeyCode Run();
   // Makes the line current, scrolling so that it is visible.
   void GotoLine(Line line);
   // Makes line `number` (1-based) current.
   void GotoLineNumber(int number);
   void SetDone(bool done = true) { done_ = done; }
+  // Ends the key loop after the current key; Run then returns `result` (an editor's answer).
+  void EndRun(KeyCode result) {
+    done_ = true;
+    result_key_ = result;
+    has_result_key_ = true;
+  }
   bool Done() const { return done_; }
 
   // Editing operations (editors whose lines are records of their own).
@@ -174,6 +181,8 @@ class ListWindow : public OutputWindow {
   bool block_cursor_ = false;
   bool mouse_on_ = true;
   bool done_ = false;
+  KeyCode result_key_ = keys::kNone;
+  bool has_result_key_ = false;
   bool position_set_ = false;
 
   Line own_top_{};
@@ -238,6 +247,7 @@ void ListWindow<Line>::PlaceCursorRow() {
 template <class Line>
 KeyCode ListWindow<Line>::Run() {
   done_ = false;
+  has_result_key_ = false;
   EnsurePosition();
   if (CurrentLine() == NoLine() && FirstLine() != NoLine()) {
     SetPosition(FirstLine(), FirstLine(), 1);
@@ -267,7 +277,7 @@ KeyCode ListWindow<Line>::Run() {
     if (!Navigate(translated)) HandleKey(translated, CurrentLine());
     AfterKey(translated);
   }
-  return key;
+  return has_result_key_ ? result_key_ : key;
 }
 
 // Left clicks on the scroll bar become movement keys, on a line they make it current (and

@@ -210,5 +210,34 @@ TEST_F(BuildDialogTest, BuildingAgainShowsTheEntriesOfTheRecord) {
   EXPECT_NE(first.find("Select If: UNION=1,BOOM=0"), std::string::npos);
 }
 
+TEST_F(BuildDialogTest, PickListsFillTheFields) {
+  // STRIKES: UNION WAGECUT LAYOFFS LEFTGOV BOOM STRIKE.
+  Keys({keys::kAltV});  // dependent: one name
+  Keys({keys::kEnd, keys::kEnter});
+  Keys({keys::kEnter, keys::kAltV});  // independent: several, in file order
+  Keys({keys::kDown, keys::kSpace, keys::kUp, keys::kSpace, keys::kAltO});
+  Type(",leftgov");
+  Keys({keys::kAltV, keys::kDown, keys::kDown, keys::kSpace, keys::kAltO});  // LAYOFFS added
+  Keys({keys::kAltV, keys::kSpace, keys::kAltO});                            // UNION is there
+  Keys({keys::kEnter});
+  terminal.AddClick(30, 3 + 8, keys::kRightClick);  // the missing field
+  Keys({keys::kEnd, keys::kSpace, keys::kAltC});    // Cancel: nothing taken
+  Keys({keys::kAltO, keys::kAltL});
+  ASSERT_EQ(Run(), kKeepTruthTable) << AllSeen();
+  EXPECT_EQ(record.variable_names[4], "STRIKE");
+  EXPECT_EQ(record.n, 4);
+  EXPECT_EQ(record.variable_names[0], "UNION");
+  EXPECT_EQ(record.variable_names[1], "WAGECUT");
+  EXPECT_EQ(record.variable_names[2], "LEFTGOV");
+  EXPECT_EQ(record.variable_names[3], "LAYOFFS");
+  EXPECT_EQ(record.missing_mask, 0);
+  EXPECT_TRUE(Saw("Dependent Variable"));
+  EXPECT_TRUE(Saw(" Independent Variables "));
+  EXPECT_TRUE(Saw(" Missing to Don't Care "));
+  EXPECT_TRUE(Saw("Variable   Type"));
+  EXPECT_TRUE(Saw("UNION      (Boolean)"));
+  EXPECT_TRUE(Saw("Use the SPACE BAR to Mark/Clear Variable Name(s)"));
+}
+
 }  // namespace
 }  // namespace zel

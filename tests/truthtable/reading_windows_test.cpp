@@ -8,6 +8,7 @@
 #include "truthtable/file_summary_window.h"
 #include "truthtable/file_type_dialog.h"
 #include "truthtable/frequencies_window.h"
+#include "truthtable/missing_file_window.h"
 #include "truthtable/read_error_window.h"
 #include "ui/help_topics.h"
 
@@ -117,6 +118,23 @@ TEST_F(ReadingWindowsTest, FrequenciesAndFileSummary) {
     Console con(script);
     script.AddKey(key);
     EXPECT_EQ(ShowFileSummary(con, data), choice) << key;
+  }
+}
+
+TEST_F(ReadingWindowsTest, MissingFileWindow) {
+  Keys({keys::kAltA});
+  EXPECT_TRUE(MissingFileWindow(console, "SURVEY.ZDM"));
+  for (const char* line :
+       {" Cannot Find Your Selection!  ", " SURVEY.ZDM ", " Enter *.* at the Name field  ",
+        " to obtain a listing of Files ", " for this Directory ", " Again ", " Cancel ",
+        "Again=Select File Again   Cancel=Quit & Return to Log"}) {
+    EXPECT_TRUE(Saw(line)) << line;
+  }
+  for (KeyCode key : {keys::kAltC, keys::kEsc}) {
+    ScriptedTerminal script;
+    Console con(script);
+    script.AddKey(key);
+    EXPECT_FALSE(MissingFileWindow(con, "SURVEY.ZDM")) << key;
   }
 }
 

@@ -78,6 +78,9 @@ class TextListWindow : public ListWindow<TextLine> {
       case keys::kEsc:
         SetDone();
         break;
+      case 'q':
+        EndRun(1);
+        break;
       case 'i':
         InsertLine();
         break;
@@ -273,6 +276,16 @@ TEST_F(ListWindowTest, ThePendingKeyIsHandledOnceBeforeTheFirstKey) {
   terminal_.AddKeys({'z', keys::kEsc});
   EXPECT_EQ(window_->Run(), keys::kEsc);
   EXPECT_EQ(window_->handled, (std::vector<KeyCode>{keys::kAltF, 'z', keys::kEsc}));
+}
+
+TEST_F(ListWindowTest, RunReturnsTheLastKeyOrTheAnswerGivenToEndRun) {
+  window_ = std::make_unique<TextListWindow>(console_, 3);
+  terminal_.AddKeys({keys::kDown, 'q', keys::kDown});
+  EXPECT_EQ(window_->Run(), 1);
+  EXPECT_EQ(window_->CurrentLineNumber(), 2);  // the loop ended at 'q'
+  terminal_.AddKeys({keys::kDown, keys::kEsc});
+  EXPECT_EQ(window_->Run(), keys::kEsc);
+  EXPECT_EQ(window_->CurrentLineNumber(), 3);  // the key after 'q' was read by the next Run
 }
 
 TEST_F(ListWindowTest, GotoLineScrollsTheLineIntoView) {
