@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "log/function_record.h"
+#include "system/memory.h"
 #include "truthtable/build_entries.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/configuration_list.h"
@@ -137,6 +138,17 @@ TEST_F(ReadingFilesTest, Frequencies) {
   EXPECT_EQ(data_.frequency[2], (std::array<std::uint32_t, 4>{10, 12, 1, 1}));
   EXPECT_EQ(data_.frequency_cases_dropped, 2U);
   EXPECT_EQ(data_.frequency_cases_converted, 1U);
+}
+
+TEST_F(ReadingFilesTest, LowMemoryStopsWith301) {
+  ASSERT_EQ(OpenFixture("STRIKES.ZDM"), kOk);
+  ASSERT_EQ(ValidateBuildEntries(data_, {"STRIKE", "UNION-BOOM", "", ""}).message, 0);
+  PrepareModelForReading(data_);
+  {
+    ScopedMemoryBudget budget(kMemoryReserve + 100);
+    EXPECT_EQ(ReadTruthTable(data_, ui_), kOutOfMemory);
+  }
+  EXPECT_EQ(ui_.errors, std::vector<ResultCode>{kOutOfMemory});
 }
 
 class BadFilesTest : public ReadingFilesTest {
