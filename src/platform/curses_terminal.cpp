@@ -1,7 +1,11 @@
 // The ncursesw terminal back end.
 #include "platform/curses_terminal.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <linux/kd.h>
+#endif
 
 #include <algorithm>
 #include <clocale>
@@ -259,6 +263,31 @@ bool CursesTerminal::Poll(InputEvent& event, int timeout_ms) {
       decoder_.Feed(static_cast<std::uint8_t>(ch), SteadyMilliseconds());
     }
   }
+}
+
+namespace {
+bool ConsoleLockFlags(unsigned char& flags) {
+#if defined(__linux__) && defined(KDGKBLED)
+  return ioctl(STDIN_FILENO, KDGKBLED, &flags) == 0;
+#else
+  (void)flags;
+  return false;
+#endif
+}
+}  // namespace
+
+std::uint8_t CursesTerminal::ShiftState() const {
+  unsigned char flags = 0;
+  if (!ConsoleLockFlags(flags)) return 0;
+  std::uint8_t state = 0;
+  if (flags & 0x04) state |= kShiftStateCapsLock;  // LED_CAP
+  if (flags & 0x02) state |= kShiftStateNumLock;   // LED_NUM
+  return state;
+}
+
+bool CursesTerminal::KnowsShiftState() const {
+  unsigned char flags = 0;
+  return ConsoleLockFlags(flags);
 }
 
 void CursesTerminal::Beep() {
