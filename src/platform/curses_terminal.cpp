@@ -7,6 +7,8 @@
 #include <linux/kd.h>
 #endif
 
+#include <langinfo.h>
+
 #include <algorithm>
 #include <clocale>
 #include <csignal>
@@ -74,6 +76,9 @@ bool CursesTerminal::Open() {
   if (open_) return true;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
   std::setlocale(LC_ALL, "");
+  // The code-page-437 graphics need UTF-8 output; terminals today speak it even where the
+  // locale was left at "C".
+  if (std::string(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
   if (newterm(nullptr, stdout, stdin) == nullptr) return false;
   open_ = true;
   g_open_terminal = this;

@@ -10,6 +10,7 @@
 
 #include "log/function_record.h"
 #include "screen_test_fixture.h"
+#include "test_directory.h"
 #include "truthtable/case_reading.h"
 #include "ui/help_topics.h"
 
@@ -242,8 +243,7 @@ TEST_F(BuildDialogTest, PickListsFillTheFields) {
 
 TEST_F(BuildDialogTest, AFileThatCannotBeReadLeavesTheDialog) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(ZEL_BINARY_DIR) / "test_tmp" / "vanishing";
-  fs::create_directories(dir);
+  const fs::path dir = FreshTestDirectory();
   for (const char* name : {"STRIKES.ZVN", "STRIKES.ZDM"}) {
     fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "truthtable" / name, dir / name,
                   fs::copy_options::overwrite_existing);

@@ -9,6 +9,7 @@
 
 #include "log/function_record.h"
 #include "system/memory.h"
+#include "test_directory.h"
 #include "truthtable/build_entries.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/configuration_list.h"
@@ -153,10 +154,7 @@ TEST_F(ReadingFilesTest, LowMemoryStopsWith301) {
 
 class BadFilesTest : public ReadingFilesTest {
  protected:
-  void SetUp() override {
-    dir_ = (fs::path(ZEL_BINARY_DIR) / "test_tmp" / "bad_files").string() + "/";
-    fs::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = FreshTestDirectory(); }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ + name, std::ios::binary) << text;
   }
