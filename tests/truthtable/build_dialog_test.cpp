@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "log/function_record.h"
 #include "screen_test_fixture.h"
+#include "test_directory.h"
 #include "truthtable/case_reading.h"
 #include "ui/help_topics.h"
 
@@ -237,6 +239,34 @@ TEST_F(BuildDialogTest, PickListsFillTheFields) {
   EXPECT_TRUE(Saw("Variable   Type"));
   EXPECT_TRUE(Saw("UNION      (Boolean)"));
   EXPECT_TRUE(Saw("Use the SPACE BAR to Mark/Clear Variable Name(s)"));
+}
+
+TEST_F(BuildDialogTest, AFileThatCannotBeReadLeavesTheDialog) {
+  namespace fs = std::filesystem;
+  const fs::path dir = FreshTestDirectory();
+  for (const char* name : {"STRIKES.ZVN", "STRIKES.ZDM"}) {
+    fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "truthtable" / name, dir / name,
+                  fs::copy_options::overwrite_existing);
+  }
+  for (KeyCode button : {keys::kAltT, keys::kAltO}) {
+    ClearDataSet(data);
+    record = FunctionRecord();
+    record.file_name = "STRIKES.ZDM";
+    record.directory = dir.string() + "/";
+    record.file_type = kFileNative;
+    data.truth_table = &record;
+    NoWindows ui;
+    ASSERT_EQ(LoadVariableNames(data, ui), kOk);
+    fs::remove(dir / "STRIKES.ZDM");  // gone before the cases are read
+    seen.clear();
+    Fill("STRIKE", "UNION");
+    Keys({button, keys::kAltC});  // the error window's Cancel
+    EXPECT_EQ(Run(), kCancelled);
+    EXPECT_TRUE(Saw(" ZEL has detected an Error Loading STRIKES.ZDM ")) << AllSeen();
+    EXPECT_FALSE(terminal.Exhausted());
+    fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "truthtable" / "STRIKES.ZDM", dir / "STRIKES.ZDM");
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
