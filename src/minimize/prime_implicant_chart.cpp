@@ -1,6 +1,7 @@
 // The prime implicant chart and its rules.
 #include "minimize/prime_implicant_chart.h"
 
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <utility>
@@ -14,34 +15,6 @@ std::string TextOf(std::uint16_t ones, std::uint16_t zeros, int n) {
     text += (ones >> i & 1) != 0 ? '1' : (zeros >> i & 1) != 0 ? '0' : '-';
   }
   return text;
-}
-
-// A row's cover restricted to some columns, kept as its non-zero words for quick subset tests.
-struct RestrictedCover {
-  std::vector<std::pair<std::size_t, std::uint64_t>> words;
-  std::size_t count = 0;
-};
-
-RestrictedCover Restrict(const ColumnSet& cover, const ColumnSet& to) {
-  RestrictedCover result;
-  const auto& a = cover.Words();
-  const auto& b = to.Words();
-  for (std::size_t w = 0; w < a.size(); ++w) {
-    if (const std::uint64_t bits = a[w] & b[w]; bits != 0) {
-      result.words.emplace_back(w, bits);
-      result.count += static_cast<std::size_t>(std::popcount(bits));
-    }
-  }
-  return result;
-}
-
-// Every column of `part` is in `whole` (a full set of words).
-bool Within(const RestrictedCover& part, const ColumnSet& whole) {
-  const auto& words = whole.Words();
-  for (const auto& [w, bits] : part.words) {
-    if ((bits & ~words[w]) != 0) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -109,6 +82,7 @@ PrimeImplicantChart PrimeImplicantChart::Build(int variables, std::span<const st
 }
 
 void PrimeImplicantChart::Select(std::size_t row) {
+  ++remaining_version_;
   rows_[row].status = RowStatus::kSelected;
   rows_[row].step = step_;
   ++selected_count_;
@@ -128,6 +102,7 @@ void PrimeImplicantChart::RemoveRow(std::size_t row) {
 }
 
 void PrimeImplicantChart::RemoveColumn(std::size_t column) {
+  ++remaining_version_;
   remaining_.Reset(column);
   columns_[column].step_covered = step_;
   --uncovered_count_;
@@ -180,25 +155,100 @@ bool PrimeImplicantChart::RuleColumnDominance() {
   return false;
 }
 
+void PrimeImplicantChart::RefreshRestricted() {
+  if (restricted_version_ == remaining_version_ && !restricted_.empty()) return;
+  restricted_version_ = remaining_version_;
+  restricted_.assign(rows_.size(), {});
+  restricted_count_.assign(rows_.size(), 0);
+  empty_rows_.clear();
+  first_column_.assign(rows_.size(), 0);
+  first_bucket_.assign(columns_.size(), {});
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    const auto& cover = covers_[row].Words();
+    const auto& remaining = remaining_.Words();
+    auto& words = restricted_[row];
+    std::size_t count = 0;
+    for (std::size_t w = 0; w < cover.size(); ++w) {
+      if (const std::uint64_t bits = cover[w] & remaining[w]; bits != 0) {
+        words.emplace_back(w, bits);
+        count += static_cast<std::size_t>(std::popcount(bits));
+      }
+    }
+    restricted_count_[row] = count;
+    if (count == 0) {
+      empty_rows_.push_back(row);
+    } else {
+      const auto [w, bits] = words.front();
+      first_column_[row] = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      first_bucket_[first_column_[row]].push_back(row);
+    }
+  }
+}
+
+bool PrimeImplicantChart::RestrictedWithin(std::size_t part, std::size_t whole) const {
+  const auto& words = covers_[whole].Words();
+  for (const auto& [w, bits] : restricted_[part]) {
+    if ((bits & ~words[w]) != 0) return false;
+  }
+  return true;
+}
+
+void PrimeImplicantChart::GatherPartners(std::size_t row, std::size_t after,
+                                         std::vector<std::size_t>& partners) {
+  // Restricted to the remaining set, a row containing this (non-empty) row covers its first
+  // column; a row within it has its own first column among this row's columns, or nothing.
+  // No other row can be related to it.
+  partners.clear();
+  if (stamp_.size() != rows_.size()) stamp_.assign(rows_.size(), 0);
+  ++stamp_value_;
+  const auto take = [&](std::size_t other) {
+    if (other > after && stamp_[other] != stamp_value_) {
+      stamp_[other] = stamp_value_;
+      partners.push_back(other);
+    }
+  };
+  for (std::size_t other : column_row_list_[first_column_[row]]) take(other);
+  for (const auto& [w, bits] : restricted_[row]) {
+    for (std::uint64_t b = bits; b != 0; b &= b - 1) {
+      const std::size_t column = w * 64 + static_cast<std::size_t>(std::countr_zero(b));
+      for (std::size_t other : first_bucket_[column]) take(other);
+    }
+  }
+  for (std::size_t other : empty_rows_) take(other);
+  std::sort(partners.begin(), partners.end());
+}
+
 bool PrimeImplicantChart::RuleRowDominance() {
   ++step_;
-  std::vector<RestrictedCover> restricted(rows_.size());
-  for (std::size_t row = 0; row < rows_.size(); ++row) {
-    if (rows_[row].status == RowStatus::kOpen) restricted[row] = Restrict(covers_[row], remaining_);
-  }
+  RefreshRestricted();
   bool removed = false;
+  std::vector<std::size_t> partners;
+  const auto open = [&](std::size_t row) { return rows_[row].status == RowStatus::kOpen; };
   for (std::size_t r = 0; r < rows_.size(); ++r) {
-    if (rows_[r].status != RowStatus::kOpen) continue;
-    for (std::size_t s = r + 1; s < rows_.size() && rows_[r].status == RowStatus::kOpen; ++s) {
-      if (rows_[s].status != RowStatus::kOpen) continue;
+    if (!open(r)) continue;
+    if (restricted_count_[r] == 0) {
+      // Every later row with something left contains it strictly.
+      for (std::size_t s = r + 1; s < rows_.size(); ++s) {
+        if (open(s) && restricted_count_[s] > 0) {
+          RemoveRow(r);
+          removed = true;
+          break;
+        }
+      }
+      continue;
+    }
+    GatherPartners(r, r, partners);
+    for (std::size_t s : partners) {
+      if (!open(r)) break;
+      if (!open(s)) continue;
       // Equal sizes are either equal sets (kept) or neither contains the other.
-      if (restricted[r].count == restricted[s].count) continue;
-      if (restricted[r].count < restricted[s].count) {
-        if (Within(restricted[r], covers_[s])) {
+      if (restricted_count_[r] == restricted_count_[s]) continue;
+      if (restricted_count_[r] < restricted_count_[s]) {
+        if (RestrictedWithin(r, s)) {
           RemoveRow(r);
           removed = true;
         }
-      } else if (Within(restricted[s], covers_[r])) {
+      } else if (RestrictedWithin(s, r)) {
         RemoveRow(s);
         removed = true;
       }
@@ -210,26 +260,47 @@ bool PrimeImplicantChart::RuleRowDominance() {
 
 bool PrimeImplicantChart::RuleLiteralDominance() {
   ++step_;
-  std::vector<RestrictedCover> restricted(rows_.size());
-  for (std::size_t row = 0; row < rows_.size(); ++row) {
-    if (rows_[row].status == RowStatus::kOpen) restricted[row] = Restrict(covers_[row], remaining_);
+  RefreshRestricted();
+  // Pairs before the cursor did not qualify and still do not while the remaining set is the
+  // same (removing rows only closes pairs), so the search resumes there.
+  std::size_t start_row = 0;
+  std::size_t start_after = 0;
+  if (literal_cursor_version_ == remaining_version_) {
+    start_row = literal_cursor_row_;
+    start_after = literal_cursor_after_;
   }
-  for (std::size_t r = 0; r < rows_.size(); ++r) {
-    if (rows_[r].status != RowStatus::kOpen) continue;
-    for (std::size_t s = r + 1; s < rows_.size(); ++s) {
-      if (rows_[s].status != RowStatus::kOpen) continue;
-      const int lr = rows_[r].prime.literals;
-      const int ls = rows_[s].prime.literals;
-      if (lr == ls) continue;
-      const std::size_t fewer = lr < ls ? r : s;
-      const std::size_t more = lr < ls ? s : r;
-      if (restricted[more].count > restricted[fewer].count) continue;
-      if (Within(restricted[more], covers_[fewer])) {
-        RemoveRow(more);
-        return true;
-      }
+  const auto open = [&](std::size_t row) { return rows_[row].status == RowStatus::kOpen; };
+  const auto qualifies = [&](std::size_t r, std::size_t s) {
+    const int lr = rows_[r].prime.literals;
+    const int ls = rows_[s].prime.literals;
+    if (lr == ls) return false;
+    const std::size_t fewer = lr < ls ? r : s;
+    const std::size_t more = lr < ls ? s : r;
+    return restricted_count_[more] <= restricted_count_[fewer] && RestrictedWithin(more, fewer);
+  };
+  std::vector<std::size_t> partners;
+  for (std::size_t r = start_row; r < rows_.size(); ++r) {
+    if (!open(r)) continue;
+    const std::size_t after = r == start_row ? std::max(start_after, r) : r;
+    if (restricted_count_[r] == 0) {
+      partners.clear();
+      for (std::size_t s = after + 1; s < rows_.size(); ++s) partners.push_back(s);
+    } else {
+      GatherPartners(r, after, partners);
+    }
+    for (std::size_t s : partners) {
+      if (!open(s) || !qualifies(r, s)) continue;
+      const bool r_goes = rows_[r].prime.literals > rows_[s].prime.literals;
+      RemoveRow(r_goes ? r : s);
+      literal_cursor_version_ = remaining_version_;
+      literal_cursor_row_ = r_goes ? r + 1 : r;
+      literal_cursor_after_ = r_goes ? r + 1 : s;
+      return true;
     }
   }
+  literal_cursor_version_ = remaining_version_;
+  literal_cursor_row_ = rows_.size();
+  literal_cursor_after_ = rows_.size();
   --step_;
   return false;
 }
@@ -254,6 +325,7 @@ ChartState PrimeImplicantChart::ApplyPass(ReductionOrder order) {
 }
 
 void PrimeImplicantChart::SelectAllPrimes() {
+  ++remaining_version_;  // rows open again: searches start over
   for (ChartRow& row : rows_) {
     row.status = RowStatus::kOpen;
     row.hand = HandMark::kMarked;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "minimize/column_set.h"
@@ -119,6 +120,12 @@ class PrimeImplicantChart {
   void Select(std::size_t row);
   void RemoveRow(std::size_t row);
   void RemoveColumn(std::size_t column);
+  // Each row's cover restricted to the remaining set, as its non-zero words, kept while the
+  // remaining set stays the same.
+  void RefreshRestricted();
+  bool RestrictedWithin(std::size_t part, std::size_t whole) const;
+  // The rows after `after` that may contain or lie within `row` (restricted), in row order.
+  void GatherPartners(std::size_t row, std::size_t after, std::vector<std::size_t>& partners);
 
   int variables_ = 0;
   std::string letters_;
@@ -139,6 +146,20 @@ class PrimeImplicantChart {
   // and the remaining set only shrinks), so the search resumes where it stopped.
   std::size_t column_pair_i_ = 0;
   std::size_t column_pair_j_ = 1;
+  // Changes whenever the remaining set (or the rows' status, by Alt-A) changes.
+  std::uint64_t remaining_version_ = 1;
+  std::uint64_t restricted_version_ = 0;
+  std::vector<std::vector<std::pair<std::size_t, std::uint64_t>>> restricted_;
+  std::vector<std::size_t> restricted_count_;
+  std::vector<std::size_t> empty_rows_;
+  std::vector<std::size_t> first_column_;               // per row with a restricted cover
+  std::vector<std::vector<std::size_t>> first_bucket_;  // per column: rows it is first of
+  std::vector<std::uint64_t> stamp_;
+  std::uint64_t stamp_value_ = 0;
+  // Rule L: where the last search stopped, valid while the remaining set is the same.
+  std::uint64_t literal_cursor_version_ = 0;
+  std::size_t literal_cursor_row_ = 0;
+  std::size_t literal_cursor_after_ = 0;
 };
 
 }  // namespace zel

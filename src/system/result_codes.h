@@ -10,6 +10,9 @@ using ResultCode = std::uint16_t;
 inline constexpr ResultCode kOk = 0;
 inline constexpr ResultCode kGraphNotCompatible = 1;
 inline constexpr ResultCode kChartStuck = 2;  // continue by hand
+// Loading a file for a listing or the browser found too little memory (reported by the
+// output error box as "File Error").
+inline constexpr ResultCode kLoadOutOfMemory = 1;
 
 // DOS file error numbers, as the file services report them.
 inline constexpr ResultCode kFileNotFound = 2;
@@ -21,6 +24,7 @@ inline constexpr ResultCode kDiskReadError = 100;
 inline constexpr ResultCode kFileNotOpen = 103;
 inline constexpr ResultCode kWriteProtected = 150;
 inline constexpr ResultCode kDriveNotReady = 152;
+inline constexpr ResultCode kPrinterOutOfPaper = 159;
 inline constexpr ResultCode kPrinterNotReady = 198;  // sic: printer could not be started
 
 // Intersection (same numbers as two DOS errors; the context tells them apart).

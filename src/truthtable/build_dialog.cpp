@@ -3,11 +3,13 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "log/function_record.h"
 #include "platform/dialog_button.h"
 #include "platform/dialog_form.h"
 #include "platform/message_box.h"
+#include "platform/pick_list.h"
 #include "platform/static_text.h"
 #include "platform/text_field.h"
 #include "platform/widget_drawing.h"
@@ -64,6 +66,8 @@ class BuildDialog {
   }
   // Validates; on a problem shows its message. False: leave the dialog (Cancel).
   bool Validate(bool& valid);
+  // Alt-V or a right click in a field: the variable pick list for it.
+  void PickVariables(TextField& field);
   // The Table and Ok buttons; both answer whether the dialog goes on, and Ok sets result_.
   bool Table();
   bool Ok();
@@ -112,6 +116,11 @@ void BuildDialog::Layout() {
     field.SetHint(specs[k].hint);
     field.SetId(static_cast<int>(k) + 1);
     field.SetText(texts[k]);
+    field.SetKeyHook([this, &field](DialogForm&, KeyCode key) {
+      if (key != keys::kAltV && key != keys::kRightClick) return false;
+      PickVariables(field);
+      return true;
+    });
     fields_[k] = &field;
   }
 
@@ -138,6 +147,25 @@ void BuildDialog::Layout() {
     }
   });
   form_.SetFocus(Field(BuildField::kDependent));
+}
+
+void BuildDialog::PickVariables(TextField& field) {
+  const auto which = static_cast<BuildField>(field.Id());
+  std::vector<std::string> entries;
+  for (const DataVariable& variable : data_.variables) entries.push_back(PickListEntry(variable));
+  PickList list(PickListTitle(which), entries,
+                PickListMarksOne(which) ? ListMarking::kSingle : ListMarking::kMultiple);
+  list.SetHeading("Variable   Type");
+  list.SetListHint("Use the SPACE BAR to Mark/Clear Variable Name(s)");
+  list.SetButtonHints("Select Marked Variable Names",
+                      "Cancel WITHOUT Selecting Marked Variable Names");
+  if (list.Run(console_) != PickList::kOk) return;
+  std::vector<std::string> names;
+  for (int entry : list.Marked()) {
+    if (entry >= 1 && entry <= data_.VariableCount()) names.push_back(data_.Variable(entry).name);
+  }
+  if (names.empty()) return;
+  field.SetText(InsertPickedNames(which, field.Text(), names));
 }
 
 bool BuildDialog::Validate(bool& valid) {

@@ -3,13 +3,18 @@
 
 #include <fstream>
 
+#include "system/file_services.h"
 #include "ui/help_topics.h"
 
 namespace zel {
 
 bool LoadHelpTopic(const std::string& path, std::uint32_t offset, std::vector<std::string>& lines) {
   lines.clear();
-  std::ifstream in(path, std::ios::binary);
+  // The program's base name may differ in case from the file's (zel.HLP for ZEL.HLP).
+  std::string found = path;
+  if (!FileExists(found)) found = FindFileIgnoringCase(DirectoryOf(path), FileNameOf(path));
+  if (found.empty()) return false;
+  std::ifstream in(found, std::ios::binary);
   if (!in) return false;
   in.seekg(offset);
   unsigned char count_bytes[2] = {0, 0};

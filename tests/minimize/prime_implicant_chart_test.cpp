@@ -431,3 +431,53 @@ TEST(PrimeImplicantChart, RuleCRemovesTheDominatingColumn) {
 
 }  // namespace
 }  // namespace zel
+
+#include "minimize/reference_chart.h"
+
+namespace zel {
+namespace {
+
+TEST(PrimeImplicantChart, SameStepsAsThePlainRulesOnSeededTables) {
+  int compared = 0;
+  for (int n = 2; n <= 10; ++n) {
+    // The plain rules are slow (every pair of rows over every column, per step): fewer and
+    // sparser tables as n grows.
+    const int seeds = n <= 6 ? 30 : n <= 8 ? 5 : 2;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      std::vector<RandomTruthTable> tables = {testing::AnyTruthTable(n, seed)};
+      if (n <= 8) tables.push_back(testing::DenseTruthTable(n, seed));
+      if (n <= 8) tables.push_back(testing::DensestTruthTable(n, seed));
+      for (const RandomTruthTable& table : tables) {
+        const auto primes = TermListPrimes(table);
+        for (bool alternative : {false, true}) {
+          if (alternative && n >= 10) continue;  // seconds of plain rule L per table
+          testing::ReferenceChart plain(n, table.outputs, table.minimize_mask, primes);
+          const bool solved = plain.Reduce(alternative);
+          PrimeImplicantChart chart = ChartOf(table, primes);
+          const ResultCode result =
+              ReduceChart(chart, nullptr,
+                          alternative ? ReductionOrder::kEssentialsColumnsLiterals
+                                      : ReductionOrder::kRowsThenEssentials);
+          const std::string what =
+              table.name + " seed " + std::to_string(seed) + (alternative ? " /T" : "");
+          ASSERT_EQ(result, solved ? kOk : kChartStuck) << what;
+          ASSERT_EQ(chart.Step(), plain.step) << what;
+          ASSERT_EQ(chart.Rows().size(), plain.rows.size()) << what;
+          for (std::size_t r = 0; r < plain.rows.size(); ++r) {
+            ASSERT_EQ(static_cast<int>(chart.Rows()[r].status), plain.rows[r].status) << what;
+            ASSERT_EQ(chart.Rows()[r].step, plain.rows[r].step) << what << " row " << r;
+          }
+          for (std::size_t c = 0; c < plain.columns.size(); ++c) {
+            ASSERT_EQ(chart.Columns()[c].step_covered, plain.columns[c].step) << what;
+            ASSERT_EQ(chart.Columns()[c].cover_count, plain.columns[c].cover_count) << what;
+          }
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 400);
+}
+
+}  // namespace
+}  // namespace zel

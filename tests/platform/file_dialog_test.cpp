@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 class FileDialogTest : public WidgetTest {
  protected:
   void SetUp() override {
-    root_ = fs::path(ZEL_BINARY_DIR) / "file_dialog_test";
+    // A tree per test: ctest runs the tests side by side.
+    root_ = fs::path(ZEL_BINARY_DIR) / "file_dialog_test" /
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(root_);
     fs::create_directories(root_ / "sub");
     fs::create_directories(root_ / "Other");
@@ -56,8 +58,9 @@ TEST_F(FileDialogTest, ListsMatchingFilesAndDirectories) {
   EXPECT_GT(FindRow("../"), 0);
   EXPECT_GT(FindRow("Other/"), 0);
   EXPECT_GT(FindRow("sub/"), 0);
-  EXPECT_GT(FindRow(root_dir_), 0);
-  EXPECT_EQ(Text(18, 5, 5), "*.ZDM");  // the name field holds the mask
+  EXPECT_GT(FindRow("Directory: "), 0);
+  EXPECT_GT(FindRow(root_.filename().string() + "/"), 0);  // long paths show their end
+  EXPECT_EQ(Text(18, 5, 5), "*.ZDM");                      // the name field holds the mask
   EXPECT_EQ(Text(3, 25, 20), "Type a File Name, Di");
 }
 
@@ -117,7 +120,7 @@ TEST_F(FileDialogTest, MasksAndDirectoriesTyped) {
   EXPECT_EQ(dialog.Run(console), FileDialog::kCancelled);
   EXPECT_EQ(dialog.Mask(), "*.*");
   EXPECT_GT(FindRow("far.dta"), 0) << terminal.Dump();
-  EXPECT_GT(FindRow(root_dir_ + "Other/"), 0);
+  EXPECT_GT(FindRow(root_.filename().string() + "/Other/"), 0);
   EXPECT_EQ(Text(18, 5, 3), "*.*");
 }
 

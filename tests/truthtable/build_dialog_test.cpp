@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "log/function_record.h"
 #include "screen_test_fixture.h"
+#include "test_directory.h"
 #include "truthtable/case_reading.h"
 #include "ui/help_topics.h"
 
@@ -208,6 +210,63 @@ TEST_F(BuildDialogTest, BuildingAgainShowsTheEntriesOfTheRecord) {
   EXPECT_NE(first.find("Independent Variables: UNION WAGECUT"), std::string::npos);
   EXPECT_NE(first.find("Missing-->Don't Care: STRIKE WAGECUT"), std::string::npos);
   EXPECT_NE(first.find("Select If: UNION=1,BOOM=0"), std::string::npos);
+}
+
+TEST_F(BuildDialogTest, PickListsFillTheFields) {
+  // STRIKES: UNION WAGECUT LAYOFFS LEFTGOV BOOM STRIKE.
+  Keys({keys::kAltV});  // dependent: one name
+  Keys({keys::kEnd, keys::kEnter});
+  Keys({keys::kEnter, keys::kAltV});  // independent: several, in file order
+  Keys({keys::kDown, keys::kSpace, keys::kUp, keys::kSpace, keys::kAltO});
+  Type(",leftgov");
+  Keys({keys::kAltV, keys::kDown, keys::kDown, keys::kSpace, keys::kAltO});  // LAYOFFS added
+  Keys({keys::kAltV, keys::kSpace, keys::kAltO});                            // UNION is there
+  Keys({keys::kEnter});
+  terminal.AddClick(30, 3 + 8, keys::kRightClick);  // the missing field
+  Keys({keys::kEnd, keys::kSpace, keys::kAltC});    // Cancel: nothing taken
+  Keys({keys::kAltO, keys::kAltL});
+  ASSERT_EQ(Run(), kKeepTruthTable) << AllSeen();
+  EXPECT_EQ(record.variable_names[4], "STRIKE");
+  EXPECT_EQ(record.n, 4);
+  EXPECT_EQ(record.variable_names[0], "UNION");
+  EXPECT_EQ(record.variable_names[1], "WAGECUT");
+  EXPECT_EQ(record.variable_names[2], "LEFTGOV");
+  EXPECT_EQ(record.variable_names[3], "LAYOFFS");
+  EXPECT_EQ(record.missing_mask, 0);
+  EXPECT_TRUE(Saw("Dependent Variable"));
+  EXPECT_TRUE(Saw(" Independent Variables "));
+  EXPECT_TRUE(Saw(" Missing to Don't Care "));
+  EXPECT_TRUE(Saw("Variable   Type"));
+  EXPECT_TRUE(Saw("UNION      (Boolean)"));
+  EXPECT_TRUE(Saw("Use the SPACE BAR to Mark/Clear Variable Name(s)"));
+}
+
+TEST_F(BuildDialogTest, AFileThatCannotBeReadLeavesTheDialog) {
+  namespace fs = std::filesystem;
+  const fs::path dir = FreshTestDirectory();
+  for (const char* name : {"STRIKES.ZVN", "STRIKES.ZDM"}) {
+    fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "truthtable" / name, dir / name,
+                  fs::copy_options::overwrite_existing);
+  }
+  for (KeyCode button : {keys::kAltT, keys::kAltO}) {
+    ClearDataSet(data);
+    record = FunctionRecord();
+    record.file_name = "STRIKES.ZDM";
+    record.directory = dir.string() + "/";
+    record.file_type = kFileNative;
+    data.truth_table = &record;
+    NoWindows ui;
+    ASSERT_EQ(LoadVariableNames(data, ui), kOk);
+    fs::remove(dir / "STRIKES.ZDM");  // gone before the cases are read
+    seen.clear();
+    Fill("STRIKE", "UNION");
+    Keys({button, keys::kAltC});  // the error window's Cancel
+    EXPECT_EQ(Run(), kCancelled);
+    EXPECT_TRUE(Saw(" ZEL has detected an Error Loading STRIKES.ZDM ")) << AllSeen();
+    EXPECT_FALSE(terminal.Exhausted());
+    fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "truthtable" / "STRIKES.ZDM", dir / "STRIKES.ZDM");
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "truthtable/file_summary_window.h"
 #include "truthtable/file_type_dialog.h"
 #include "truthtable/frequencies_window.h"
+#include "truthtable/missing_file_window.h"
+#include "truthtable/please_wait_window.h"
 #include "truthtable/read_error_window.h"
 #include "ui/help_topics.h"
 
@@ -118,6 +120,39 @@ TEST_F(ReadingWindowsTest, FrequenciesAndFileSummary) {
     script.AddKey(key);
     EXPECT_EQ(ShowFileSummary(con, data), choice) << key;
   }
+}
+
+TEST_F(ReadingWindowsTest, MissingFileWindow) {
+  Keys({keys::kAltA});
+  EXPECT_TRUE(MissingFileWindow(console, "SURVEY.ZDM"));
+  for (const char* line :
+       {" Cannot Find Your Selection!  ", " SURVEY.ZDM ", " Enter *.* at the Name field  ",
+        " to obtain a listing of Files ", " for this Directory ", " Again ", " Cancel ",
+        "Again=Select File Again   Cancel=Quit & Return to Log"}) {
+    EXPECT_TRUE(Saw(line)) << line;
+  }
+  for (KeyCode key : {keys::kAltC, keys::kEsc}) {
+    ScriptedTerminal script;
+    Console con(script);
+    script.AddKey(key);
+    EXPECT_FALSE(MissingFileWindow(con, "SURVEY.ZDM")) << key;
+  }
+}
+
+TEST_F(ReadingWindowsTest, PleaseWaitShowsAtOnceAndPutsTheScreenBack) {
+  console.screen().Fill(1, 1, kScreenColumns, kScreenRows, 0x17, 'x');
+  const SavedArea before = console.screen().SaveAll();
+  {
+    PleaseWaitWindow wait(console);
+    wait.Open("Reading STRIKES.ZDM...");
+    // Shown without waiting for a key: the read that follows takes none.
+    EXPECT_NE(terminal.Dump().find(" Reading STRIKES.ZDM... "), std::string::npos);
+    EXPECT_NE(terminal.Dump().find("Please Wait"), std::string::npos);
+    wait.Close();
+    EXPECT_EQ(console.screen().SaveAll().cells, before.cells);
+    wait.Open("Computing...");
+  }  // closed when it goes
+  EXPECT_EQ(console.screen().SaveAll().cells, before.cells);
 }
 
 }  // namespace

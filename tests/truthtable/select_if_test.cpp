@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/variable_type.h"
+#include "log/function_record.h"
 #include "truthtable/select_if_evaluation.h"
 #include "truthtable/select_if_parser.h"
 
@@ -194,6 +196,36 @@ TEST(SelectIfEvaluate, EmptyListSelectsEveryCaseShortCaseMatchesNothing) {
   EXPECT_TRUE(CaseSelected({}, NativeSelectIfCase("1", "")));
   EXPECT_FALSE(Selected("ABC=1", "1"));
   EXPECT_FALSE(Selected("ABC<>1", "1"));
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+// The parser on a data set of a foreign file whose variables carry type letters.
+TEST(SelectIfOnDataSet, ForeignTypesAndTheRecordsList) {
+  DataSet data;
+  FunctionRecord record;
+  record.file_type = kFileStata;
+  data.variables = {{"CASEID", kTypeString}, {"AGE", kTypeByte},   {"INCOME", kTypeInteger},
+                    {"POP", kTypeLong},      {"GDP", kTypeSingle}, {"RATE", kTypeDouble},
+                    {"REGION", kTypeString}, {"AGE", kTypeLong}};
+  data.truth_table = &record;
+  EXPECT_EQ(ParseSelectIf(data, "age=40000, income<-3, gdp>=2.5, rate<>.,region=North,caseid=7"),
+            "");
+  ASSERT_EQ(record.select_if.size(), 6U);
+  // The later of two variables called AGE is found: a 32-bit one, so 40000 fits.
+  EXPECT_EQ(record.select_if[0].column, 8);
+  EXPECT_EQ(record.select_if[0].long_value, 40000);
+  EXPECT_EQ(record.select_if[1].integer_value, -3);
+  EXPECT_FLOAT_EQ(record.select_if[2].single_value, 2.5F);
+  EXPECT_EQ(record.select_if[3].text_value, ".");
+  EXPECT_EQ(record.select_if[4].text_value, "North");
+  EXPECT_EQ(record.select_if[5].column, 1);
+  EXPECT_EQ(ParseSelectIf(data, "INCOME=1.5"), "Value Out of Range: 1.5");
+  EXPECT_TRUE(record.select_if.empty());
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// The prime implicant chart on seeded random tables of 8, 10 and 12 variables: building it,
+// reducing it with either pass order, and the whole exact method (primes and chart) at once.
+#include "minimize/prime_implicant_chart.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "minimize/chart_driver.h"
+#include "minimize/prime_implicants.h"
+#include "random_tables.h"
+
+namespace {
+
+using zel::testing::RandomTruthTable;
+
+RandomTruthTable TableFor(int profile, int n) {
+  switch (profile) {
+    case 0:
+      return zel::testing::SparseTruthTable(n, 1);
+    case 1:
+      return zel::testing::DenseTruthTable(n, 1);
+    default:
+      return zel::testing::DensestTruthTable(n, 1);
+  }
+}
+
+// The primes in term-list order (found last first), as the chart receives them.
+std::vector<zel::PrimeImplicant> PrimesOf(const RandomTruthTable& table) {
+  zel::PrimeImplicantProgress silent;
+  std::vector<zel::PrimeImplicant> primes;
+  zel::PrimeImplicantRequest request{table.variables, table.outputs, table.minimize_mask,
+                                     table.dont_care_mask, ""};
+  zel::FindPrimeImplicants(request, silent, primes);
+  std::reverse(primes.begin(), primes.end());
+  return primes;
+}
+
+zel::PrimeImplicantChart Build(const RandomTruthTable& table,
+                               const std::vector<zel::PrimeImplicant>& primes) {
+  return zel::PrimeImplicantChart::Build(table.variables, table.outputs, table.minimize_mask,
+                                         primes, std::string(table.variables, 'V'));
+}
+
+void Label(benchmark::State& state, const RandomTruthTable& table,
+           const zel::PrimeImplicantChart& chart, zel::ResultCode result) {
+  state.SetLabel(table.name + (result == zel::kOk ? " solved" : " stuck"));
+  state.counters["rows"] = static_cast<double>(chart.Rows().size());
+  state.counters["columns"] = static_cast<double>(chart.Columns().size());
+  state.counters["steps"] = chart.Step();
+}
+
+void ChartBuild(benchmark::State& state) {
+  const RandomTruthTable table =
+      TableFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const auto primes = PrimesOf(table);
+  for (auto _ : state) {
+    zel::PrimeImplicantChart chart = Build(table, primes);
+    benchmark::DoNotOptimize(chart.Rows().data());
+  }
+  state.SetLabel(table.name);
+}
+
+void ChartReduce(benchmark::State& state) {
+  const RandomTruthTable table =
+      TableFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const auto order = state.range(2) == 0 ? zel::ReductionOrder::kRowsThenEssentials
+                                         : zel::ReductionOrder::kEssentialsColumnsLiterals;
+  const auto primes = PrimesOf(table);
+  const zel::PrimeImplicantChart built = Build(table, primes);
+  zel::ResultCode result = zel::kOk;
+  zel::PrimeImplicantChart last = built;
+  for (auto _ : state) {
+    state.PauseTiming();
+    zel::PrimeImplicantChart chart = built;
+    state.ResumeTiming();
+    result = zel::ReduceChart(chart, nullptr, order);
+    if (result == zel::kOk) benchmark::DoNotOptimize(chart.BuildSolution());
+    state.PauseTiming();
+    last = std::move(chart);
+    state.ResumeTiming();
+  }
+  Label(state, table, last, result);
+}
+
+// What the user waits for: primes, chart and solution.
+void ExactMethod(benchmark::State& state) {
+  const RandomTruthTable table =
+      TableFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  zel::ResultCode result = zel::kOk;
+  for (auto _ : state) {
+    zel::PrimeImplicantChart chart = Build(table, PrimesOf(table));
+    result = zel::ReduceChart(chart, nullptr, zel::ReductionOrder::kRowsThenEssentials);
+    if (result == zel::kOk) benchmark::DoNotOptimize(chart.BuildSolution());
+  }
+  state.SetLabel(table.name + (result == zel::kOk ? " solved" : " stuck"));
+}
+
+BENCHMARK(ChartBuild)
+    ->ArgsProduct({{0, 1, 2}, {8, 10, 12}})
+    ->ArgNames({"profile", "n"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ChartReduce)
+    ->ArgsProduct({{0, 1, 2}, {8, 10, 12}, {0, 1}})
+    ->ArgNames({"profile", "n", "order"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ExactMethod)
+    ->ArgsProduct({{0, 1, 2}, {8, 10, 12}})
+    ->ArgNames({"profile", "n"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,54 @@
+// Prime implicants on seeded random tables of 8, 10 and 12 variables: sparse, dense with many
+// don't cares, and the densest (all but a few configurations to minimize or don't care).
+#include "minimize/prime_implicants.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "random_tables.h"
+
+namespace {
+
+using zel::testing::RandomTruthTable;
+
+RandomTruthTable TableFor(int profile, int n) {
+  switch (profile) {
+    case 0:
+      return zel::testing::SparseTruthTable(n, 1);
+    case 1:
+      return zel::testing::DenseTruthTable(n, 1);
+    default:
+      return zel::testing::DensestTruthTable(n, 1);
+  }
+}
+
+void PrimeImplicants(benchmark::State& state) {
+  const RandomTruthTable table =
+      TableFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  zel::PrimeImplicantProgress silent;
+  zel::PrimeImplicantStats stats;
+  std::size_t primes_found = 0;
+  for (auto _ : state) {
+    std::vector<zel::PrimeImplicant> primes;
+    zel::PrimeImplicantRequest request{table.variables, table.outputs, table.minimize_mask,
+                                       table.dont_care_mask, ""};
+    if (zel::FindPrimeImplicants(request, silent, primes, &stats) != zel::kOk) {
+      state.SkipWithError("prime implicants failed");
+      return;
+    }
+    primes_found = primes.size();
+    benchmark::DoNotOptimize(primes.data());
+  }
+  state.SetLabel(table.name + (stats.spilled ? " spilled" : " in memory"));
+  state.counters["start"] = stats.starting_terms;
+  state.counters["primes"] = static_cast<double>(primes_found);
+  state.counters["iterations"] = stats.iterations;
+}
+
+BENCHMARK(PrimeImplicants)
+    ->ArgsProduct({{0, 1, 2}, {8, 10, 12}})
+    ->ArgNames({"profile", "n"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,44 @@
+// The help viewer: one topic of the help file in a window, until Esc or the close mark.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/widget_colours.h"
+
+namespace zel {
+
+// Shows the topic at `topic_offset` of the help file; a missing or damaged file gives the
+// "Error" box instead, every time. The screen, row 25 and the cursor are put back.
+void ShowHelp(Console& console, const std::string& help_file_path, std::uint32_t topic_offset);
+
+// The window of one loaded topic (ShowHelp's second half; tests drive it directly).
+class HelpWindow {
+ public:
+  static constexpr int kLeft = 4;
+  static constexpr int kTop = 4;
+  static constexpr int kRight = 75;
+  static constexpr int kBottom = 21;
+
+  HelpWindow(Console& console, std::vector<std::string> lines, WidgetColours colours);
+  // Shows the lines until Esc or a click on the close mark.
+  void Run();
+  int FirstShownLine() const { return first_; }  // 0-based
+
+ private:
+  int VisibleRows() const { return kBottom - kTop - 1; }
+  int LastFirstLine() const;
+  void Draw();
+
+  Console& console_;
+  std::vector<std::string> lines_;
+  WidgetColours colours_;
+  int first_ = 0;
+};
+
+// The help set of window colours for the display (and the colours windows use now).
+WidgetColours HelpColours(bool monochrome, bool windows_in_reverse);
+
+}  // namespace zel

@@ -1,0 +1,20 @@
+// The error box of output and file loading: "File Error" or "Output Error" with the
+// message of a DOS error number or of the program's own codes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "system/result_codes.h"
+
+namespace zel {
+
+// The box's title and message lines for a code.
+std::string OutputErrorTitle(ResultCode code);
+std::vector<std::string> OutputErrorLines(ResultCode code);
+
+// Shows the box and waits until it is closed.
+void ShowOutputErrorBox(Console& console, ResultCode code);
+
+}  // namespace zel

@@ -1,0 +1,101 @@
+// The base of every window whose contents can be saved to a file or printed: the Save
+// Output and Print Output dialogs, the header line, the two kinds of listing and the output
+// error box. Windows supply their listing through the virtual operations.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/widget_colours.h"
+#include "system/result_codes.h"
+#include "ui/output_destination.h"
+
+namespace zel {
+
+// The answer of ChooseWhatToOutput that lets the listing go ahead.
+inline constexpr int kOutputGoOn = 3;
+
+// The File field takes whole paths: paths are never cut here (the field scrolls).
+inline constexpr int kOutputNameMaxLength = 1024;
+
+class OutputWindow {
+ public:
+  explicit OutputWindow(Console& console);
+  OutputWindow(const OutputWindow&) = delete;
+  OutputWindow& operator=(const OutputWindow&) = delete;
+
+  // Virtual operations, in this order; the destructor is the last of them (destroy).
+  virtual void SetOutputDialogColours();
+  virtual void SetOtherDialogColours();
+  // Written before the rows of a Screen listing; the base writes nothing.
+  virtual ResultCode WriteOutputHeader(OutputDestination& out);
+  // Written before the body of an All listing when the title option is set.
+  virtual ResultCode WriteOutputTitle(OutputDestination& out);
+  // The trailer, after the body of an All listing when the trailer option is set.
+  virtual ResultCode OutputHook(OutputDestination& out);
+  virtual ResultCode WriteListingBody(OutputDestination& out);
+  // kOutputGoOn to write the listing, anything else to give it up.
+  virtual int ChooseWhatToOutput();
+  virtual ~OutputWindow();
+
+  void SetOutputName(std::string name) { output_file_name_ = std::move(name); }
+  const std::string& GetOutputName() const { return output_file_name_; }
+
+  // The dialogs; (x1, y1)-(x2, y2) is the screen area written when the user picks Screen.
+  void SaveOutputDialog(int x1, int y1, int x2, int y2);
+  void PrintOutputDialog(int x1, int y1, int x2, int y2);
+
+  // The two kinds of listing, to the output of the current mode. Failures are shown in the
+  // error box and returned.
+  ResultCode WriteAll();
+  ResultCode WriteScreenArea(int x1, int y1, int x2, int y2);
+
+  void ShowOutputError(ResultCode code);
+
+  // Settings of the window.
+  const std::string& PrinterDevice() const { return printer_device_; }
+  // How the printer is reached here: the spooler and its arguments.
+  void SetPrinterCommand(std::vector<std::string> command) {
+    printer_command_ = std::move(command);
+  }
+  const std::string& OutputTitle() const { return output_title_; }
+  void SetOutputTitle(std::string title) { output_title_ = std::move(title); }
+  OutputMode GetOutputMode() const { return output_mode_; }
+  void SetOutputMode(OutputMode mode) { output_mode_ = mode; }
+  // Where " Saving...   " or " Printing... " is shown; column 0 for nowhere.
+  void SetProgressPosition(int column, int row) {
+    progress_column_ = column;
+    progress_row_ = row;
+  }
+  void SetTitleOption(bool on) { title_option_ = on; }
+  void SetTrailerOption(bool on) { trailer_option_ = on; }
+
+  Console& GetConsole() { return console_; }
+
+ protected:
+  // The colours the output dialogs are drawn in (SetOutputDialogColours fills them).
+  WidgetColours& OutputDialogColours() { return output_dialog_colours_; }
+
+ private:
+  // Opens the output of the current mode and writes the header line.
+  ResultCode OpenOutput(OutputDestination& out);
+  ResultCode WriteHeaderLine(OutputDestination& out);
+  void ShowProgress();
+  void ClearProgress();
+
+  Console& console_;
+  std::string printer_device_ = "LPT1";
+  std::vector<std::string> printer_command_ = {"lp", "-s"};
+  std::string output_title_;
+  std::string output_file_name_;
+  OutputMode output_mode_ = OutputMode::kReplace;
+  int progress_column_ = 0;
+  int progress_row_ = 0;
+  bool title_option_ = true;
+  bool trailer_option_ = true;
+  WidgetColours output_dialog_colours_;
+};
+
+}  // namespace zel

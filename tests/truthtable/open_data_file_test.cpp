@@ -1,0 +1,136 @@
+// Screen tests of opening a data file: picking it, a missing file, the file type by
+// extension or by the File Type? window, and the changed-file warning.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "log/function_record.h"
+#include "screen_test_fixture.h"
+#include "test_directory.h"
+#include "truthtable/open_data_file_dialog.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenDataFileTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    dir_ = FreshTestDirectory();
+    for (const char* name : {"STRIKES.ZVN", "STRIKES.ZDM"}) {
+      fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "truthtable" / name, fs::path(dir_) / name);
+    }
+    fs::copy_file(fs::path(dir_) / "STRIKES.ZDM", fs::path(dir_) / "survey.csv");
+    data.truth_table = &record;
+    directory = dir_;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void Choose(const std::string& name) {
+    Keys({keys::CtrlKey('y')});
+    Type(name);
+    Keys({keys::kEnter});
+  }
+  ResultCode Run() { return OpenDataFile(console, data, settings, directory, nullptr); }
+
+  std::string dir_;
+  std::string directory;
+  Settings settings = Settings::Defaults();
+  DataSet data;
+  FunctionRecord record;
+};
+
+TEST_F(OpenDataFileTest, PickingANativeFileLoadsItsNames) {
+  Choose("strikes.zvn");  // either file of the pair, in any case
+  EXPECT_EQ(Run(), kOk) << AllSeen();
+  EXPECT_EQ(record.file_name, "STRIKES.ZVN");
+  EXPECT_EQ(record.directory, dir_);
+  EXPECT_EQ(record.file_type, kFileNative);
+  EXPECT_NE(record.file_date_time, 0U);
+  ASSERT_EQ(data.VariableCount(), 6);
+  EXPECT_EQ(data.Variable(6).name, "STRIKE");
+  EXPECT_EQ(data.truth_table, &record);
+  EXPECT_TRUE(Saw("Select A File"));
+  EXPECT_TRUE(Saw("*.ZDM"));
+  EXPECT_FALSE(terminal.Exhausted());
+}
+
+TEST_F(OpenDataFileTest, CancelAndTheMaskKeptForNextTime) {
+  Keys({keys::CtrlKey('y')});
+  Type("*.*");
+  Keys({keys::kEnter, keys::kEsc});
+  EXPECT_EQ(Run(), kCancelled);
+  EXPECT_EQ(settings.LastFileMask(), "*.*");
+  EXPECT_EQ(record.file_name, "");
+  EXPECT_TRUE(Saw("survey.csv"));
+}
+
+TEST_F(OpenDataFileTest, MissingFileAgainOrCancel) {
+  Choose("NOPE.ZDM");
+  Keys({keys::kAltA});
+  Choose("STRIKES.ZDM");
+  EXPECT_EQ(Run(), kOk);
+  EXPECT_TRUE(Saw(" Cannot Find Your Selection!  "));
+  EXPECT_TRUE(Saw(" NOPE.ZDM "));
+  EXPECT_EQ(record.file_name, "STRIKES.ZDM");
+
+  seen.clear();
+  Choose("NOPE.ZDM");
+  Keys({keys::kAltC});
+  EXPECT_EQ(Run(), kCancelled);
+  EXPECT_EQ(record.file_name, "");
+  EXPECT_EQ(record.directory, "");
+  EXPECT_EQ(record.file_type, 0);
+  EXPECT_FALSE(terminal.Exhausted());
+}
+
+TEST_F(OpenDataFileTest, DirectoryPickedAsAFileIsNotAFile) {
+  fs::create_directories(dir_ + "FOLDER.ZDM");
+  Choose(dir_ + "FOLDER.ZDM");
+  Keys({keys::kAltC});
+  EXPECT_EQ(Run(), kCancelled) << AllSeen();
+  EXPECT_EQ(data.VariableCount(), 0);
+  EXPECT_FALSE(terminal.Exhausted());
+}
+
+TEST_F(OpenDataFileTest, UnknownExtensionAsksTheType) {
+  Choose("survey.csv");
+  Keys({keys::kAltZ, keys::kAltO});
+  EXPECT_EQ(Run(), kOk);
+  EXPECT_TRUE(Saw("Select the File Type for survey.csv"));
+  EXPECT_EQ(record.file_type, kFileNative);
+  EXPECT_EQ(data.VariableCount(), 6);  // no names file: X1..X6 from the first line
+  EXPECT_EQ(data.Variable(1).name, "X1");
+
+  ClearDataSet(data);
+  data.truth_table = &record;
+  Choose("survey.csv");
+  Keys({keys::kAltC});
+  EXPECT_EQ(Run(), kCancelled);
+  EXPECT_EQ(data.VariableCount(), 0);  // nothing read
+  EXPECT_EQ(record.file_type, 0);
+}
+
+TEST_F(OpenDataFileTest, ExtensionOfTwoTypesGetsTheHigher) {
+  settings.SetExtensions(5, ".XPT .zdm");
+  Choose("STRIKES.ZDM");
+  Keys({keys::kAltC});  // whatever the error window of that reader offers
+  const ResultCode result = Run();
+  EXPECT_EQ(record.file_type, kFileSpssExport);
+  EXPECT_NE(result, kOk);  // a native file is no export file
+  EXPECT_TRUE(Saw(" ZEL has detected an Error Loading STRIKES.ZDM ")) << AllSeen();
+  EXPECT_TRUE(Saw(" Please be sure that this is a Xport "));
+}
+
+TEST_F(OpenDataFileTest, ChangedFileWarningDeclined) {
+  record.file_date_time = 1;  // built from an older version of the file
+  Choose("STRIKES.ZDM");
+  Keys({keys::kAltC});
+  EXPECT_EQ(Run(), kChangedFileDeclined);
+  EXPECT_TRUE(Saw(" CHANGED since the Truth Table was created. "));
+  EXPECT_EQ(data.VariableCount(), 0);
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,308 @@
+// Saving and printing a window's listing on the scripted terminal: the dialogs, the header
+// line, All and Screen, and the error box for real failures of the system.
+#include "ui/output_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/date_time_text.h"
+#include "platform/scripted_terminal.h"
+#include "ui/output_error_box.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ListingWindow : public OutputWindow {
+ public:
+  explicit ListingWindow(Console& console) : OutputWindow(console) { SetOutputTitle("ZEL 3.0"); }
+
+  ResultCode WriteOutputHeader(OutputDestination& out) override {
+    return out.WriteLine("screen header");
+  }
+  ResultCode WriteOutputTitle(OutputDestination& out) override {
+    calls.push_back("title");
+    return out.WriteLine("title part");
+  }
+  ResultCode OutputHook(OutputDestination& out) override {
+    calls.push_back("trailer");
+    return out.WriteLine("trailer part");
+  }
+  ResultCode WriteListingBody(OutputDestination& out) override {
+    calls.push_back("body");
+    if (progress_row > 0) progress_seen = GetConsole().screen().ReadRow(progress_row);
+    for (std::size_t k = 0; k < body.size(); ++k) {
+      if (fail_after == static_cast<int>(k)) return fail_code;
+      if (ResultCode code = out.WriteLine(body[k]); code != kOk) return code;
+    }
+    return kOk;
+  }
+  int ChooseWhatToOutput() override {
+    calls.push_back("choose");
+    return choice;
+  }
+
+  std::vector<std::string> body = {"line one", "line two"};
+  int fail_after = -1;
+  ResultCode fail_code = kOk;
+  int choice = kOutputGoOn;
+  int progress_row = 0;
+  std::string progress_seen;
+  std::vector<std::string> calls;
+};
+
+class OutputWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(ZEL_BINARY_DIR) / "test_tmp" / "output_window" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    window_.SetOutputName(Path("ZEL.OUT"));
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  static std::vector<std::string> Lines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+  }
+  // The screen rows of a box as shown, as text.
+  std::string Shown() const { return terminal_.Dump(); }
+  static bool IsHeaderLine(const std::string& line) {
+    static const std::regex header(R"(ZEL 3\.0   (.+)   ([1-9]|1[0-2]):[0-5]\d:[0-5]\d [ap]\.m\.)");
+    std::smatch match;
+    return std::regex_match(line, match, header) && match[1] == TodayDateText();
+  }
+
+  fs::path dir_;
+  ScriptedTerminal terminal_;
+  Console console_{terminal_};
+  ListingWindow window_{console_};
+};
+
+TEST_F(OutputWindowTest, TheSaveDialogProposesTheNameAndReplaceForANewFile) {
+  window_.SaveOutputDialog(1, 2, 80, 24);  // the script is empty: the dialog closes with Esc
+  const std::string shown = Shown();
+  EXPECT_NE(shown.find("Save Output"), std::string::npos);
+  EXPECT_NE(shown.find("File:"), std::string::npos);
+  EXPECT_NE(shown.find("How Much?"), std::string::npos);
+  EXPECT_NE(shown.find("Method:"), std::string::npos);
+  EXPECT_NE(shown.find("Replace"), std::string::npos);
+  EXPECT_NE(shown.find("aPpend"), std::string::npos);
+  EXPECT_NE(terminal_.Row(25).find(
+                "Enter Name of Output File.  DO NOT USE THE SAME NAME AS YOUR DATA FILE."),
+            std::string::npos);
+  EXPECT_EQ(terminal_.Row(25).find("Enter Name"), 2U);  // from column 3
+  EXPECT_FALSE(fs::exists(Path("ZEL.OUT")));            // Esc writes nothing
+  EXPECT_TRUE(window_.calls.empty());
+}
+
+TEST_F(OutputWindowTest, SavingAllWritesTheHeaderLineTitleBodyAndTrailer) {
+  terminal_.AddKey(keys::kAltO);
+  window_.SaveOutputDialog(1, 2, 80, 24);
+  const std::vector<std::string> lines = Lines(Path("ZEL.OUT"));
+  ASSERT_EQ(lines.size(), 5U);
+  EXPECT_TRUE(IsHeaderLine(lines[0])) << lines[0];
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+            (std::vector<std::string>{"title part", "line one", "line two", "trailer part"}));
+  EXPECT_EQ(window_.calls, (std::vector<std::string>{"choose", "title", "body", "trailer"}));
+  EXPECT_EQ(window_.GetOutputMode(), OutputMode::kReplace);
+}
+
+TEST_F(OutputWindowTest, SavingTwiceToTheSameNamePreselectsAppend) {
+  terminal_.AddKey(keys::kAltO);
+  window_.SaveOutputDialog(1, 2, 80, 24);
+  terminal_.AddKey(keys::kAltO);  // nothing chosen: the proposed method stands
+  window_.SaveOutputDialog(1, 2, 80, 24);
+  EXPECT_EQ(window_.GetOutputMode(), OutputMode::kAppend);
+  const std::vector<std::string> lines = Lines(Path("ZEL.OUT"));
+  ASSERT_EQ(lines.size(), 10U);
+  EXPECT_TRUE(IsHeaderLine(lines[0]));
+  EXPECT_TRUE(IsHeaderLine(lines[5]));
+  EXPECT_EQ(lines[4], "trailer part");
+  EXPECT_EQ(lines[9], "trailer part");
+
+  terminal_.AddKeys({keys::kAltR, keys::kAltO});  // Replace starts a new listing
+  window_.SaveOutputDialog(1, 2, 80, 24);
+  EXPECT_EQ(Lines(Path("ZEL.OUT")).size(), 5U);
+}
+
+TEST_F(OutputWindowTest, TheTypedNameIsUsedAndKeptInTheWindow) {
+  window_.SetOutputName("");
+  terminal_.AddText(Path("OTHER.OUT"));
+  terminal_.AddKeys({keys::kEnter, keys::kAltO});
+  window_.SaveOutputDialog(1, 2, 80, 24);
+  EXPECT_EQ(window_.GetOutputName(), Path("OTHER.OUT"));
+  EXPECT_EQ(Lines(Path("OTHER.OUT")).size(), 5U);
+}
+
+TEST_F(OutputWindowTest, CancelAndAChoiceToStopWriteNothing) {
+  terminal_.AddKey(keys::kAltC);
+  window_.SaveOutputDialog(1, 2, 80, 24);
+  EXPECT_FALSE(fs::exists(Path("ZEL.OUT")));
+  window_.choice = 4;
+  terminal_.AddKey(keys::kAltO);
+  window_.SaveOutputDialog(1, 2, 80, 24);
+  EXPECT_FALSE(fs::exists(Path("ZEL.OUT")));
+  EXPECT_EQ(window_.calls, (std::vector<std::string>{"choose"}));
+}
+
+TEST_F(OutputWindowTest, ScreenWritesExactlyTheRectanglePlusOneEmptyLine) {
+  Screen& screen = console_.screen();
+  screen.Box(2, 3, 11, 6, 0x17, BoxStyle::kSingle);
+  screen.Write(4, 4, 0x17, "Hi");
+  screen.WriteChar(5, 5, 0x17, cp437::kArrowUp);
+  screen.HorizontalLine(3, 10, 6, 0x17, true);
+  terminal_.AddKeys({keys::kAltS, keys::kAltO});
+  window_.SaveOutputDialog(2, 3, 11, 6);
+  EXPECT_EQ(Lines(Path("ZEL.OUT")),
+            (std::vector<std::string>{Lines(Path("ZEL.OUT"))[0], "screen header", "+--------+",
+                                      "| Hi     |", "|  T     |", "+========+", ""}));
+  EXPECT_TRUE(IsHeaderLine(Lines(Path("ZEL.OUT"))[0]));
+  EXPECT_EQ(window_.calls, (std::vector<std::string>{"choose"}));
+}
+
+TEST_F(OutputWindowTest, AnEmptyTitleWritesNoHeaderLine) {
+  window_.SetOutputTitle("");
+  terminal_.AddKey(keys::kAltO);
+  window_.SaveOutputDialog(1, 2, 80, 24);
+  EXPECT_EQ(Lines(Path("ZEL.OUT")).front(), "title part");
+  window_.SetTitleOption(false);
+  window_.SetTrailerOption(false);
+  window_.SetOutputMode(OutputMode::kReplace);
+  window_.WriteAll();
+  EXPECT_EQ(Lines(Path("ZEL.OUT")), (std::vector<std::string>{"line one", "line two"}));
+}
+
+TEST_F(OutputWindowTest, TheProgressTextStandsWhileTheBodyIsWritten) {
+  window_.SetProgressPosition(4, 25);
+  window_.progress_row = 25;
+  window_.WriteAll();
+  EXPECT_EQ(window_.progress_seen.substr(3, 13), " Saving...   ");
+  EXPECT_EQ(console_.screen().ReadRow(25), std::string(80, ' '));
+  window_.SetPrinterCommand({"tee", Path("PRINTED.TXT")});
+  window_.SetOutputMode(OutputMode::kPrinter);
+  window_.WriteAll();
+  EXPECT_EQ(window_.progress_seen.substr(3, 13), " Printing... ");
+}
+
+TEST_F(OutputWindowTest, LinesWrittenBeforeAFailureStayAndTheBoxIsShown) {
+  window_.body = {"kept one", "kept two", "never"};
+  window_.fail_after = 2;
+  window_.fail_code = kDriveNotReady;
+  EXPECT_EQ(window_.WriteAll(), kDriveNotReady);
+  const std::vector<std::string> lines = Lines(Path("ZEL.OUT"));
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+            (std::vector<std::string>{"title part", "kept one", "kept two"}));
+  const std::string shown = Shown();
+  EXPECT_NE(shown.find("Output Error"), std::string::npos);
+  EXPECT_NE(shown.find(" Drive is Not Ready for Output. "), std::string::npos);
+  EXPECT_NE(shown.find(" Is the Drive Door Open? "), std::string::npos);
+  EXPECT_EQ(window_.calls, (std::vector<std::string>{"title", "body"}));  // no trailer
+}
+
+TEST_F(OutputWindowTest, RealFailuresOfTheSystemShowTheirMessages) {
+  struct Case {
+    std::string name;
+    ResultCode code;
+    std::string message;
+  };
+  std::vector<Case> cases = {
+      {dir_.string(), kAccessDenied, " is Full or the File Name is also the "},
+      {Path("missing/ZEL.OUT"), kPathNotFound, " Cannot Find Path for Output File. "},
+  };
+  if (fs::exists("/dev/full")) cases.push_back({"/dev/full", kDiskFull, "   Disk is Full.    "});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_.SetOutputName(c.name);
+    window_.SetOutputMode(OutputMode::kReplace);
+    EXPECT_EQ(window_.WriteAll(), c.code);
+    EXPECT_NE(Shown().find("Output Error"), std::string::npos);
+    EXPECT_NE(Shown().find(c.message), std::string::npos) << Shown();
+    EXPECT_EQ(window_.WriteScreenArea(1, 1, 80, 3), c.code);
+  }
+}
+
+TEST_F(OutputWindowTest, ThePrintDialogPrintsAllOrTheScreen) {
+  window_.SetPrinterCommand({"tee", Path("PRINTED.TXT")});
+  window_.PrintOutputDialog(1, 2, 80, 24);  // empty script: shown, then Esc
+  EXPECT_NE(Shown().find("Print Output"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Path("PRINTED.TXT")));
+
+  terminal_.AddKey(keys::kAltO);
+  window_.PrintOutputDialog(1, 2, 80, 24);
+  EXPECT_EQ(window_.GetOutputMode(), OutputMode::kPrinter);
+  std::vector<std::string> lines = Lines(Path("PRINTED.TXT"));
+  ASSERT_EQ(lines.size(), 5U);
+  EXPECT_TRUE(IsHeaderLine(lines[0]));
+  EXPECT_EQ(lines[2], "line one");
+  EXPECT_FALSE(fs::exists(Path("ZEL.OUT")));
+
+  console_.screen().Write(1, 2, 0x07, "row two");
+  terminal_.AddKeys({keys::kAltS, keys::kAltO});
+  window_.PrintOutputDialog(1, 2, 10, 2);
+  lines = Lines(Path("PRINTED.TXT"));
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+            (std::vector<std::string>{"screen header", "row two   ", ""}));
+}
+
+TEST_F(OutputWindowTest, APrinterThatCannotBeStartedIsNotReadyAndGetsNothing) {
+  window_.SetPrinterCommand({"zel-no-such-spooler"});
+  terminal_.AddKey(keys::kAltO);
+  window_.PrintOutputDialog(1, 2, 80, 24);
+  const std::string shown = Shown();
+  EXPECT_NE(shown.find(" Printer is Not Ready. "), std::string::npos);
+  EXPECT_NE(shown.find(" Is it On?  Is it On Line? "), std::string::npos);
+  EXPECT_TRUE(window_.calls == (std::vector<std::string>{"choose"}));
+}
+
+TEST_F(OutputWindowTest, EveryCodeHasItsBoxTitleAndMessage) {
+  struct Case {
+    ResultCode code;
+    std::string title;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {1, "File Error", {" Insufficient Memory to Load File. "}},
+      {2, "File Error", {"    Cannot Find File.    "}},
+      {3, "Output Error", {" Cannot Find Path for Output File. "}},
+      {5,
+       "Output Error",
+       {" File Access Denied.  Either the Disk ", " is Full or the File Name is also the ",
+        " Name of a Directory."}},
+      {101, "Output Error", {"   Disk is Full.    "}},
+      {150, "Output Error", {" Disk is Write Protected. "}},
+      {152, "Output Error", {" Drive is Not Ready for Output. ", " Is the Drive Door Open? "}},
+      {159, "Output Error", {" Printer is Out of Paper. "}},
+      {198, "Output Error", {" Printer is Not Ready. ", " Is it On?  Is it On Line? "}},
+      {4, "Output Error", {" An Unknown Output Error has Occurred. "}},
+      {100, "Output Error", {" An Unknown Output Error has Occurred. "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(OutputErrorTitle(c.code), c.title);
+    EXPECT_EQ(OutputErrorLines(c.code), c.lines);
+  }
+  // On screen: the title, the lines and the Ok button; Alt-O closes it and the screen is
+  // put back.
+  console_.screen().Write(1, 12, 0x07, std::string(80, '.'));
+  terminal_.AddKey(keys::kAltO);
+  window_.ShowOutputError(2);
+  EXPECT_NE(Shown().find("File Error"), std::string::npos);
+  EXPECT_NE(Shown().find("Cannot Find File."), std::string::npos);
+  EXPECT_NE(Shown().find("Ok"), std::string::npos);
+  EXPECT_EQ(console_.screen().ReadRow(12), std::string(80, '.'));
+}
+
+}  // namespace
+}  // namespace zel
