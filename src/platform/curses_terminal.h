@@ -32,6 +32,7 @@ class CursesTerminal : public Terminal {
   bool KnowsShiftState() const override;
   bool HasColours() const override { return colours_; }
   void Beep() override;
+  int EscapePollIntervalMs() const override { return 20; }
   void Close() override;
 
  private:

@@ -13,10 +13,10 @@
 
 namespace zel {
 
-class TextBrowseWindow {
+class TextViewWindow {
  public:
   // The window rectangle, frame included.
-  TextBrowseWindow(int left, int top, int right, int bottom, std::string title);
+  TextViewWindow(int left, int top, int right, int bottom, std::string title);
 
   void SetLines(std::vector<std::string> lines);
   // Reads a text file (tabs expanded, any line ends): kOk, kFileNotFound when it cannot be

@@ -1,6 +1,6 @@
 // Screen tests of the text browse window: loading files, scrolling by line, column and page,
 // the ends of the file, highlighting, closing, and the errors of loading.
-#include "platform/text_browse_window.h"
+#include "platform/text_view_window.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,10 @@ std::vector<std::string> Numbered(int count) {
   return lines;
 }
 
-class TextBrowseWindowTest : public WidgetTest {
+class TextViewWindowTest : public WidgetTest {
  protected:
   // The log's browser rectangle: columns 3 to 75, rows 4 to 21 (16 text rows, 71 columns).
-  TextBrowseWindow Window() { return TextBrowseWindow(3, 4, 75, 21, "ZEL.OUT"); }
+  TextViewWindow Window() { return TextViewWindow(3, 4, 75, 21, "ZEL.OUT"); }
   std::string TextRow(int row) { return Text(4, row, 71); }
   std::string TempFile(const std::string& contents) {
     const fs::path dir = fs::path(ZEL_BINARY_DIR) / "browse_test";
@@ -35,7 +35,7 @@ class TextBrowseWindowTest : public WidgetTest {
   }
 };
 
-TEST_F(TextBrowseWindowTest, ScrollsByLineAndPage) {
+TEST_F(TextViewWindowTest, ScrollsByLineAndPage) {
   struct Case {
     const char* name;
     std::vector<KeyCode> keys;
@@ -56,7 +56,7 @@ TEST_F(TextBrowseWindowTest, ScrollsByLineAndPage) {
     ScriptedTerminal script;
     Console run(script);
     script.AddKeys(c.keys);
-    TextBrowseWindow window = Window();
+    TextViewWindow window = Window();
     window.SetLines(Numbered(50));
     EXPECT_EQ(window.Run(run), keys::kEsc);
     EXPECT_EQ(window.TopLine(), c.top) << c.name;
@@ -67,8 +67,8 @@ TEST_F(TextBrowseWindowTest, ScrollsByLineAndPage) {
   }
 }
 
-TEST_F(TextBrowseWindowTest, ScrollsByColumnHomeAndEnd) {
-  TextBrowseWindow window = Window();
+TEST_F(TextViewWindowTest, ScrollsByColumnHomeAndEnd) {
+  TextViewWindow window = Window();
   window.SetLines({std::string(60, 'a') + "0123456789ABCDEFGHIJ", "short"});
   terminal.AddKeys({keys::kRight, keys::kRight});
   window.Run(console);
@@ -87,8 +87,8 @@ TEST_F(TextBrowseWindowTest, ScrollsByColumnHomeAndEnd) {
   EXPECT_EQ(window.FirstColumn(), 1);
 }
 
-TEST_F(TextBrowseWindowTest, DrawsFrameTitleCloseMarkAndScrollBar) {
-  TextBrowseWindow window = Window();
+TEST_F(TextViewWindowTest, DrawsFrameTitleCloseMarkAndScrollBar) {
+  TextViewWindow window = Window();
   window.SetLines(Numbered(50));
   window.Run(console);
   EXPECT_NE(Row(4).find(" ZEL.OUT "), std::string::npos);
@@ -98,8 +98,8 @@ TEST_F(TextBrowseWindowTest, DrawsFrameTitleCloseMarkAndScrollBar) {
   EXPECT_EQ(CharAt(75, 6), cp437::kSquare);  // the mark at the top of the track
 }
 
-TEST_F(TextBrowseWindowTest, CloseMarkAndScrollBarClicks) {
-  TextBrowseWindow window = Window();
+TEST_F(TextViewWindowTest, CloseMarkAndScrollBarClicks) {
+  TextViewWindow window = Window();
   window.SetLines(Numbered(50));
   terminal.AddClick(75, 19);  // the cell above the down arrow: the end
   terminal.AddClick(5, 4);    // the close mark
@@ -108,8 +108,8 @@ TEST_F(TextBrowseWindowTest, CloseMarkAndScrollBarClicks) {
   EXPECT_EQ(terminal.ReadsPastEnd(), 0);
 }
 
-TEST_F(TextBrowseWindowTest, LoadsFilesWithTabsAndAnyLineEnds) {
-  TextBrowseWindow window = Window();
+TEST_F(TextViewWindowTest, LoadsFilesWithTabsAndAnyLineEnds) {
+  TextViewWindow window = Window();
   ASSERT_EQ(window.LoadFile(TempFile("one\r\ntwo\tx\nthree")), kOk);
   ASSERT_EQ(window.Lines().size(), 3u);
   EXPECT_EQ(window.Lines()[0], "one");
@@ -117,8 +117,8 @@ TEST_F(TextBrowseWindowTest, LoadsFilesWithTabsAndAnyLineEnds) {
   EXPECT_EQ(window.Lines()[2], "three");
 }
 
-TEST_F(TextBrowseWindowTest, LoadErrors) {
-  TextBrowseWindow window = Window();
+TEST_F(TextViewWindowTest, LoadErrors) {
+  TextViewWindow window = Window();
   EXPECT_EQ(window.LoadFile(std::string(ZEL_BINARY_DIR) + "/no such file.out"), kFileNotFound);
   EXPECT_EQ(window.LoadFile(ZEL_BINARY_DIR), kFileNotFound);  // a directory
   const std::string path = TempFile(std::string(100000, 'x'));
@@ -126,8 +126,8 @@ TEST_F(TextBrowseWindowTest, LoadErrors) {
   EXPECT_EQ(window.LoadFile(path), kLoadOutOfMemory);
 }
 
-TEST_F(TextBrowseWindowTest, HighlightedParts) {
-  TextBrowseWindow window = Window();
+TEST_F(TextViewWindowTest, HighlightedParts) {
+  TextViewWindow window = Window();
   window.SetHighlighting(true);
   window.SetLines({" ~Covered by term~ x"});
   window.Run(console);
@@ -137,8 +137,8 @@ TEST_F(TextBrowseWindowTest, HighlightedParts) {
   EXPECT_EQ(AttrAt(20, 5), DialogColours(false).body);
 }
 
-TEST_F(TextBrowseWindowTest, EmptyTextClosesWithEsc) {
-  TextBrowseWindow window(4, 4, 75, 21, "ZEL Help");
+TEST_F(TextViewWindowTest, EmptyTextClosesWithEsc) {
+  TextViewWindow window(4, 4, 75, 21, "ZEL Help");
   Screen& screen = console.screen();
   screen.Fill(1, 1, 80, 25, 0x17, 176);
   const std::vector<Cell> before = screen.Cells();

@@ -1,5 +1,5 @@
 // A read-only window on lines of text.
-#include "platform/text_browse_window.h"
+#include "platform/text_view_window.h"
 
 #include <algorithm>
 #include <fstream>
@@ -29,20 +29,20 @@ std::string ExpandTabs(const std::string& line) {
 
 }  // namespace
 
-TextBrowseWindow::TextBrowseWindow(int left, int top, int right, int bottom, std::string title)
+TextViewWindow::TextViewWindow(int left, int top, int right, int bottom, std::string title)
     : left_(left),
       top_row_(top),
       right_(std::max(right, left + 2)),
       bottom_(std::max(bottom, top + 3)),
       title_(std::move(title)) {}
 
-void TextBrowseWindow::SetLines(std::vector<std::string> lines) {
+void TextViewWindow::SetLines(std::vector<std::string> lines) {
   lines_ = std::move(lines);
   top_ = 1;
   column_ = 1;
 }
 
-ResultCode TextBrowseWindow::LoadFile(const std::string& path) {
+ResultCode TextViewWindow::LoadFile(const std::string& path) {
   std::uint64_t size = 0;
   if (!FileExists(path) || FileSize(path, size) != kOk) return kFileNotFound;
   // The lines take about the file's size again in their own bookkeeping.
@@ -59,7 +59,7 @@ ResultCode TextBrowseWindow::LoadFile(const std::string& path) {
   return kOk;
 }
 
-int TextBrowseWindow::LongestVisible() const {
+int TextViewWindow::LongestVisible() const {
   int longest = 0;
   const int last = std::min(static_cast<int>(lines_.size()), top_ + Rows() - 1);
   for (int i = top_; i <= last; ++i) {
@@ -70,13 +70,13 @@ int TextBrowseWindow::LongestVisible() const {
   return longest;
 }
 
-void TextBrowseWindow::ScrollTo(int top, int column) {
+void TextViewWindow::ScrollTo(int top, int column) {
   const int count = static_cast<int>(lines_.size());
   top_ = std::clamp(top, 1, std::max(1, count - Rows() + 1));
   column_ = std::max(1, column);
 }
 
-void TextBrowseWindow::DrawLine(Screen& screen, int row, const std::string& line) const {
+void TextViewWindow::DrawLine(Screen& screen, int row, const std::string& line) const {
   const int width = Columns();
   screen.WriteChar(left_ + 1, row, colours_.body, ' ', width);
   bool bright = false;
@@ -95,7 +95,7 @@ void TextBrowseWindow::DrawLine(Screen& screen, int row, const std::string& line
   }
 }
 
-void TextBrowseWindow::Draw(Screen& screen) const {
+void TextViewWindow::Draw(Screen& screen) const {
   DrawWindow(screen, left_, top_row_, right_, bottom_, colours_, title_, true);
   for (int r = 0; r < Rows(); ++r) {
     const int line = top_ + r;
@@ -107,7 +107,7 @@ void TextBrowseWindow::Draw(Screen& screen) const {
             std::max(1, static_cast<int>(lines_.size()) - Rows() + 1));
 }
 
-KeyCode TextBrowseWindow::Run(Console& console) {
+KeyCode TextViewWindow::Run(Console& console) {
   Screen& screen = console.screen();
   if (!has_colours_) colours_ = DialogColours(console.IsMonochrome());
   const SavedArea under = SaveWindowArea(screen, left_, top_row_, right_, bottom_);
