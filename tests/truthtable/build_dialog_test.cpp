@@ -186,6 +186,21 @@ TEST_F(BuildDialogTest, TableShowsFrequenciesAndReturnsToTheTableButton) {
   EXPECT_EQ(data.frequency_cases_read, 24U);  // counted once per Table, not twice
 }
 
+TEST_F(BuildDialogTest, StaysBehindItsWindowsAndLeavesNothingBehind) {
+  console.screen().Fill(1, 1, kScreenColumns, kScreenRows, 0x17, 176);
+  const SavedArea before = console.screen().SaveAll();
+  Fill("STRIKE", "UNION");
+  Keys({keys::kAltT, keys::kAltO, keys::kAltO, keys::kAltL});
+  ASSERT_EQ(Run(), kKeepTruthTable);
+  const int frequencies = FirstSeen(" Frequencies ");
+  const int summary = FirstSeen(" File Summary ");
+  ASSERT_GE(frequencies, 0);
+  ASSERT_GE(summary, 0);
+  EXPECT_NE(seen[frequencies].find(" BUILD A TRUTH TABLE "), std::string::npos);
+  EXPECT_NE(seen[summary].find(" BUILD A TRUTH TABLE "), std::string::npos);
+  EXPECT_EQ(console.screen().SaveAll().cells, before.cells);
+}
+
 TEST_F(BuildDialogTest, KeysMoveBetweenFieldsAndButtons) {
   // Down and Enter go on, Up goes back; on the buttons Left and Right move.
   Keys({keys::kDown, keys::kEnter, keys::kUp});
