@@ -131,6 +131,7 @@ class DialogForm {
   bool done_ = false;
   int result_ = 0;
   bool focus_changed_ = false;
+  bool clicked_ = false;  // the last key was a left click
 };
 
 }  // namespace zel

@@ -118,7 +118,7 @@ KeyCode TextViewWindow::Run(Console& console) {
   for (;;) {
     Draw(screen);
     KeyCode key = console.ReadKey();
-    if (key == keys::kLeftClick || key == keys::kDoubleClick) {
+    if (key == keys::kLeftClick) {
       const int column = console.keyboard().MouseColumn();
       const int row = console.keyboard().MouseRow();
       if (CloseMarkHit(left_, top_row_, column, row)) break;

@@ -281,3 +281,17 @@ TEST_F(DialogFormTest, NoHintsWhenTheHintColumnIsZero) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST_F(DialogFormTest, TheSecondHalfOfADoubleClickOnAnotherWindowDoesNothing) {
+  TypesForm t;
+  // The first click closed the window before; only the double-click code arrives here.
+  terminal.AddClick(55, 16, keys::kDoubleClick);  // on Cancel
+  terminal.AddKey(keys::kAltS);
+  EXPECT_EQ(t.form.Run(console), kSave);
+}
+
+}  // namespace
+}  // namespace zel
