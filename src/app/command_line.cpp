@@ -46,6 +46,12 @@ std::string CompletePath(const std::string& directory, const std::string& base_p
   return directory + "/" + file_name;
 }
 
+std::string ResolveCaseBlind(const std::string& path) {
+  if (path.empty() || FileExists(path)) return path;
+  std::string found = FindFileIgnoringCase(DirectoryOf(path), FileNameOf(path));
+  return found.empty() ? path : found;
+}
+
 void InterpretCommandLine(const std::string& program_path,
                           const std::vector<std::string>& arguments, StartupState& state) {
   state.force_monochrome = false;
@@ -54,9 +60,10 @@ void InterpretCommandLine(const std::string& program_path,
   state.settings_file_path.clear();
   state.base_path = BasePathFromProgram(program_path);
   ApplyCommandLine(arguments, state);
-  state.help_file_path = CompletePath(state.help_file_path, state.base_path, ".HLP", "ZEL.HLP");
+  state.help_file_path =
+      ResolveCaseBlind(CompletePath(state.help_file_path, state.base_path, ".HLP", "ZEL.HLP"));
   state.settings_file_path =
-      CompletePath(state.settings_file_path, state.base_path, ".DEF", "ZEL.DEF");
+      ResolveCaseBlind(CompletePath(state.settings_file_path, state.base_path, ".DEF", "ZEL.DEF"));
 }
 
 }  // namespace zel

@@ -21,6 +21,10 @@ void ApplyCommandLine(const std::vector<std::string>& arguments, StartupState& s
 std::string CompletePath(const std::string& directory, const std::string& base_path,
                          const std::string& extension, const std::string& file_name);
 
+// The file as it exists when only the case of its name differs ("zel.HLP" finds "ZEL.HLP");
+// the path unchanged otherwise.
+std::string ResolveCaseBlind(const std::string& path);
+
 // Everything above: base path, switches, help and settings paths.
 void InterpretCommandLine(const std::string& program_path,
                           const std::vector<std::string>& arguments, StartupState& state);

@@ -71,13 +71,15 @@ GaussCaseCursor::GaussCaseCursor(ByteInput& data, const ForeignDictionary& dicti
           dictionary.variables.empty()
               ? 0
               : static_cast<std::size_t>(dictionary.record_length / dictionary.variables.size())),
-      record_(static_cast<std::size_t>(dictionary.record_length)) {}
+      record_(static_cast<std::size_t>(
+          std::min<std::uint64_t>(dictionary.record_length, kGaussLongestKeptRecord))) {}
 
 ResultCode GaussCaseCursor::Next(bool& have_case) {
   have_case = false;
   // Without bytes per record there are no cases to walk.
-  if (record_.empty() || data_.AtEnd()) return data_.error();
-  const ResultCode code = data_.Read(record_.data(), record_.size());
+  if (dictionary_.record_length == 0 || data_.AtEnd()) return data_.error();
+  ResultCode code = data_.Read(record_.data(), record_.size());
+  if (code == kOk) code = data_.Skip(dictionary_.record_length - record_.size());
   if (code != kOk) return code;
   have_case = true;
   return kOk;
@@ -88,6 +90,10 @@ RawValue GaussCaseCursor::Value(int variable) const {
     return RawValue::Missing();
   }
   const ForeignVariable& v = dictionary_.variables[static_cast<std::size_t>(variable - 1)];
+  const std::size_t width =
+      v.type == 'c' ? std::min<std::size_t>(value_size_, kGaussNameSize) : value_size_;
+  // Only files of an unknown value size have values beyond the kept part of a record.
+  if (v.position - 1 + width > record_.size()) return RawValue::Missing();
   const std::uint8_t* p = record_.data() + (v.position - 1);
   switch (v.type) {
     case 'i': {

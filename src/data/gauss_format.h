@@ -12,6 +12,8 @@ namespace zel {
 inline constexpr std::uint16_t kGaussSignature = 0xDADA;
 inline constexpr std::size_t kGaussHeaderSize = 128;
 inline constexpr std::size_t kGaussNameSize = 8;
+// 255 doubles; records of larger (unknown) value sizes are read past, not kept whole.
+inline constexpr std::size_t kGaussLongestKeptRecord = 255 * 8;
 
 // Reads the header: 304 without the signature, 305 above 255 variables, a read error
 // when it is short. Positions are 1-based offsets; record length = variables x value size.

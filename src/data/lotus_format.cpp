@@ -61,7 +61,7 @@ ResultCode ReadLotusDictionary(ByteInput& file, ForeignDictionary& dictionary, b
 }
 
 LotusCaseCursor::LotusCaseCursor(ByteInput& data, const ForeignDictionary& dictionary)
-    : data_(data), dictionary_(dictionary) {
+    : data_(data) {
   std::uint32_t widest = 0;
   for (const ForeignVariable& variable : dictionary.variables) {
     widest = std::max(widest, variable.position);

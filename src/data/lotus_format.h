@@ -26,7 +26,6 @@ class LotusCaseCursor final : public ForeignCaseCursor {
 
  private:
   ByteInput& data_;
-  const ForeignDictionary& dictionary_;
   // Slot of each named column, -1 for the others; a cell of a column lands in its slot.
   std::vector<int> slot_of_column_;
   std::vector<int> slot_of_variable_;

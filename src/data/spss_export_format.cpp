@@ -221,10 +221,7 @@ ResultCode ReadPortableDictionary(PortableText& text, ForeignDictionary& diction
 
 PortableCaseCursor::PortableCaseCursor(PortableText& text, const ForeignDictionary& dictionary,
                                        const std::vector<PortableVariable>& variables)
-    : text_(text),
-      dictionary_(dictionary),
-      variables_(variables),
-      values_(dictionary.variables.size()) {}
+    : text_(text), variables_(variables), values_(dictionary.variables.size()) {}
 
 ResultCode PortableCaseCursor::Next(bool& have_case) {
   have_case = false;

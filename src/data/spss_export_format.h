@@ -52,7 +52,6 @@ class PortableCaseCursor final : public ForeignCaseCursor {
 
  private:
   PortableText& text_;
-  const ForeignDictionary& dictionary_;
   const std::vector<PortableVariable>& variables_;
   std::vector<RawValue> values_;
   bool ended_ = false;

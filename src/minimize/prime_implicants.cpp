@@ -53,6 +53,9 @@ class CancelPoll {
   explicit CancelPoll(PrimeImplicantProgress& progress) : progress_(progress) {}
   // True when the user asked to stop; looks (and redraws the compared count) only now and then.
   bool Cancelled(std::uint32_t compared) {
+    // Reading the clock costs more than comparing a term: look at it every 64 terms only (a
+    // few microseconds of work), but at once the first time.
+    if (started_ && (++calls_ & 63) != 0) return false;
     const Clock::time_point now = Clock::now();
     if (started_ && now - last_ < kPollInterval) return false;
     started_ = true;
@@ -64,6 +67,7 @@ class CancelPoll {
  private:
   PrimeImplicantProgress& progress_;
   bool started_ = false;
+  std::uint32_t calls_ = 0;
   Clock::time_point last_;
 };
 

@@ -19,6 +19,10 @@ void Console::RefreshThrottled() {
 }
 
 bool Console::EscapePressed() {
+  auto now = std::chrono::steady_clock::now();
+  if (now - last_escape_poll_ < std::chrono::milliseconds(terminal_.EscapePollIntervalMs()))
+    return false;
+  last_escape_poll_ = now;
   RefreshThrottled();
   for (;;) {
     KeyCode key = keyboard_.PollKey();

@@ -31,6 +31,7 @@ class Console {
   // Shortcuts: the screen is shown before waiting.
   KeyCode ReadKey() { return keyboard_.ReadKey(); }
   // For long computations: true when Esc was pressed (other waiting keys are dropped).
+  // Cheap enough to call between comparisons: the input is looked at every few ms only.
   bool EscapePressed();
 
   void Beep() { terminal_.Beep(); }
@@ -46,6 +47,7 @@ class Console {
   Screen screen_;
   Keyboard keyboard_;
   std::chrono::steady_clock::time_point last_refresh_{};
+  std::chrono::steady_clock::time_point last_escape_poll_{};
 };
 
 }  // namespace zel

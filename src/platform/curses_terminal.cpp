@@ -1,7 +1,13 @@
 // The ncursesw terminal back end.
 #include "platform/curses_terminal.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <linux/kd.h>
+#endif
+
+#include <langinfo.h>
 
 #include <algorithm>
 #include <clocale>
@@ -70,6 +76,9 @@ bool CursesTerminal::Open() {
   if (open_) return true;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
   std::setlocale(LC_ALL, "");
+  // The code-page-437 graphics need UTF-8 output; terminals today speak it even where the
+  // locale was left at "C".
+  if (std::string(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
   if (newterm(nullptr, stdout, stdin) == nullptr) return false;
   open_ = true;
   g_open_terminal = this;
@@ -259,6 +268,31 @@ bool CursesTerminal::Poll(InputEvent& event, int timeout_ms) {
       decoder_.Feed(static_cast<std::uint8_t>(ch), SteadyMilliseconds());
     }
   }
+}
+
+namespace {
+bool ConsoleLockFlags(unsigned char& flags) {
+#if defined(__linux__) && defined(KDGKBLED)
+  return ioctl(STDIN_FILENO, KDGKBLED, &flags) == 0;
+#else
+  (void)flags;
+  return false;
+#endif
+}
+}  // namespace
+
+std::uint8_t CursesTerminal::ShiftState() const {
+  unsigned char flags = 0;
+  if (!ConsoleLockFlags(flags)) return 0;
+  std::uint8_t state = 0;
+  if (flags & 0x04) state |= kShiftStateCapsLock;  // LED_CAP
+  if (flags & 0x02) state |= kShiftStateNumLock;   // LED_NUM
+  return state;
+}
+
+bool CursesTerminal::KnowsShiftState() const {
+  unsigned char flags = 0;
+  return ConsoleLockFlags(flags);
 }
 
 void CursesTerminal::Beep() {

@@ -26,8 +26,13 @@ class CursesTerminal : public Terminal {
 
   void Show(const Screen& screen) override;
   bool Poll(InputEvent& event, int timeout_ms) override;
+  // Caps Lock and Num Lock as far as the terminal can tell: a Linux console says, terminal
+  // emulators do not (0 then).
+  std::uint8_t ShiftState() const override;
+  bool KnowsShiftState() const override;
   bool HasColours() const override { return colours_; }
   void Beep() override;
+  int EscapePollIntervalMs() const override { return 20; }
   void Close() override;
 
  private:

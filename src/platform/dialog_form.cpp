@@ -98,6 +98,7 @@ int DialogForm::Run(Console& console) {
   const CursorShape cursor_shape = screen.GetCursorShape();
   under_window_ = SaveWindowArea(screen, left_, top_, right_, bottom_);
   done_ = false;
+  clicked_ = false;
   result_ = escape_result_;
 
   if (ControlCount() > 0) {
@@ -132,6 +133,7 @@ void DialogForm::HandleKey(KeyCode key) {
     HandleMouse(key);
     return;
   }
+  clicked_ = false;
   if (movable_ && key == keys::kF5) {
     MoveWindow();
     return;
@@ -200,6 +202,10 @@ void DialogForm::HandleMouse(KeyCode key) {
   const int column = console_->keyboard().MouseColumn();
   const int row = console_->keyboard().MouseRow();
   const DialogContext context = Context();
+  // A double click follows its first click. When that click closed another window, the
+  // second half must not act on this one.
+  if (key == keys::kDoubleClick && !clicked_) return;
+  clicked_ = key == keys::kLeftClick;
   for (int i = 0; i < ControlCount(); ++i) {
     DialogControl& control = *controls_[i];
     if (!control.CanFocus() || !control.Contains(context, column, row)) continue;

@@ -56,8 +56,8 @@ class DialogForm {
   }
   const WidgetColours& Colours() const { return colours_; }
   void SetTitle(std::string title) { title_ = std::move(title); }
-  // A frame without a title line text and shadow is still drawn; false leaves the screen
-  // behind the controls as it is (full-screen forms draw their own background).
+  // Whether the form draws its window (frame, title, shadow, cleared interior); false leaves
+  // the screen behind the controls as the caller drew it (full-screen forms).
   void SetDrawWindow(bool draw) { draw_window_ = draw; }
   // The window rectangle (it changes when the user moves the window).
   int Left() const { return left_; }
@@ -131,6 +131,7 @@ class DialogForm {
   bool done_ = false;
   int result_ = 0;
   bool focus_changed_ = false;
+  bool clicked_ = false;  // the last key was a left click
 };
 
 }  // namespace zel

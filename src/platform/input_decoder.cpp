@@ -1,6 +1,7 @@
 // Terminal byte stream -> toolkit key codes.
 #include "platform/input_decoder.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "system/cp437.h"
@@ -223,7 +224,13 @@ void InputDecoder::FeedPlain(std::uint8_t byte) {
   }
 }
 
+int InputDecoder::WithAltPrefix(int modifier) const {
+  if (!alt_prefix_) return modifier;
+  return ((std::max(modifier, 1) - 1) | 2) + 1;
+}
+
 void InputDecoder::Feed(std::uint8_t byte, std::int64_t now_ms) {
+  if (partial_.empty()) alt_prefix_ = false;
   if (partial_.empty()) {
     if (byte == 0x1B) {
       partial_ = kEscChar;
@@ -252,15 +259,23 @@ void InputDecoder::Feed(std::uint8_t byte, std::int64_t now_ms) {
     return;
   }
 
+  if (partial_ == "\x1b\x1b") {
+    if (byte == '[' || byte == 'O') {  // Esc before a key sequence: the Alt form (Meta sends Esc)
+      alt_prefix_ = true;
+      partial_ = std::string(1, kEscChar) + static_cast<char>(byte);
+      return;
+    }
+    Emit(keys::kEsc);  // the first Esc was a key of its own
+    partial_ = kEscChar;
+    Feed(byte, now_ms);
+    return;
+  }
+
   partial_ += static_cast<char>(byte);
   if (partial_.size() == 2) {
     if (byte == '[' || byte == 'O') return;  // CSI or SS3 follows
+    if (byte == 0x1B) return;                // Esc Esc: wait for what follows
     partial_.clear();
-    if (byte == 0x1B) {  // Esc Esc: the first one was a key of its own
-      Emit(keys::kEsc);
-      partial_ = kEscChar;
-      return;
-    }
     if (KeyCode alt = keys::AltKey(static_cast<char>(byte)); alt != keys::kNone) {
       Emit(alt);
       return;
@@ -308,6 +323,7 @@ void InputDecoder::DecodeSs3() {
   char final_char = partial_.back();
   int modifier =
       partial_.size() > 3 ? std::atoi(partial_.substr(2, partial_.size() - 3).c_str()) : 1;
+  modifier = WithAltPrefix(modifier);
   switch (final_char) {
     case 'M':
       Emit(keys::kEnter);  // keypad Enter
@@ -330,7 +346,7 @@ void InputDecoder::DecodeCsi(std::int64_t now_ms) {
   std::vector<int> p = Parameters(body);
   if (final_char == '~') {
     if (p.empty()) return;
-    Emit(ModifiedKey(TildeKey(p[0]), p.size() > 1 ? p[1] : 1));
+    Emit(ModifiedKey(TildeKey(p[0]), WithAltPrefix(p.size() > 1 ? p[1] : 1)));
     return;
   }
   KeyCode plain = LetterKey(final_char);
@@ -338,7 +354,7 @@ void InputDecoder::DecodeCsi(std::int64_t now_ms) {
     Emit(plain);
     return;
   }
-  int modifier = p.size() > 1 ? p[1] : 1;
+  int modifier = WithAltPrefix(p.size() > 1 ? p[1] : 1);
   Emit(ModifiedKey(plain, modifier));
 }
 
@@ -375,6 +391,8 @@ void InputDecoder::Timeout() {
   std::string pending = partial_;
   partial_.clear();
   if (pending[0] != kEscChar) return;  // an unfinished UTF-8 character: drop
+  if (alt_prefix_) Emit(keys::kEsc);   // the Esc that came before
+  alt_prefix_ = false;
   Emit(keys::kEsc);
   // An Esc typed before other keys: the rest are keys of their own.
   for (std::size_t i = 1; i < pending.size(); ++i) FeedPlain(static_cast<std::uint8_t>(pending[i]));

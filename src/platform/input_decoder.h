@@ -34,8 +34,10 @@ class InputDecoder {
   void DecodeCsi(std::int64_t now_ms);
   void DecodeSs3();
   void Mouse(int button, int column, int row, bool press, std::int64_t now_ms);
+  int WithAltPrefix(int modifier) const;
 
-  std::string partial_;  // bytes of an unfinished Esc sequence or UTF-8 character
+  std::string partial_;      // bytes of an unfinished Esc sequence or UTF-8 character
+  bool alt_prefix_ = false;  // the sequence came after an extra Esc: its Alt form
   std::deque<InputEvent> events_;
   std::int64_t last_click_ms_ = -1000000;
   int last_click_column_ = -1, last_click_row_ = -1;

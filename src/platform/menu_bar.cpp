@@ -174,8 +174,7 @@ KeyCode MenuBar::Run(Console& console, int menu) {
             done = true;
           }
           break;
-        case keys::kLeftClick:
-        case keys::kDoubleClick: {
+        case keys::kLeftClick: {
           const int column = console.keyboard().MouseColumn();
           const int row = console.keyboard().MouseRow();
           if (row == row_) {

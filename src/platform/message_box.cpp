@@ -59,7 +59,11 @@ void MessageBox::Draw(Screen& screen, int focus) {
   DrawWindow(screen, left, top, right, bottom, colours_, title_);
   const std::vector<std::string> shown = ShownLines();
   for (int i = 0; i < static_cast<int>(shown.size()); ++i)
-    screen.WriteHighlighted(left + 1, top + 1 + i, colours_.body, colours_.highlight, shown[i]);
+    if (VisibleLength(shown[i]) <= right - left - 1)
+      screen.WriteHighlighted(left + 1, top + 1 + i, colours_.body, colours_.highlight, shown[i]);
+    else  // too wide for the screen: cut at the frame
+      screen.Write(left + 1, top + 1 + i, colours_.body,
+                   WithoutTildes(shown[i]).substr(0, right - left - 1));
   int column = left + 1 + std::max(0, (right - left - 1 - ButtonsWidth()) / 2);
   for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
     Button& button = buttons_[i];

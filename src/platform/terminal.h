@@ -42,6 +42,10 @@ class Terminal {
 
   virtual void Beep() {}
 
+  // How often a long computation's check for Esc really looks at the input: a real terminal
+  // costs a system call per look, the scripted one nothing.
+  virtual int EscapePollIntervalMs() const { return 0; }
+
   // Waits `ms` milliseconds with nothing to do (the banner). The scripted back end does not
   // really wait.
   virtual void Pause(int ms);

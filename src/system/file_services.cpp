@@ -154,9 +154,10 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
   if (mask.empty() || mask == "*" || mask == "*.*") return true;
   if (MaskMatch(name, mask)) return true;
   // DOS: "NAME.*" and "*." also match names without an extension.
-  if (mask.size() >= 2 && mask.substr(mask.size() - 2) == ".*" &&
-      name.find('.') == std::string_view::npos)
+  if (name.find('.') != std::string_view::npos) return false;
+  if (mask.size() >= 2 && mask.substr(mask.size() - 2) == ".*")
     return MaskMatch(name, mask.substr(0, mask.size() - 2));
+  if (mask.back() == '.') return MaskMatch(name, mask.substr(0, mask.size() - 1));
   return false;
 }
 

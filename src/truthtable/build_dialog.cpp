@@ -223,8 +223,14 @@ bool BuildDialog::Ok() {
 ResultCode BuildDialog::Run() {
   result_ = kCancelled;
   bool going_on = true;
+  Screen& screen = console_.screen();
   while (going_on) {
-    switch (form_.Run(console_)) {
+    const int button = form_.Run(console_);
+    // The dialog stays in sight behind the windows its buttons open; what it covered comes
+    // back before it runs again, so it leaves nothing behind when it ends.
+    const SavedArea without_dialog = screen.SaveAll();
+    form_.Draw(screen);
+    switch (button) {
       case kTable:
         going_on = Table();
         break;
@@ -238,6 +244,7 @@ ResultCode BuildDialog::Run() {
         going_on = false;
         break;
     }
+    screen.Restore(without_dialog);
   }
   if (result_ == kOk || result_ == kKeepTruthTable) {
     AllocateOutputArray(*data_.truth_table);

@@ -31,7 +31,8 @@ TEST(CommandLine, NoSwitchesPutsTheFilesBesideTheProgram) {
   EXPECT_FALSE(s.force_monochrome);
   EXPECT_TRUE(s.default_chart_reduction);
   EXPECT_EQ(Interpret({}, "/opt/zel/ZEL.EXE").help_file_path, "/opt/zel/ZEL.HLP");
-  EXPECT_EQ(Interpret({}, "").settings_file_path, "ZEL.DEF");  // path unknown: current directory
+  // Path unknown: the current directory (whatever the case of a file already there).
+  EXPECT_TRUE(SameTextIgnoringCase(Interpret({}, "").settings_file_path, "ZEL.DEF"));
 }
 
 TEST(CommandLine, HelpDirectoryInEitherCaseAndWithEitherPrefix) {
@@ -70,6 +71,17 @@ TEST(CommandLine, LaterSwitchesWinAndLongDirectoriesAreKeptWhole) {
   EXPECT_EQ(s.help_file_path, "/b/ZEL.HLP");
   std::string long_dir = "/" + std::string(100, 'd');
   EXPECT_EQ(Interpret({"/H" + long_dir}).help_file_path, long_dir + "/ZEL.HLP");
+}
+
+TEST(CommandLine, HelpAndSettingsFilesAreFoundWithoutRegardToCase) {
+  ScratchDir dir;
+  std::ofstream(dir.File("ZEL.HLP")) << "x";
+  std::ofstream(dir.File("Zel.def")) << "x";
+  StartupState s = Interpret({}, dir.File("zel"));
+  EXPECT_EQ(s.help_file_path, dir.File("ZEL.HLP"));
+  EXPECT_EQ(s.settings_file_path, dir.File("Zel.def"));
+  // Nothing there yet: the name as completed (the settings file is created so).
+  EXPECT_EQ(Interpret({"/D" + dir.File("none")}).settings_file_path, dir.File("none") + "/ZEL.DEF");
 }
 
 TEST(Settings, DefaultsAreLaidOutAtTheirOffsets) {

@@ -76,6 +76,8 @@ class Tmux {
     }
   }
   std::string Pane() const { return Output("tmux -L " + socket_ + " capture-pane -p"); }
+  // The pane with its colours as escape sequences.
+  std::string ColouredPane() const { return Output("tmux -L " + socket_ + " capture-pane -p -e"); }
   std::string Row(int row) const {  // 1-based
     std::stringstream lines(Pane());
     std::string line;
@@ -132,6 +134,10 @@ TEST_F(ZelInTmux, StartsWithTheBannerAndAltXSaysFarewell) {
   // After the banner, the main screen.
   ASSERT_TRUE(tmux.WaitFor("Alt-X")) << tmux.Pane();
   EXPECT_EQ(tmux.Pane().find("ZEL 3.0"), std::string::npos);
+  // The desktop is light grey on blue (PC 0x17): blue is the terminal's colour 4, not 1.
+  const std::string coloured = tmux.ColouredPane();
+  EXPECT_NE(coloured.find("44m"), std::string::npos) << coloured.substr(0, 400);
+  EXPECT_EQ(coloured.find("41m"), std::string::npos);
   tmux.Keys("M-x");
   ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
   std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -181,7 +181,7 @@ TEST(GaussReader, IncompleteLastRecordIsAReadError) {
   const std::string dir = TestFolder("gauss_short");
   WriteFile(dir + "x.dht", GaussHeader({"A", "Y"}, 8));
   Bytes data = GaussDoubles({{1, 1}, {0, 0}});
-  data.resize(data.size() - 3);
+  data.erase(data.end() - 3, data.end());
   WriteFile(dir + "x.dat", data);
   OpenedFile file(dir, "x.dat", kFileGauss);
   RecordingSink sink;

@@ -106,7 +106,7 @@ TEST(LotusReader, Errors) {
   Lotus unfinished;
   unfinished.Label(0, 0, "'A").Integer(0, 1, 1);
   Bytes cut = Lotus().Label(0, 0, "'A").Integer(0, 1, 1).End();
-  cut.resize(cut.size() - 6);
+  cut.erase(cut.end() - 6, cut.end());
   Bytes short_cell = Lotus().Label(0, 0, "'A").bytes;
   LotusRecordBytes(short_cell, 14, {0xFF, 0, 0, 1, 0, 1, 2});
   LotusRecordBytes(short_cell, 1, {});

@@ -244,3 +244,54 @@ TEST_F(DialogFormTest, StaticTextIsSkippedByTab) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST_F(DialogFormTest, FullScreenFormKeepsTheCallersBackground) {
+  Screen& screen = console.screen();
+  screen.Fill(1, 1, 80, 25, 0x17, 176);
+  DialogForm form(1, 2, 80, 24, " SELECT CONFIGURATIONS TO MINIMIZE ");
+  form.SetDrawWindow(false);
+  form.Add<DialogButton>(30, 10, "   ~O~k   ", keys::kAltO, 3);
+  form.Run(console);
+  EXPECT_EQ(CharAt(5, 5), 176);
+  EXPECT_EQ(Row(2).find("SELECT"), std::string::npos);
+  EXPECT_EQ(Text(31, 12, 8), "   Ok   ");
+  EXPECT_EQ(CharAt(39, 12), 176);
+}
+
+TEST_F(DialogFormTest, IdleProcedureRunsWhileTheFormWaits) {
+  int idle_calls = 0;
+  console.keyboard().SetIdleProcedure([&] { ++idle_calls; });
+  TypesForm t;
+  terminal.AddKeys({keys::kTab, keys::kTab, keys::kAltC});
+  t.form.Run(console);
+  EXPECT_GE(idle_calls, 3);
+}
+
+TEST_F(DialogFormTest, NoHintsWhenTheHintColumnIsZero) {
+  Screen& screen = console.screen();
+  screen.Write(1, 25, 0x07, "status line of the caller");
+  TypesForm t;
+  t.form.SetHintColumn(0);
+  t.form.Run(console);
+  EXPECT_EQ(Text(1, 25, 25), "status line of the caller");
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST_F(DialogFormTest, TheSecondHalfOfADoubleClickOnAnotherWindowDoesNothing) {
+  TypesForm t;
+  // The first click closed the window before; only the double-click code arrives here.
+  terminal.AddClick(55, 16, keys::kDoubleClick);  // on Cancel
+  terminal.AddKey(keys::kAltS);
+  EXPECT_EQ(t.form.Run(console), kSave);
+}
+
+}  // namespace
+}  // namespace zel

@@ -76,6 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "\xe2\x82\xac"
                 "a",
                 {'a'}},
+        KeyCase{"esc_before_sequence_is_alt",
+                "\x1b\x1bOP\x1b\x1b[A\x1b\x1b[21~",
+                {keys::AltFunctionKey(1), keys::kAltUp, keys::AltFunctionKey(10)}},
+        KeyCase{"esc_esc_letter", "\x1b\x1bx", {keys::kEsc, keys::kAltX}},
+        KeyCase{"three_escs", "\x1b\x1b\x1b", {keys::kEsc, keys::kEsc, keys::kEsc}},
         KeyCase{"unknown_sequence_ignored",
                 "\x1b[?1;2c"
                 "b",

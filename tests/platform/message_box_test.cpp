@@ -135,3 +135,20 @@ TEST_F(MessageBoxTest, MonochromeDisplayGetsTheMonochromeSet) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST_F(MessageBoxTest, LinesWiderThanTheScreenAreCutAtTheFrame) {
+  MessageBox box("Error", {" " + std::string(100, 'x') + " "});
+  box.AddButton("   ~O~k   ", keys::kAltO, 0);
+  box.Run(console);
+  const int row = FindRow("xxxx");
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(CharAt(1, row), ' ');
+  EXPECT_EQ(CharAt(80, row), ' ');
+  EXPECT_EQ(CharAt(2, row), cp437::kDoubleVertical) << terminal.Dump();
+}
+
+}  // namespace
+}  // namespace zel

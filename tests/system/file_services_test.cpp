@@ -104,11 +104,12 @@ TEST(FileServices, MasksMatchLikeDosWithoutRegardToCase) {
     const char* mask;
     bool match;
   };
-  for (Case c : {Case{"DATA.ZDM", "*.ZDM", true}, Case{"data.zdm", "*.ZDM", true},
-                 Case{"DATA.ZVN", "*.ZDM", false}, Case{"ABC.WK1", "A?C.*", true},
-                 Case{"ABBC.WK1", "A?C.*", false}, Case{"README", "*.*", true},
-                 Case{"README", "READ*.*", true}, Case{"x.dat", "*", true},
-                 Case{"x.dat.bak", "*.dat", false}})
+  for (Case c :
+       {Case{"DATA.ZDM", "*.ZDM", true}, Case{"data.zdm", "*.ZDM", true},
+        Case{"DATA.ZVN", "*.ZDM", false}, Case{"ABC.WK1", "A?C.*", true},
+        Case{"ABBC.WK1", "A?C.*", false}, Case{"README", "*.*", true},
+        Case{"README", "READ*.*", true}, Case{"x.dat", "*", true},
+        Case{"x.dat.bak", "*.dat", false}, Case{"README", "*.", true}, Case{"x.dat", "*.", false}})
     EXPECT_EQ(MatchesMask(c.name, c.mask), c.match) << c.name << " ~ " << c.mask;
 }
 

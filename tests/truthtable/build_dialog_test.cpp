@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "log/function_record.h"
 #include "screen_test_fixture.h"
+#include "test_directory.h"
 #include "truthtable/case_reading.h"
 #include "ui/help_topics.h"
 
@@ -184,6 +186,21 @@ TEST_F(BuildDialogTest, TableShowsFrequenciesAndReturnsToTheTableButton) {
   EXPECT_EQ(data.frequency_cases_read, 24U);  // counted once per Table, not twice
 }
 
+TEST_F(BuildDialogTest, StaysBehindItsWindowsAndLeavesNothingBehind) {
+  console.screen().Fill(1, 1, kScreenColumns, kScreenRows, 0x17, 176);
+  const SavedArea before = console.screen().SaveAll();
+  Fill("STRIKE", "UNION");
+  Keys({keys::kAltT, keys::kAltO, keys::kAltO, keys::kAltL});
+  ASSERT_EQ(Run(), kKeepTruthTable);
+  const int frequencies = FirstSeen(" Frequencies ");
+  const int summary = FirstSeen(" File Summary ");
+  ASSERT_GE(frequencies, 0);
+  ASSERT_GE(summary, 0);
+  EXPECT_NE(seen[frequencies].find(" BUILD A TRUTH TABLE "), std::string::npos);
+  EXPECT_NE(seen[summary].find(" BUILD A TRUTH TABLE "), std::string::npos);
+  EXPECT_EQ(console.screen().SaveAll().cells, before.cells);
+}
+
 TEST_F(BuildDialogTest, KeysMoveBetweenFieldsAndButtons) {
   // Down and Enter go on, Up goes back; on the buttons Left and Right move.
   Keys({keys::kDown, keys::kEnter, keys::kUp});
@@ -237,6 +254,34 @@ TEST_F(BuildDialogTest, PickListsFillTheFields) {
   EXPECT_TRUE(Saw("Variable   Type"));
   EXPECT_TRUE(Saw("UNION      (Boolean)"));
   EXPECT_TRUE(Saw("Use the SPACE BAR to Mark/Clear Variable Name(s)"));
+}
+
+TEST_F(BuildDialogTest, AFileThatCannotBeReadLeavesTheDialog) {
+  namespace fs = std::filesystem;
+  const fs::path dir = FreshTestDirectory();
+  for (const char* name : {"STRIKES.ZVN", "STRIKES.ZDM"}) {
+    fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "truthtable" / name, dir / name,
+                  fs::copy_options::overwrite_existing);
+  }
+  for (KeyCode button : {keys::kAltT, keys::kAltO}) {
+    ClearDataSet(data);
+    record = FunctionRecord();
+    record.file_name = "STRIKES.ZDM";
+    record.directory = dir.string() + "/";
+    record.file_type = kFileNative;
+    data.truth_table = &record;
+    NoWindows ui;
+    ASSERT_EQ(LoadVariableNames(data, ui), kOk);
+    fs::remove(dir / "STRIKES.ZDM");  // gone before the cases are read
+    seen.clear();
+    Fill("STRIKE", "UNION");
+    Keys({button, keys::kAltC});  // the error window's Cancel
+    EXPECT_EQ(Run(), kCancelled);
+    EXPECT_TRUE(Saw(" ZEL has detected an Error Loading STRIKES.ZDM ")) << AllSeen();
+    EXPECT_FALSE(terminal.Exhausted());
+    fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "truthtable" / "STRIKES.ZDM", dir / "STRIKES.ZDM");
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

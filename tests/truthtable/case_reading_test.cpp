@@ -11,6 +11,7 @@
 
 #include "log/function_record.h"
 #include "system/file_services.h"
+#include "test_directory.h"
 
 namespace zel {
 namespace {
@@ -36,12 +37,11 @@ class RecordingUi : public CaseReadingUi {
 class LoadVariableNamesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(ZEL_BINARY_DIR) / "test_tmp" / "case_reading";
-    fs::create_directories(dir_);
+    dir_ = FreshTestDirectory();
     std::ofstream(dir_ / "TOWNS.ZVN") << "A\r\nB\r\n";
     std::ofstream(dir_ / "TOWNS.ZDM") << "01\r\n";
     record_.file_name = "TOWNS.ZDM";
-    record_.directory = dir_.string() + "/";
+    record_.directory = dir_.string();
     record_.file_type = kFileNative;
     data_.truth_table = &record_;
     ASSERT_EQ(FileDateTime(record_.directory + record_.file_name, stamp_), kOk);

@@ -7,6 +7,7 @@
 
 #include "log/function_record.h"
 #include "screen_test_fixture.h"
+#include "test_directory.h"
 #include "truthtable/open_data_file_dialog.h"
 
 namespace zel {
@@ -17,9 +18,7 @@ namespace fs = std::filesystem;
 class OpenDataFileTest : public ScreenTest {
  protected:
   void SetUp() override {
-    dir_ = (fs::path(ZEL_BINARY_DIR) / "test_tmp" / "open_data_file").string() + "/";
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = FreshTestDirectory();
     for (const char* name : {"STRIKES.ZVN", "STRIKES.ZDM"}) {
       fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "truthtable" / name, fs::path(dir_) / name);
     }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "log/function_record.h"
+#include "system/memory.h"
+#include "test_directory.h"
 #include "truthtable/build_entries.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/configuration_list.h"
@@ -139,12 +141,20 @@ TEST_F(ReadingFilesTest, Frequencies) {
   EXPECT_EQ(data_.frequency_cases_converted, 1U);
 }
 
+TEST_F(ReadingFilesTest, LowMemoryStopsWith301) {
+  ASSERT_EQ(OpenFixture("STRIKES.ZDM"), kOk);
+  ASSERT_EQ(ValidateBuildEntries(data_, {"STRIKE", "UNION-BOOM", "", ""}).message, 0);
+  PrepareModelForReading(data_);
+  {
+    ScopedMemoryBudget budget(kMemoryReserve + 100);
+    EXPECT_EQ(ReadTruthTable(data_, ui_), kOutOfMemory);
+  }
+  EXPECT_EQ(ui_.errors, std::vector<ResultCode>{kOutOfMemory});
+}
+
 class BadFilesTest : public ReadingFilesTest {
  protected:
-  void SetUp() override {
-    dir_ = (fs::path(ZEL_BINARY_DIR) / "test_tmp" / "bad_files").string() + "/";
-    fs::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = FreshTestDirectory(); }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ + name, std::ios::binary) << text;
   }

@@ -9,6 +9,7 @@
 #include "truthtable/file_type_dialog.h"
 #include "truthtable/frequencies_window.h"
 #include "truthtable/missing_file_window.h"
+#include "truthtable/please_wait_window.h"
 #include "truthtable/read_error_window.h"
 #include "ui/help_topics.h"
 
@@ -136,6 +137,22 @@ TEST_F(ReadingWindowsTest, MissingFileWindow) {
     script.AddKey(key);
     EXPECT_FALSE(MissingFileWindow(con, "SURVEY.ZDM")) << key;
   }
+}
+
+TEST_F(ReadingWindowsTest, PleaseWaitShowsAtOnceAndPutsTheScreenBack) {
+  console.screen().Fill(1, 1, kScreenColumns, kScreenRows, 0x17, 'x');
+  const SavedArea before = console.screen().SaveAll();
+  {
+    PleaseWaitWindow wait(console);
+    wait.Open("Reading STRIKES.ZDM...");
+    // Shown without waiting for a key: the read that follows takes none.
+    EXPECT_NE(terminal.Dump().find(" Reading STRIKES.ZDM... "), std::string::npos);
+    EXPECT_NE(terminal.Dump().find("Please Wait"), std::string::npos);
+    wait.Close();
+    EXPECT_EQ(console.screen().SaveAll().cells, before.cells);
+    wait.Open("Computing...");
+  }  // closed when it goes
+  EXPECT_EQ(console.screen().SaveAll().cells, before.cells);
 }
 
 }  // namespace
