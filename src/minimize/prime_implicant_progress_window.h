@@ -1,0 +1,39 @@
+// The progress window of the prime implicant search, and its Esc: iteration, terms and
+// compared counts, the work in hand and, above 6 variables, the elapsed time.
+#pragma once
+
+#include <cstdint>
+
+#include "minimize/prime_implicant_progress.h"
+#include "platform/console.h"
+#include "platform/screen.h"
+
+namespace zel {
+
+class PrimeImplicantProgressWindow : public PrimeImplicantProgress {
+ public:
+  explicit PrimeImplicantProgressWindow(Console& console);
+  // Puts back what the window covered.
+  ~PrimeImplicantProgressWindow() override;
+  PrimeImplicantProgressWindow(const PrimeImplicantProgressWindow&) = delete;
+  PrimeImplicantProgressWindow& operator=(const PrimeImplicantProgressWindow&) = delete;
+
+  void Open(int variables) override;
+  void ShowCounters(int iteration, std::uint32_t terms, bool arrow_up,
+                    std::uint32_t compared) override;
+  void ShowCompared(std::uint32_t compared) override;
+  void ShowActivity(PrimeImplicantActivity activity) override;
+  // A pending Esc, or a left click on the "Esc" of the top row's hint.
+  bool CancelRequested() override;
+
+ private:
+  Console& console_;
+  SavedArea under_;
+  bool open_ = false;
+  int variables_ = 0;
+  std::int32_t start_ = 0;
+  Attribute normal_ = 0x1F;
+  Attribute highlight_ = 0x1E;
+};
+
+}  // namespace zel
