@@ -4,6 +4,8 @@
 #include "app/file_types_dialog.h"
 #include "log/data_file_window.h"
 #include "minimize/akers_function.h"
+#include "minimize/choose_configurations_dialog.h"
+#include "minimize/prime_implicant_progress_window.h"
 #include "truthtable/build_dialog.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/case_reading_window.h"
@@ -71,14 +73,15 @@ ResultCode ScreenCommandRunners::BuildTruthTable(DataSet& data) {
 
 void ScreenCommandRunners::BuildOutputArray(DataSet& data) { zel::BuildOutputArray(data); }
 
-// Not built yet: the choice of configurations. Cancelling keeps a freshly opened table.
-ResultCode ScreenCommandRunners::ChooseConfigurations(FunctionRecord&, DataSet&) {
-  return kCancelled;
+// The record holds the truth table itself (a copy of it after Minimize).
+ResultCode ScreenCommandRunners::ChooseConfigurations(FunctionRecord& record, DataSet&) {
+  return zel::ChooseConfigurations(console_, record, record,
+                                   [this](std::uint32_t topic) { ShowHelp(topic); });
 }
 
 ResultCode ScreenCommandRunners::PrimeImplicants(FunctionRecord& record) {
-  PrimeImplicantProgress silent;
-  return zel::PrimeImplicants(record, false, silent);
+  PrimeImplicantProgressWindow progress(console_);
+  return zel::PrimeImplicants(record, true, progress);
 }
 
 ResultCode ScreenCommandRunners::ReduceChart(FunctionRecord& record) {
