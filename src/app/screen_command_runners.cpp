@@ -28,8 +28,9 @@ class ReadingLoader final : public DataSetLoader {
   CaseReadingUi& ui_;
 };
 
-// Which File shows a failed load in the output error box; a read that let no case in keeps
-// its own advice.
+// Which File shows a missing file or too little memory in the output error box; other
+// failures (a missing directory, a damaged file, no case read) in the read error window,
+// whose texts speak of the data file rather than of an output file.
 class WhichFileReadingUi final : public CaseReadingUi {
  public:
   explicit WhichFileReadingUi(Console& console) : console_(console), screen_(console) {}
@@ -37,10 +38,10 @@ class WhichFileReadingUi final : public CaseReadingUi {
   void CloseWait() override { screen_.CloseWait(); }
   bool ConfirmChangedFile() override { return screen_.ConfirmChangedFile(); }
   void ShowReadError(ResultCode code, const FunctionRecord& record) override {
-    if (code == kNoCaseEntered) {
-      ShowReadErrorWindow(console_, code, record);
-    } else {
+    if (code == kFileNotFound || code == kOutOfMemory || code == kLoadOutOfMemory) {
       ShowOutputErrorBox(console_, code);
+    } else {
+      ShowReadErrorWindow(console_, code, record);
     }
   }
 
