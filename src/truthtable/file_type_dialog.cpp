@@ -16,7 +16,7 @@ int AskFileType(Console& console, const std::string& file_name, const ShowHelpTo
   const std::string prompt = "Select the File Type for " + file_name;
   const int width = std::clamp(static_cast<int>(prompt.size()) + 4, 40, kScreenColumns - 2);
   const int left = (kScreenColumns - width) / 2 + 1;
-  DialogForm form(left, 6, left + width - 1, 19, "File Type?");
+  DialogForm form(left, 6, left + width - 1, 17, "File Type?");
   form.Add<StaticText>(2, 1, prompt.substr(0, static_cast<std::size_t>(width - 4)));
   RadioGroup& types = form.Add<RadioGroup>(3, 2, "");
   types.AddItem("~Z~el", keys::kAltZ);
@@ -27,12 +27,12 @@ int AskFileType(Console& console, const std::string& file_name, const ShowHelpTo
   types.AddItem("s~Y~stat", keys::kAltY);
   types.SetHint("To Select:  Highlight and Press Space Bar OR Press Alt+UpperCase Letter");
   const int buttons_left = (width - 2 - 32) / 2 + 1;
-  auto& ok = form.Add<DialogButton>(buttons_left, 11, "   ~O~k   ", keys::kAltO, kOk);
+  auto& ok = form.Add<DialogButton>(buttons_left, 10, "   ~O~k   ", keys::kAltO, kOk);
   ok.SetHint("Begin Loading this File");
-  auto& cancel = form.Add<DialogButton>(buttons_left + 11, 11, " ~C~ancel ", keys::kAltC, kCancel);
+  auto& cancel = form.Add<DialogButton>(buttons_left + 11, 10, " ~C~ancel ", keys::kAltC, kCancel);
   cancel.SetHint("Return to Log without Loading this File");
   auto& help_button =
-      form.Add<DialogButton>(buttons_left + 22, 11, "  ~H~elp  ", keys::kAltH, kHelp);
+      form.Add<DialogButton>(buttons_left + 22, 10, "  ~H~elp  ", keys::kAltH, kHelp);
   help_button.SetHint("Display Instructions for Using this Window");
   form.SetEscapeResult(kCancel);
   form.AddEndKey(keys::kF1, kHelp);

@@ -139,3 +139,36 @@ TEST(FileTypesInTheProgram, EditsReachTheSettingsFileAtExit) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+// Caps Lock and Num Lock go on as the dialog opens; the screen is kept as it was shown when
+// the script reached a marker key (F2, which nobody uses).
+class SnapshotTerminal : public ScriptedTerminal {
+ public:
+  bool Poll(InputEvent& event, int timeout_ms) override {
+    bool got = ScriptedTerminal::Poll(event, timeout_ms);
+    if (got && event.key == keys::kAltY) SetShiftState(kShiftStateCapsLock | kShiftStateNumLock);
+    if (got && event.key == keys::kF2) snapshot = Shown();
+    return got;
+  }
+  Screen snapshot;
+};
+
+TEST(FileTypesInTheProgram, LockIndicatorsUpdateWhileTheDialogWaits) {
+  ScratchDir dir;
+  SnapshotTerminal terminal;
+  terminal.AddKeys({keys::kAltY, keys::kF2, keys::kEsc, keys::kAltX});
+  ProgramOptions options;
+  options.program_path = dir.File("zel");
+  options.skip_banner_wait = true;
+  options.farewell_stream = nullptr;
+  StartupState state;
+  EXPECT_EQ(RunProgram(terminal, options, state), 0);
+  EXPECT_NE(terminal.snapshot.ReadRow(7).find("Enter File Extensions"), std::string::npos);
+  EXPECT_EQ(terminal.snapshot.ReadText(78, 1, 2), "CN");
+}
+
+}  // namespace
+}  // namespace zel
