@@ -4,6 +4,7 @@
 #include "log/function_record.h"
 #include "minimize/akers_function.h"
 #include "minimize/akers_progress_window.h"
+#include "minimize/chart_window.h"
 #include "minimize/choose_configurations_dialog.h"
 #include "minimize/prime_implicant_progress_window.h"
 #include "minimize/progress_escape_window.h"
@@ -53,12 +54,16 @@ ResultCode MinimizationScreens::PrimeImplicants(FunctionRecord& record) {
 
 ResultCode MinimizationScreens::ReduceChart(FunctionRecord& record) {
   stuck_.reset();
-  return MinimizeWithChart(record, nullptr, settings_.order, stuck_);
+  return MinimizeWithChartOnScreen(console_, record, settings_.order, settings_.help, stuck_);
 }
 
-ResultCode MinimizationScreens::MinimizeByHand(FunctionRecord&) {
-  stuck_.reset();
-  return kCancelled;
+ResultCode MinimizationScreens::MinimizeByHand(FunctionRecord& record) {
+  // Only the chart that the last ReduceChart of this record left stuck can be finished.
+  if (stuck_ == nullptr || &stuck_->Function() != &record) {
+    stuck_.reset();
+    return kCancelled;
+  }
+  return zel::MinimizeByHand(console_, stuck_, settings_.help);
 }
 
 ResultCode MinimizationScreens::MinimizeFast(FunctionRecord& record) {

@@ -60,9 +60,9 @@ class MinimizationScreenTest : public ScreenTest {
 
 TEST_F(MinimizationScreenTest, MinimalWithLogicalDontCaresGivesTheSolution) {
   FunctionRecord record = SmallTable();
-  // Outputs 1 to minimize, the logical configurations as don't cares; a key typed ahead lets the
-  // test see the progress window when the search polls for Esc.
-  Keys({'1', keys::kTab, 'L', keys::kAltO, 'q'});
+  // Outputs 1 to minimize, the logical configurations as don't cares; F9 for the chart, typed
+  // ahead: the search sees it when it polls for Esc and keeps it for the chart.
+  Keys({'1', keys::kTab, 'L', keys::kAltO, keys::kF9});
   EXPECT_EQ(Minimize(record), kOk);
   EXPECT_EQ(record.algorithm, kAlgorithmQuineMcCluskey);
   EXPECT_EQ(record.minimized_set_letters, "1");
@@ -71,8 +71,8 @@ TEST_F(MinimizationScreenTest, MinimalWithLogicalDontCaresGivesTheSolution) {
   EXPECT_EQ(Texts(record), (std::vector<std::string>{"1-0"}));
   EXPECT_TRUE(Saw("Quine-McCluskey Minimization Algorithm"));
   EXPECT_TRUE(Saw("Esc=Cancel"));
-  // The key typed ahead is still there for whatever comes next.
-  EXPECT_EQ(console.keyboard().PollKey(), 'q');
+  EXPECT_TRUE(Saw("CONFIGURATIONS"));
+  EXPECT_FALSE(terminal.Exhausted());
 }
 
 TEST_F(MinimizationScreenTest, FastAboveSevenVariablesRunsAkers) {
@@ -91,11 +91,54 @@ TEST_F(MinimizationScreenTest, MinimalAboveSevenVariablesRunsQuineMcCluskey) {
     if ((c & 3) == 3) codes[static_cast<std::size_t>(c)] = kOutputOne;
   }
   FunctionRecord record = TruthTableRecord(8, codes);
-  Keys({'1', keys::kAltO, keys::kAltM, 'q'});
+  Keys({'1', keys::kAltO, keys::kAltM, keys::kF9});
   EXPECT_EQ(Minimize(record), kOk);
   EXPECT_EQ(record.algorithm, kAlgorithmQuineMcCluskey);
   EXPECT_EQ(Texts(record), (std::vector<std::string>{"11------"}));
   EXPECT_TRUE(Saw("Quine-McCluskey Minimization Algorithm"));
+}
+
+TEST_F(MinimizationScreenTest, ACyclicChartIsFinishedByHand) {
+  // 1 at 0, 1, 2, 5, 6, 7: six primes in a ring, no rule applies. Rows: -11, 1-1, 01-, 10-, 0-0,
+  // -00; the user takes the first, the fourth and the fifth.
+  const std::vector<KeyCode> by_hand = {keys::kSpace, keys::kDown, keys::kDown,  keys::kDown,
+                                        keys::kSpace, keys::kDown, keys::kSpace, keys::kF10};
+  struct Case {
+    const char* what;
+    std::vector<KeyCode> chart;
+  };
+  const Case cases[] = {
+      {"stepping with F10", {keys::kF10, keys::kF10}},
+      {"F9 at once", {keys::kF9}},
+  };
+  for (const Case& c : cases) {
+    ScriptedTerminal script;
+    Console con(script);
+    script.AddKeys({'1', keys::kAltO});
+    script.AddKeys(c.chart);
+    script.AddKeys(by_hand);
+    FunctionRecord record =
+        TruthTableRecord(3, Codes(3, kOutputOne, {{3, kOutputZero}, {4, kOutputZero}}));
+    EXPECT_EQ(RunMinimization(con, record), kOk) << c.what;
+    // Only the primes chosen by hand: no rule could pick them.
+    EXPECT_EQ(Texts(record), (std::vector<std::string>{"-11", "10-", "0-0"})) << c.what;
+    EXPECT_FALSE(script.Exhausted()) << c.what;
+  }
+}
+
+TEST_F(MinimizationScreenTest, EscInTheChartOrByHandCancels) {
+  for (const std::vector<KeyCode>& chart :
+       {std::vector<KeyCode>{keys::kEsc},
+        std::vector<KeyCode>{keys::kF9, keys::kSpace, keys::kEsc}}) {
+    ScriptedTerminal script;
+    Console con(script);
+    script.AddKeys({'1', keys::kAltO});
+    script.AddKeys(chart);
+    FunctionRecord record =
+        TruthTableRecord(3, Codes(3, kOutputOne, {{3, kOutputZero}, {4, kOutputZero}}));
+    EXPECT_EQ(RunMinimization(con, record), kCancelled) << chart.size();
+    EXPECT_FALSE(script.Exhausted()) << chart.size();
+  }
 }
 
 TEST_F(MinimizationScreenTest, EscInAProgressWindowCancels) {
@@ -149,6 +192,7 @@ TEST_F(MinimizationScreenTest, StepsCanBeCalledOneByOne) {
   ASSERT_EQ(screens.ChooseConfigurations(record), kOk);
   ASSERT_EQ(screens.PrimeImplicants(record), kOk);
   EXPECT_EQ(record.terms.size(), 3u);
+  Keys({keys::kF10, keys::kF10});
   ASSERT_EQ(screens.ReduceChart(record), kOk);
   EXPECT_EQ(Texts(record), (std::vector<std::string>{"1-0"}));
 }
