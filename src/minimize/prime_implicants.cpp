@@ -187,6 +187,7 @@ ResultCode FindPrimeImplicants(const PrimeImplicantRequest& request,
               slot = static_cast<std::int32_t>(made.size());
               made.push_back(joined);
               ++terms;
+              ++counts.combined_terms;
             }
           }
         }
