@@ -141,18 +141,34 @@ TEST_F(MinimizationScreenTest, EscInTheChartOrByHandCancels) {
   }
 }
 
-TEST_F(MinimizationScreenTest, EscInAProgressWindowCancels) {
+TEST_F(MinimizationScreenTest, EscOrAClickOnEscInAProgressWindowCancels) {
+  // The last event of each script stops the method: Esc, or a left click on the "Esc" of the
+  // hint at column 65 of row 1.
   struct Case {
     const char* what;
+    bool ten_variables;
     std::vector<KeyCode> keys;
+    int click_column;  // 0: the script ends with Esc
     const char* window;
   };
   const Case cases[] = {
-      {"Quine-McCluskey", {'1', keys::kAltO, keys::kEsc}, "Quine-McCluskey Minimization Algorithm"},
-      {"Quine-McCluskey, Minimal chosen",
-       {'1', keys::kAltO, keys::kAltM, keys::kEsc},
+      {"Quine-McCluskey, Esc",
+       false,
+       {'1', keys::kAltO},
+       0,
        "Quine-McCluskey Minimization Algorithm"},
-      {"Akers", {'1', keys::kAltO, keys::kAltF, keys::kEsc}, "Akers Minimization Algorithm"},
+      {"Quine-McCluskey, click",
+       false,
+       {'1', keys::kAltO},
+       67,
+       "Quine-McCluskey Minimization Algorithm"},
+      {"Quine-McCluskey, Minimal chosen",
+       true,
+       {'1', keys::kAltO, keys::kAltM},
+       0,
+       "Quine-McCluskey Minimization Algorithm"},
+      {"Akers, Esc", true, {'1', keys::kAltO, keys::kAltF}, 0, "Akers Minimization Algorithm"},
+      {"Akers, click", true, {'1', keys::kAltO, keys::kAltF}, 65, "Akers Minimization Algorithm"},
   };
   for (const Case& c : cases) {
     ScriptedTerminal script;
@@ -164,8 +180,12 @@ TEST_F(MinimizationScreenTest, EscInAProgressWindowCancels) {
     });
     con.screen().Write(1, 12, 0x07, "THE LOG");
     script.AddKeys(c.keys);
-    FunctionRecord record =
-        c.keys.size() == 3 && c.keys[2] == keys::kEsc ? SmallTable() : TenVariables();
+    if (c.click_column == 0) {
+      script.AddKey(keys::kEsc);
+    } else {
+      script.AddClick(c.click_column, 1);
+    }
+    FunctionRecord record = c.ten_variables ? TenVariables() : SmallTable();
     EXPECT_EQ(RunMinimization(con, record), kCancelled) << c.what;
     EXPECT_FALSE(script.Exhausted()) << c.what;
     ASSERT_FALSE(shown.empty());
