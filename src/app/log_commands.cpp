@@ -216,9 +216,17 @@ void LogCommands::WhichFile() {
   const int i = CurrentFunction();
   if (i == 0) return;
   // A failed reload has been reported by the loader.
-  if (log_.SelectDataSet(i, DataSetMatch::kSerial, true, runners_.WhichFileLoader()) == kOk) {
+  if (SelectDataSet(i, DataSetMatch::kSerial, true, runners_.WhichFileLoader()) == kOk) {
     runners_.ShowDataFile(data_);
   }
+}
+
+ResultCode LogCommands::SelectDataSet(int i, DataSetMatch match, bool with_cases,
+                                      DataSetLoader& loader) {
+  const ResultCode result = log_.SelectDataSet(i, match, with_cases, loader);
+  // Half-loaded data must not pass for the function's: the next command reads it again.
+  if (result != kOk) ClearDataSet(data_);
+  return result;
 }
 
 ResultCode LogCommands::Minimize(FunctionRecord& record) {
@@ -251,7 +259,7 @@ void LogCommands::NewTruthTable(KeyCode key) {
   } else if (key == keys::kAltV) {
     FunctionRecord& from = log_.Record(source);
     const bool held = data_.truth_table == &from;
-    result = log_.SelectDataSet(source, DataSetMatch::kIdentity, false, runners_.Loader());
+    result = SelectDataSet(source, DataSetMatch::kIdentity, false, runners_.Loader());
     if (result == kOk) {
       if (held) ResetAccumulation(data_);
       CopyModel(false, record, from);
@@ -261,7 +269,7 @@ void LogCommands::NewTruthTable(KeyCode key) {
     }
   } else {
     FunctionRecord& from = log_.Record(source);
-    result = log_.SelectDataSet(source, DataSetMatch::kIdentity, true, runners_.Loader());
+    result = SelectDataSet(source, DataSetMatch::kIdentity, true, runners_.Loader());
     if (result == kOk) {
       runners_.BuildOutputArray(data_);
       CopyModel(true, record, from);
@@ -419,20 +427,17 @@ void LogCommands::ViewFunction() {
   if (CurrentKind() == FunctionKind::kTruthTable) return;
   const int i = CurrentFunction();
   if (i == 0) return;
-  const ResultCode result = log_.SelectDataSet(i, DataSetMatch::kSerial, true, runners_.Loader());
   // A failed reload was shown by the reading windows; the viewer needs the cases.
-  if (result == kOk) runners_.ViewFunction(data_);
+  if (SelectDataSet(i, DataSetMatch::kSerial, true, runners_.Loader()) == kOk) {
+    runners_.ViewFunction(data_);
+  }
 }
 
 void LogCommands::RunEditor(bool raw_data) {
   const int i = CurrentFunction();
   if (i == 0) return;
-  const ResultCode loaded = log_.SelectDataSet(i, DataSetMatch::kSerial, true, runners_.Loader());
-  if (loaded != kOk) {
-    // The editors need the cases; the reading windows have said what went wrong.
-    ClearDataSet(data_);
-    return;
-  }
+  // The editors need the cases; the reading windows have said what went wrong.
+  if (SelectDataSet(i, DataSetMatch::kSerial, true, runners_.Loader()) != kOk) return;
   const int n = AddFunction();
   if (n == 0) {
     ClearDataSet(data_);

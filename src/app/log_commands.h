@@ -82,6 +82,8 @@ class LogCommands {
   void Confirm(KeyCode key);
   void DeleteFunction(int index);
 
+  // Log::SelectDataSet; after a failure the data set is emptied so that it holds nothing.
+  ResultCode SelectDataSet(int i, DataSetMatch match, bool with_cases, DataSetLoader& loader);
   // A new record, or 0 after showing that the log is full.
   int AddFunction();
   // Minimizes the record with the method it was given.

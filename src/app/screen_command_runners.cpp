@@ -4,6 +4,8 @@
 #include "app/file_types_dialog.h"
 #include "log/data_file_window.h"
 #include "minimize/akers_function.h"
+#include "minimize/choose_configurations_dialog.h"
+#include "minimize/prime_implicant_progress_window.h"
 #include "truthtable/build_dialog.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/case_reading_window.h"
@@ -26,8 +28,9 @@ class ReadingLoader final : public DataSetLoader {
   CaseReadingUi& ui_;
 };
 
-// Which File shows a failed load in the output error box; a read that let no case in keeps
-// its own advice.
+// Which File shows a missing file or too little memory in the output error box; other
+// failures (a missing directory, a damaged file, no case read) in the read error window,
+// whose texts speak of the data file rather than of an output file.
 class WhichFileReadingUi final : public CaseReadingUi {
  public:
   explicit WhichFileReadingUi(Console& console) : console_(console), screen_(console) {}
@@ -35,10 +38,10 @@ class WhichFileReadingUi final : public CaseReadingUi {
   void CloseWait() override { screen_.CloseWait(); }
   bool ConfirmChangedFile() override { return screen_.ConfirmChangedFile(); }
   void ShowReadError(ResultCode code, const FunctionRecord& record) override {
-    if (code == kNoCaseEntered) {
-      ShowReadErrorWindow(console_, code, record);
-    } else {
+    if (code == kFileNotFound || code == kOutOfMemory || code == kLoadOutOfMemory) {
       ShowOutputErrorBox(console_, code);
+    } else {
+      ShowReadErrorWindow(console_, code, record);
     }
   }
 
@@ -71,14 +74,15 @@ ResultCode ScreenCommandRunners::BuildTruthTable(DataSet& data) {
 
 void ScreenCommandRunners::BuildOutputArray(DataSet& data) { zel::BuildOutputArray(data); }
 
-// Not built yet: the choice of configurations. Cancelling keeps a freshly opened table.
-ResultCode ScreenCommandRunners::ChooseConfigurations(FunctionRecord&, DataSet&) {
-  return kCancelled;
+// The record holds the truth table itself (a copy of it after Minimize).
+ResultCode ScreenCommandRunners::ChooseConfigurations(FunctionRecord& record, DataSet&) {
+  return zel::ChooseConfigurations(console_, record, record,
+                                   [this](std::uint32_t topic) { ShowHelp(topic); });
 }
 
 ResultCode ScreenCommandRunners::PrimeImplicants(FunctionRecord& record) {
-  PrimeImplicantProgress silent;
-  return zel::PrimeImplicants(record, false, silent);
+  PrimeImplicantProgressWindow progress(console_);
+  return zel::PrimeImplicants(record, true, progress);
 }
 
 ResultCode ScreenCommandRunners::ReduceChart(FunctionRecord& record) {

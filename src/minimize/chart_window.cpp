@@ -65,11 +65,11 @@ ChartWindow::ChartWindow(Console& console, ExactChart& chart, ChartWindowMode mo
     bar_ = 0x70;
   }
   const int n = Chart().Variables();
-  cells_ = std::max(1, (kLastCellColumn - (5 + n)) / 2 + 1);
+  cells_ = std::max(1, (kLastCellColumn - (6 + n)) / 2 + 1);
   ListGeometry geometry;
   geometry.left = 2;
   geometry.right = kLastCellColumn;
-  geometry.origin_column = 3;
+  geometry.origin_column = 4;
   geometry.origin_row = kTopLine + 1 + HeaderRows();
   geometry.top = geometry.origin_row;
   geometry.bottom = kBottomLine - 1;
@@ -99,7 +99,7 @@ std::size_t ChartWindow::LastLine() {
 int ChartWindow::LineCount() { return static_cast<int>(Chart().Rows().size()); }
 
 int ChartWindow::CellColumn(std::size_t column) const {
-  return 5 + Chart().Variables() + 2 * static_cast<int>(column - first_column_);
+  return 6 + Chart().Variables() + 2 * static_cast<int>(column - first_column_);
 }
 
 ChartWindow::Glyph ChartWindow::CellGlyph(std::size_t row, std::size_t column) const {
@@ -162,9 +162,10 @@ std::vector<std::string> ChartWindow::PageText(std::size_t first) const {
   const std::size_t last =
       std::min(chart.Columns().size(), first + static_cast<std::size_t>(cells_));
   std::vector<std::string> lines;
-  const std::string indent(static_cast<std::size_t>(n + 3), ' ');
+  // Rows are the prime's text, its mark and a blank, then a character and a blank per column;
+  // the header puts each variable's letter under the marks.
   for (int v = 0; v < n; ++v) {
-    std::string line(static_cast<std::size_t>(n + 2), ' ');
+    std::string line(static_cast<std::size_t>(n), ' ');
     line += chart.Letters()[static_cast<std::size_t>(v)];
     line += ' ';
     for (std::size_t c = first; c < last; ++c) {
@@ -173,7 +174,7 @@ std::vector<std::string> ChartWindow::PageText(std::size_t first) const {
     }
     lines.push_back(line);
   }
-  std::string marks = indent + ' ';
+  std::string marks(static_cast<std::size_t>(n + 2), ' ');
   for (std::size_t c = first; c < last; ++c) {
     marks += ColumnMark(c).character;
     marks += ' ';
@@ -187,8 +188,10 @@ std::vector<std::string> ChartWindow::PageText(std::size_t first) const {
       line += CellGlyph(r, c).character;
       line += ' ';
     }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
     lines.push_back(line);
+  }
+  for (std::string& line : lines) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
   }
   return lines;
 }
@@ -206,13 +209,13 @@ void ChartWindow::DrawFrame() {
   const int header = kTopLine + 1;
   const std::size_t last =
       std::min(chart.Columns().size(), first_column_ + static_cast<std::size_t>(cells_));
-  const int cells_left = 5 + n;
+  const int cells_left = 6 + n;
   const int cells_right = last > first_column_ ? CellColumn(last - 1) : cells_left;
   screen.WriteCentered(cells_left, std::max(cells_left + 16, cells_right), header, normal_,
                        " CONFIGURATIONS ");
   for (int v = 0; v < n; ++v) {
     const int row = header + 1 + v;
-    screen.WriteChar(3 + n, row, normal_,
+    screen.WriteChar(4 + n, row, normal_,
                      static_cast<std::uint8_t>(chart.Letters()[static_cast<std::size_t>(v)]));
     for (std::size_t c = first_column_; c < last; ++c) {
       const Glyph mark = ColumnMark(c);
@@ -257,9 +260,9 @@ void ChartWindow::DrawLine(std::size_t line, int row) {
   const Attribute base = current ? bar_ : normal_;
   screen.Fill(3, row, kLastCellColumn, row, normal_);
   const ChartRow& r = Chart().Rows()[line];
-  screen.Write(3, row, base, r.text);
+  screen.Write(4, row, base, r.text);
   const Glyph mark = RowMark(line);
-  screen.WriteChar(3 + Chart().Variables(), row, mark.highlight ? bright_ : base,
+  screen.WriteChar(4 + Chart().Variables(), row, mark.highlight ? bright_ : base,
                    static_cast<std::uint8_t>(mark.character));
   const std::size_t last =
       std::min(Chart().Columns().size(), first_column_ + static_cast<std::size_t>(cells_));
@@ -272,15 +275,13 @@ void ChartWindow::DrawLine(std::size_t line, int row) {
 
 void ChartWindow::HideMarker() {}  // ShowMarker redraws the whole window
 
-void ChartWindow::ShowMarker() {
-  Redraw();
-  DrawScrollBar();
-}
+void ChartWindow::ShowMarker() { Redraw(); }
 
 void ChartWindow::Redraw() {
   PlaceCursorRow();
   DrawFrame();
   DrawPage(TopLine());
+  DrawScrollBar();
 }
 
 void ChartWindow::Scroll(long by) {

@@ -163,7 +163,7 @@ TEST_F(ChartWindowTest, TheListingReproducesTheChartPageByPage) {
   EXPECT_NE(listing.find("PRIME IMPLICANT CHART - ZEL MINIMIZATION"), std::string::npos);
   EXPECT_NE(listing.find("Step 0 of 0  < More Steps >"), std::string::npos);
   EXPECT_NE(listing.find("CONFIGURATIONS 1 to 6"), std::string::npos);
-  EXPECT_NE(listing.find("     U 0 1 0 1 0 1"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("\n   U 0 1 0 1 0 1\n"), std::string::npos) << listing;
 }
 
 }  // namespace
