@@ -30,6 +30,7 @@ class PrimeImplicantProgressScreen final : public PrimeImplicantProgress {
     console_.RefreshThrottled();
     return escape_.CancelRequested();
   }
+  void ForgetTypedKeys() { escape_.ForgetKeptKeys(); }
 
  private:
   Console& console_;
@@ -53,6 +54,7 @@ ResultCode MinimizationScreens::PrimeImplicants(FunctionRecord& record) {
   {
     PrimeImplicantProgressScreen progress(console_);
     result = zel::PrimeImplicants(record, true, progress, settings_.scratch_parent);
+    if (result != kOk) progress.ForgetTypedKeys();
   }
   ReportStop(result);
   return result;
@@ -79,6 +81,7 @@ ResultCode MinimizationScreens::MinimizeFast(FunctionRecord& record) {
     AkersOptions options;
     options.progress = &window;
     result = zel::MinimizeFast(record, options);
+    if (result != kOk) window.ForgetTypedKeys();
   }
   ReportStop(result);
   return result;
