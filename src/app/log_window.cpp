@@ -1,7 +1,6 @@
 // The log window: drawing, the menus, mouse rules and the listing of the log.
 #include "app/log_window.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "app/lock_indicator.h"
@@ -43,12 +42,6 @@ ListGeometry LogGeometry() {
   g.mouse_right = kLastTextColumn;
   g.mouse_bottom = kLastRow;
   return g;
-}
-
-int VisibleLength(std::string_view text) {
-  int length = 0;
-  for (char c : text) length += c != '~' ? 1 : 0;
-  return length;
 }
 
 }  // namespace
@@ -179,10 +172,9 @@ void LogWindow::ShowStatus(std::string_view text) {
     PaintMenuBarRow(screen, colours_);  // back to the bar as it stands at the start
     return;
   }
-  // A longer status text ends where the short one ends; the menus are closed meanwhile.
-  const int start = std::max(7, kStatusEnd + 1 - VisibleLength(text));
+  // A field dialog's keys stand where the menu titles stood; the menus are closed meanwhile.
   screen.Fill(7, 1, kStatusEnd, 1, colours_.bar);
-  screen.WriteHighlighted(start, 1, colours_.bar, colours_.bar_hot, text);
+  screen.WriteHighlighted(7, 1, colours_.bar, colours_.bar_hot, text);
 }
 
 void LogWindow::SaveOutput(std::string& file_name) {

@@ -430,8 +430,8 @@ TEST_F(LogScreenTest, AChosenItemBecomesItsCommandKey) {
   RunWindow(keys::kAltF);
   EXPECT_EQ(runners.Calls("EditFileTypes"), 1);
   // Row 1 shows the field keys while the dialog runs, then its own text again.
-  EXPECT_NE(runners.file_types_row1.find("Tab=Next Field   Shift-Tab=Prior Field"),
-            std::string::npos);
+  EXPECT_EQ(runners.file_types_row1.substr(6, 38), "Tab=Next Field   Shift-Tab=Prior Field");
+  EXPECT_EQ(runners.file_types_row1.substr(1, 3), "ZEL");
   EXPECT_EQ(terminal.Before(1).ReadText(56, 1, 19), "F1=Help  Alt-X=Quit");
   EXPECT_EQ(terminal.Before(1).ReadText(8, 1, 4), "File");
 }
