@@ -44,6 +44,7 @@ void PrimeImplicants(benchmark::State& state) {
   state.counters["start"] = stats.starting_terms;
   state.counters["primes"] = static_cast<double>(primes_found);
   state.counters["iterations"] = stats.iterations;
+  state.counters["combined"] = static_cast<double>(stats.combined_terms);
 }
 
 BENCHMARK(PrimeImplicants)

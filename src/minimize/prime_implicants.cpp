@@ -87,6 +87,8 @@ ResultCode FindPrimeImplicants(const PrimeImplicantRequest& request,
   PrimeImplicantStats& counts = stats != nullptr ? *stats : local_stats;
   counts = {};
 
+  // Masks are 16-bit and the index has 3^n entries: the build dialog's limit of 12 holds here.
+  if (n < 0 || n > 12) return kTooManyVariables;
   progress.Open(n);
   const TermCodes codes(n);
   // List position of every term made so far, by its code; -1 for none.
@@ -185,6 +187,7 @@ ResultCode FindPrimeImplicants(const PrimeImplicantRequest& request,
               slot = static_cast<std::int32_t>(made.size());
               made.push_back(joined);
               ++terms;
+              ++counts.combined_terms;
             }
           }
         }

@@ -38,6 +38,7 @@ struct PrimeImplicantStats {
   bool spilled = false;
   int iterations = 0;
   std::uint32_t starting_terms = 0;
+  std::uint64_t combined_terms = 0;  // new terms made over all iterations (duplicates not counted)
 };
 
 // Appends the primes to `primes` in the order they are found: by iteration, then by group

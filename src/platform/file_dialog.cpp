@@ -75,7 +75,8 @@ int FileDialog::Run(Console& console) {
 
   DialogForm form(8, 3, 73, 22, title_);
   if (has_colours_) form.SetColours(colours_);
-  TextField& name = form.Add<TextField>(10, 2, "Name:", 50, 80);
+  // Paths are kept whole: the field takes far more than it shows.
+  TextField& name = form.Add<TextField>(10, 2, "Name:", 50, 4096);
   name.SetHint(name_hint_);
   StaticText& where = form.Add<StaticText>(4, 3, "");
   ListControl& files = form.Add<ListControl>(3, 5, 34, 16, "Files");

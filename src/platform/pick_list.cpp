@@ -71,7 +71,20 @@ int PickList::Run(Console& console) {
   cancel.SetHint(cancel_hint_);
   form.SetEscapeResult(kCancelled);
   form.SetFocus(list);
-  list.SetKeyHook([&list](DialogForm& f, KeyCode key) {
+  const int list_right = inner - 1, list_bottom = rows + 3;
+  list.SetKeyHook([&list, list_right, list_bottom](DialogForm& f, KeyCode key) {
+    if (key == keys::kDoubleClick) {
+      // A double click on an entry takes it, like Enter; elsewhere on the list it is a click.
+      const DialogContext context = f.Context();
+      const int column = f.RunningConsole()->keyboard().MouseColumn();
+      const int row = f.RunningConsole()->keyboard().MouseRow();
+      const bool on_entry = column > context.Column(2) && column < context.Column(list_right) &&
+                            row > context.Row(2) && row < context.Row(list_bottom);
+      if (!on_entry) return false;
+      if (list.Marked().empty() && list.Current() > 0) list.SetMarked(list.Current(), true);
+      f.End(kOk);
+      return true;
+    }
     if (key != keys::kEnter) return false;
     if (list.Marked().empty() && list.Current() > 0) list.SetMarked(list.Current(), true);
     f.End(kOk);

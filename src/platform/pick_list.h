@@ -1,7 +1,7 @@
 // A pick list: a window with a list of entries of which one (single marking) or any number
 // (multiple marking) can be marked with the Space bar, an optional column heading, and the
 // buttons Ok and Cancel. Enter on the list takes the marks as they are (or the highlighted
-// entry when none is marked).
+// entry when none is marked); so does a double click on an entry.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "platform/scroll_bar.h"
 #include "platform/widget_drawing.h"
+#include "system/cp437.h"
 #include "system/file_services.h"
 #include "system/memory.h"
 
@@ -25,6 +26,36 @@ std::string ExpandTabs(const std::string& line) {
       expanded += c;
   }
   return expanded;
+}
+
+// Well-formed UTF-8 with at least one character beyond ASCII: such files are shown through
+// code page 437; any other bytes are taken as code page 437 already.
+bool IsUtf8Text(const std::vector<std::string>& lines) {
+  bool beyond_ascii = false;
+  for (const std::string& line : lines) {
+    for (std::size_t i = 0; i < line.size();) {
+      const auto c = static_cast<unsigned char>(line[i]);
+      if (c < 0x80) {
+        ++i;
+        continue;
+      }
+      int follow = 0;
+      if (c >= 0xC2 && c <= 0xDF)
+        follow = 1;
+      else if (c >= 0xE0 && c <= 0xEF)
+        follow = 2;
+      else if (c >= 0xF0 && c <= 0xF4)
+        follow = 3;
+      else
+        return false;
+      for (int k = 1; k <= follow; ++k)
+        if (i + k >= line.size() || (static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80)
+          return false;
+      beyond_ascii = true;
+      i += follow + 1;
+    }
+  }
+  return beyond_ascii;
 }
 
 }  // namespace
@@ -53,8 +84,10 @@ ResultCode TextViewWindow::LoadFile(const std::string& path) {
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(ExpandTabs(line));
+    lines.push_back(line);
   }
+  const bool utf8 = IsUtf8Text(lines);
+  for (std::string& text : lines) text = ExpandTabs(utf8 ? cp437::FromUtf8(text) : text);
   SetLines(std::move(lines));
   return kOk;
 }

@@ -19,8 +19,9 @@ class TextViewWindow {
   TextViewWindow(int left, int top, int right, int bottom, std::string title);
 
   void SetLines(std::vector<std::string> lines);
-  // Reads a text file (tabs expanded, any line ends): kOk, kFileNotFound when it cannot be
-  // opened (also a directory), kLoadOutOfMemory when it is too large to hold.
+  // Reads a text file (tabs expanded, any line ends, UTF-8 turned into code page 437): kOk,
+  // kFileNotFound when it cannot be opened (also a directory), kLoadOutOfMemory when it is
+  // too large to hold.
   ResultCode LoadFile(const std::string& path);
   const std::vector<std::string>& Lines() const { return lines_; }
 

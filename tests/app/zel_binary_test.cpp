@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -165,6 +166,43 @@ TEST_F(ZelInTmux, FileTypeEditsTypedAtTheTerminalAreSavedAtExit) {
   std::string settings = ReadFile(dir.File("ZEL.DEF"));
   ASSERT_EQ(settings.size(), 660u);
   EXPECT_EQ(settings.substr(163, 10), std::string("\x09.DHT .GSS"));
+}
+
+// A first session: the File menu is open at start; a truth table is built from a data file
+// and kept in the log; deleting it gives the empty log with the File menu open again.
+TEST_F(ZelInTmux, AFirstSessionBuildsATruthTableAndDeletesIt) {
+  ScratchDir dir;
+  for (const char* name : {"DEMOCRAT.ZDM", "DEMOCRAT.ZVN"}) {
+    std::filesystem::copy_file(std::string(ZEL_FIXTURES_DIR) + "/truthtable/" + name,
+                               dir.File(name));
+  }
+  Tmux tmux(80, 25, Command(dir), dir.Dir());
+  ASSERT_TRUE(tmux.WaitFor("Open a Data File and Begin Building a Truth Table", 15)) << tmux.Pane();
+  tmux.Keys("Escape");
+  ASSERT_TRUE(tmux.WaitFor("F1=Help  Alt-X=Quit")) << tmux.Pane();
+  tmux.Keys("M-o");
+  ASSERT_TRUE(tmux.WaitFor("Select A File")) << tmux.Pane();
+  tmux.Keys("Tab");  // to the file list: DEMOCRAT.ZDM is the first file
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("BUILD A TRUTH TABLE")) << tmux.Pane();
+  tmux.Keys("SURVIVED Tab 'DEVELOP URBAN' Tab Tab");
+  ASSERT_TRUE(tmux.WaitFor("DEVELOP URBAN")) << tmux.Pane();
+  tmux.Keys("M-o");
+  ASSERT_TRUE(tmux.WaitFor("File Summary")) << tmux.Pane();
+  tmux.Keys("M-l");
+  ASSERT_TRUE(tmux.WaitFor("Model: SURVIVED = DEVELOP + URBAN")) << tmux.Pane();
+  EXPECT_EQ(ColumnOf(tmux.Row(3), "Truth Table"), 4) << tmux.Pane();
+  tmux.Keys("M-d");
+  ASSERT_TRUE(tmux.WaitFor("Are you sure that you want to Delete this Function?")) << tmux.Pane();
+  tmux.Keys("M-d");
+  ASSERT_TRUE(tmux.WaitFor("Open a Data File and Begin Building a Truth Table")) << tmux.Pane();
+  EXPECT_EQ(tmux.Pane().find("Model:"), std::string::npos) << tmux.Pane();
+  tmux.Keys("Escape");
+  ASSERT_TRUE(tmux.WaitFor("F1=Help  Alt-X=Quit")) << tmux.Pane();
+  tmux.Keys("M-x");  // the empty log: no question
+  ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(ReadFile(dir.File("exit.txt")), "EXIT=0\n");
 }
 
 TEST_F(ZelInTmux, ATooSmallTerminalGetsAMessageUntilItGrows) {

@@ -82,6 +82,30 @@ TEST(SystatReader, ValuesMissingAndCaseIds) {
   EXPECT_EQ(kept, "rkr");
 }
 
+TEST(SystatReader, SinglesAndTheirMissingLimit) {
+  const std::string dir = TestFolder("systat_singles");
+  Bytes b = SystatHeader({"A", "Y"}, 1);
+  const float pairs[][2] = {{0.2F, 1.0F}, {-1.0E36F, 1.5F}, {-5.0F, -1.0E37F}};
+  for (const auto& pair : pairs) {
+    PutSingle(b, pair[0]);
+    PutSingle(b, pair[1]);
+    PutU16(b, 0);
+  }
+  WriteFile(dir + "x.sys", b);
+  OpenedFile file(dir, "x.sys", kFileSystat);
+  ASSERT_EQ(file.Types(), "ff");
+  RecordingSink sink;
+  ASSERT_EQ(file.Read({"A", "Y"}, sink, "A<>.,Y=."), kOk);
+  ASSERT_EQ(sink.cases.size(), 3U);
+  EXPECT_EQ(sink.cases[0].values, "01");
+  EXPECT_EQ(sink.cases[1].values, "");  // A missing, Y not
+  EXPECT_EQ(sink.cases[2].values, "..");
+  RecordingSink all;
+  ASSERT_EQ(file.Read({"A", "Y"}, all), kOk);
+  ASSERT_EQ(all.cases.size(), 3U);
+  EXPECT_EQ(all.cases[1].values, ".-");
+}
+
 TEST(SystatReader, Errors) {
   const std::string dir = TestFolder("systat_errors");
   Bytes cut_record = SystatHeader({"A"}, 1);

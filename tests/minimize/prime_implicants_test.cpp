@@ -115,6 +115,17 @@ TEST(PrimeImplicants, ClassicCases) {
   }
 }
 
+RandomTruthTable FirstConfigurations(int n, int count);
+
+TEST(PrimeImplicants, MoreThanTwelveVariablesAreRefused) {
+  RandomTruthTable table = FirstConfigurations(2, 1);
+  table.variables = 13;
+  PrimeImplicantProgress silent;
+  std::vector<PrimeImplicant> primes;
+  PrimeImplicantRequest request{table.variables, table.outputs, table.minimize_mask, 0, ""};
+  EXPECT_EQ(FindPrimeImplicants(request, silent, primes), kTooManyVariables);
+}
+
 TEST(PrimeImplicants, DontCaresJoinButExcludedNeverEnter) {
   // 1 at 3, logical at 1: with L as don't cares "--1"... of two variables: 1 at 11, L at 10.
   RandomTruthTable table;

@@ -171,3 +171,20 @@ TEST_F(FileDialogTest, CancelAndHelp) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST_F(FileDialogTest, MissingStartDirectoryAndAbsolutePaths) {
+  FileDialog dialog(root_dir_ + "gone/", "*.ZDM");
+  terminal.AddKey(keys::CtrlKey('y'));
+  terminal.AddText(root_dir_ + "Other/far.dta");
+  terminal.AddKey(keys::kEnter);
+  EXPECT_EQ(dialog.Run(console), FileDialog::kChosen);
+  EXPECT_EQ(dialog.Path(), root_dir_ + "Other/far.dta");
+  EXPECT_EQ(dialog.Directory(), root_dir_ + "Other/");
+  EXPECT_EQ(FindRow("cases.zdm"), 0);  // nothing was listed in the missing directory
+}
+
+}  // namespace
+}  // namespace zel

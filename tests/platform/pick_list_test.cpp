@@ -133,10 +133,8 @@ TEST_F(PickListTest, ClicksMoveAndScrollBarJumps) {
   PickList again = VariableList(ListMarking::kSingle, 40);
   again.SetVisibleRows(10);
   terminal.AddClick(column, first_row + 2);
-  terminal.AddDoubleClick(column, first_row + 3);
-  terminal.AddKey(keys::kSpace);
-  terminal.AddKey(keys::kAltO);
-  again.Run(console);
+  terminal.AddDoubleClick(column, first_row + 3);  // takes the entry, like Enter
+  EXPECT_EQ(again.Run(console), PickList::kOk);
   EXPECT_EQ(again.Marked(), std::vector<int>{4});
 }
 

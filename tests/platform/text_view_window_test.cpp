@@ -149,3 +149,18 @@ TEST_F(TextViewWindowTest, EmptyTextClosesWithEsc) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST_F(TextViewWindowTest, Utf8FilesAreShownInCodePage437) {
+  TextViewWindow window = Window();
+  ASSERT_EQ(window.LoadFile(TempFile("M\xC3\xBCller \xE2\x94\x80\n")), kOk);  // Müller ─
+  EXPECT_EQ(window.Lines()[0], "M\x81ller \xC4");
+  // Bytes that are no UTF-8 are taken as code page 437 as they stand.
+  ASSERT_EQ(window.LoadFile(TempFile("M\x81ller \xC4\n")), kOk);
+  EXPECT_EQ(window.Lines()[0], "M\x81ller \xC4");
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,225 @@
+// The log window: drawing, the menus, mouse rules and the listing of the log.
+#include "app/log_window.h"
+
+#include <iterator>
+
+#include "app/lock_indicator.h"
+#include "app/log_menus.h"
+#include "log/render_function.h"
+#include "ui/text_browser.h"
+
+namespace zel {
+namespace {
+
+constexpr int kFrameTop = 2;
+constexpr int kFrameBottom = 24;
+constexpr int kFirstRow = 3;
+constexpr int kLastRow = 23;
+constexpr int kMarkerColumn = 2;
+constexpr int kMarkColumn = 3;
+constexpr int kTextColumn = 4;
+constexpr int kLastTextColumn = 78;
+constexpr int kScrollColumn = 79;
+constexpr int kStatusColumn = 56;
+constexpr int kStatusEnd = 75;  // the bar at column 76 closes the status area
+constexpr std::uint8_t kMarkerCharacter = 16;
+constexpr std::uint8_t kVerticalBar = 179;
+constexpr std::uint8_t kIntersectionSign = 239;
+
+ListGeometry LogGeometry() {
+  ListGeometry g;
+  g.left = kMarkColumn;
+  g.top = kFirstRow;
+  g.right = kLastTextColumn;
+  g.bottom = kLastRow;
+  g.origin_column = kTextColumn;
+  g.origin_row = kFirstRow;
+  g.scroll_column = kScrollColumn;
+  g.up_arrow_row = kFirstRow;
+  g.down_arrow_row = kLastRow;
+  g.mouse_left = kMarkerColumn;
+  g.mouse_top = kFirstRow;
+  g.mouse_right = kLastTextColumn;
+  g.mouse_bottom = kLastRow;
+  return g;
+}
+
+}  // namespace
+
+ResultCode WriteLogListing(const DisplayLines& lines, OutputDestination& out) {
+  ResultCode result = out.WriteLine();
+  for (auto it = lines.begin(); result == kOk && it != lines.end(); ++it) {
+    const std::string& text = it->text;
+    if (!text.empty() && text[0] == kNoteLineStart) {
+      result = out.WriteLine("#" + text.substr(1, 70));
+    } else {
+      result = out.WriteLine(text);
+    }
+  }
+  return result;
+}
+
+void PaintMenuBarRow(Screen& screen, const LogColours& colours) {
+  screen.Fill(1, 1, kScreenColumns, 1, colours.bar);
+  screen.Write(2, 1, colours.bar, "ZEL");
+  screen.WriteChar(5, 1, colours.bar, kVerticalBar);
+  screen.WriteHighlighted(7, 1, colours.bar, colours.bar_hot, colours.bar_text);
+  screen.WriteChar(76, 1, colours.bar, kVerticalBar);
+  screen.WriteHighlighted(kStatusColumn, 1, colours.bar, colours.bar_hot, kLogStatusText);
+}
+
+void PaintMainScreen(Screen& screen, const LogColours& colours) {
+  screen.Fill(1, 1, kScreenColumns, 1, colours.bar);
+  PaintMenuBarRow(screen, colours);
+  screen.Fill(1, kFrameTop, kScreenColumns, kFrameBottom, colours.desktop,
+              colours.desktop_character);
+  screen.Fill(1, kScreenRows, kScreenColumns, kScreenRows, colours.bar);
+}
+
+LogWindow::LogWindow(Console& console, StartupState& state, Log& log, DataSet& data,
+                     CommandRunners& runners)
+    : ListWindow(console),
+      state_(state),
+      log_(log),
+      colours_(LogColoursFor(console.IsMonochrome())),
+      menus_(MakeLogMenuBar(colours_)),
+      commands_(console, state, log, data, runners, *this) {
+  SetGeometry(LogGeometry());
+  SetNormalAttribute(colours_.normal);
+  SetScrollBarAttribute(colours_.scroll_bar);
+  SetWrapWidth(kLogWrapWidth);
+  SetOutputTitle("ZEL 3.0");
+  BindPosition(log.display.top, log.display.current, log.display.current_number);
+}
+
+ResultCode LogWindow::WriteListingBody(OutputDestination& out) {
+  return WriteLogListing(log_.display.lines, out);
+}
+
+LineIterator LogWindow::PreviousLine(LineIterator line) {
+  DisplayLines& lines = log_.display.lines;
+  if (line == lines.end() || line == lines.begin()) return lines.end();
+  return std::prev(line);
+}
+
+LineIterator LogWindow::NextLine(LineIterator line) {
+  DisplayLines& lines = log_.display.lines;
+  if (line == lines.end()) return line;
+  return std::next(line);
+}
+
+LineIterator LogWindow::LastLine() {
+  DisplayLines& lines = log_.display.lines;
+  return lines.empty() ? lines.end() : std::prev(lines.end());
+}
+
+void LogWindow::DrawFrame() {
+  Screen& screen = GetScreen();
+  screen.Box(1, kFrameTop, kScreenColumns, kFrameBottom, colours_.normal, BoxStyle::kSingle);
+}
+
+void LogWindow::DrawLine(LineIterator line, int row) {
+  Screen& screen = GetScreen();
+  screen.Fill(kMarkerColumn, row, kLastTextColumn, row, colours_.normal);
+  if (line == NoLine()) return;
+  switch (line->function_index != 0 ? line->mark : kMarkNone) {
+    case kMarkIntersection:
+      screen.WriteChar(kMarkColumn, row, colours_.bright, kIntersectionSign);
+      break;
+    case kMarkX:
+      screen.WriteChar(kMarkColumn, row, colours_.bright, 'X');
+      break;
+    case kMarkY:
+      screen.WriteChar(kMarkColumn, row, colours_.bright, 'Y');
+      break;
+    default:
+      break;
+  }
+  const std::string_view text(line->text);
+  screen.Write(kTextColumn, row, line->emphasis != 0 ? colours_.bright : colours_.normal,
+               text.substr(0, kLastTextColumn - kTextColumn + 1));
+}
+
+void LogWindow::HideMarker() {
+  GetScreen().WriteChar(kMarkerColumn, CursorRow(), colours_.normal, ' ');
+}
+
+void LogWindow::ShowMarker() {
+  if (CurrentLine() != NoLine()) {
+    GetScreen().WriteChar(kMarkerColumn, CursorRow(), colours_.marker, kMarkerCharacter);
+  }
+  DrawScrollBar();
+}
+
+void LogWindow::Redraw() {
+  // A command's windows may have drawn anywhere: the whole main screen is drawn again, and
+  // row 25 is cleared between commands.
+  Screen& screen = GetScreen();
+  PaintMenuBarRow(screen, colours_);
+  // The idle procedure draws the lock indicators only when the shift state changes.
+  state_.last_shift_state = static_cast<std::uint8_t>(~GetConsole().keyboard().ShiftState());
+  LockIndicatorHook(GetConsole(), state_);
+  screen.Fill(1, kScreenRows, kScreenColumns, kScreenRows, colours_.bar);
+  DrawFrame();
+  PlaceCursorRow();
+  DrawPage(TopLine());
+  ShowMarker();
+}
+
+void LogWindow::ShowStatus(std::string_view text) {
+  Screen& screen = GetScreen();
+  if (text == kLogStatusText) {
+    PaintMenuBarRow(screen, colours_);  // back to the bar as it stands at the start
+    return;
+  }
+  // A field dialog's keys stand where the menu titles stood; the menus are closed meanwhile.
+  screen.Fill(7, 1, kStatusEnd, 1, colours_.bar);
+  screen.WriteHighlighted(7, 1, colours_.bar, colours_.bar_hot, text);
+}
+
+void LogWindow::SaveOutput(std::string& file_name) {
+  SetOutputName(file_name);
+  SaveOutputDialog(1, kFrameTop, kScreenColumns, kFrameBottom);
+  file_name = GetOutputName();
+}
+
+void LogWindow::PrintOutput() { PrintOutputDialog(1, kFrameTop, kScreenColumns, kFrameBottom); }
+
+void LogWindow::BrowseFile(const std::string& file_name) {
+  SetOutputName(file_name);
+  BrowseTextFile(*this, 3, 4, 75, 21);
+}
+
+KeyCode LogWindow::TranslateClick(KeyCode key) {
+  const int column = GetConsole().keyboard().MouseColumn();
+  const int row = GetConsole().keyboard().MouseRow();
+  if (key == keys::kLeftClick && row == 1) {
+    if (column >= colours_.file_column && column <= colours_.file_column + 3) return keys::kAltF;
+    if (column >= colours_.edit_column && column <= colours_.edit_column + 3) return keys::kAltE;
+    if (column >= colours_.methods_column && column <= colours_.methods_column + 6) {
+      return keys::kAltM;
+    }
+    if (column >= 56 && column <= 62) return keys::kF1;
+    if (column >= 65 && column <= 74) return keys::kAltX;
+    return keys::kNone;
+  }
+  if (key == keys::kRightClick && column == kScrollColumn) {
+    if (row == kFirstRow) return '-';
+    if (row == kLastRow) return '+';
+  }
+  return keys::kNone;
+}
+
+void LogWindow::HandleKey(KeyCode key, LineIterator) {
+  if (key == keys::kLeftClick || key == keys::kRightClick) key = TranslateClick(key);
+  if (key == '/') key = keys::kAltF;
+  int menu = -1;
+  if (key == keys::kAltF) menu = kFileMenu;
+  if (key == keys::kAltE) menu = kEditMenu;
+  if (key == keys::kAltM) menu = kMethodsMenu;
+  if (menu >= 0) key = menus_.Run(GetConsole(), menu);
+  if (key == keys::kNone) return;
+  commands_.Run(key);
+}
+
+}  // namespace zel

@@ -1,0 +1,75 @@
+// The main screen's window on the log: the lines with their marks, the current-line marker,
+// the scroll bar, the menu bar and the translation of keys, menu choices and clicks into
+// the log's commands.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/command_runners.h"
+#include "app/log_colours.h"
+#include "app/log_commands.h"
+#include "app/startup_state.h"
+#include "log/log.h"
+#include "platform/menu_bar.h"
+#include "ui/list_window.h"
+#include "ui/output_destination.h"
+
+namespace zel {
+
+// The log's lines as a listing: a line end, then every line (a note line as "#" and its
+// characters 2 to 71), each with its line end. The first error stops it.
+ResultCode WriteLogListing(const DisplayLines& lines, OutputDestination& out);
+
+// Row 1: "ZEL", the menu titles and the status text.
+void PaintMenuBarRow(Screen& screen, const LogColours& colours);
+
+// Row 1 (bar, titles, status text, the lock indicators' place), the desktop and row 25.
+void PaintMainScreen(Screen& screen, const LogColours& colours);
+
+class LogWindow final : public ListWindow<LineIterator>, public LogView {
+ public:
+  LogWindow(Console& console, StartupState& state, Log& log, DataSet& data,
+            CommandRunners& runners);
+
+  // The command that ended the window (keys::kAltX exit; any other restarts).
+  KeyCode EndingKey() const { return commands_.EndingKey(); }
+  const LogColours& Colours() const { return colours_; }
+
+  // OutputWindow
+  ResultCode WriteListingBody(OutputDestination& out) override;
+
+  // ListWindow
+  LineIterator PreviousLine(LineIterator line) override;
+  LineIterator NextLine(LineIterator line) override;
+  void DrawFrame() override;
+  void DrawLine(LineIterator line, int row) override;
+  void HideMarker() override;
+  void ShowMarker() override;
+  void HandleKey(KeyCode key, LineIterator current) override;
+  LineIterator NoLine() override { return log_.display.lines.end(); }
+  LineIterator FirstLine() override { return log_.display.lines.begin(); }
+  LineIterator LastLine() override;
+  int LineCount() override { return log_.display.Count(); }
+
+  // LogView
+  void GotoLine(LineIterator line) override { ListWindow::GotoLine(line); }
+  void Redraw() override;
+  void EndLog() override { EndRun(commands_.EndingKey()); }
+  void ShowStatus(std::string_view text) override;
+  void SaveOutput(std::string& file_name) override;
+  void PrintOutput() override;
+  void BrowseFile(const std::string& file_name) override;
+
+ private:
+  // The command key of a click on row 1 or a right click on the scroll arrows (kNone: none).
+  KeyCode TranslateClick(KeyCode key);
+
+  StartupState& state_;
+  Log& log_;
+  LogColours colours_;
+  MenuBar menus_;
+  LogCommands commands_;
+};
+
+}  // namespace zel

@@ -1,0 +1,306 @@
+// Shared by the main-screen tests: stand-in command runners whose answers a test sets, a
+// terminal that keeps the screen shown before every key, and functions put into the log
+// through the model.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/command_runners.h"
+#include "app/log_window.h"
+#include "app/startup_state.h"
+#include "data/data_set.h"
+#include "log/log.h"
+#include "log/render_function.h"
+#include "platform/console.h"
+#include "platform/scripted_terminal.h"
+#include "truthtable/term_masks.h"
+
+namespace zel::testing_support {
+
+// Keeps the screen as shown when each scripted key was read: Before(k) is what the user saw
+// when pressing key k (0-based) of the script.
+//
+// Keys given with AddKeysOnceShown are held back until the script before them is used up and
+// the screen shows the text, so that a progress window polling for Esc cannot take them.
+class SnapshotTerminal : public ScriptedTerminal {
+ public:
+  bool Poll(InputEvent& event, int timeout_ms) override {
+    if (RemainingEvents() == 0 && !gated_.empty()) {
+      const bool shown = Dump().find(gated_.front().text) != std::string::npos;
+      if (!shown && ++held_polls_ < kMaxHeldPolls) return false;
+      held_polls_ = 0;
+      AddKeys(gated_.front().keys);
+      gated_.erase(gated_.begin());
+    }
+    const bool got = ScriptedTerminal::Poll(event, timeout_ms);
+    if (got) shots_.push_back(Shown());
+    return got;
+  }
+  void AddKeysOnceShown(std::string text, std::vector<KeyCode> keys) {
+    gated_.push_back({std::move(text), std::move(keys)});
+  }
+  // Groups of keys still held back.
+  std::size_t HeldGroups() const { return gated_.size(); }
+  const Screen& Before(std::size_t k) const { return shots_.at(k); }
+  std::size_t Shots() const { return shots_.size(); }
+
+ private:
+  static constexpr int kMaxHeldPolls = 100000;  // a text that never comes must not hang
+  struct Gate {
+    std::string text;
+    std::vector<KeyCode> keys;
+  };
+  std::vector<Gate> gated_;
+  int held_polls_ = 0;
+  std::vector<Screen> shots_;
+};
+
+class StandInLoader : public DataSetLoader {
+ public:
+  ResultCode LoadVariableNames(DataSet& data) override {
+    ++names_loaded;
+    if (names_result == kOk) {
+      data.variables.assign(static_cast<std::size_t>(variables), DataVariable{"V", 'B', 0});
+    }
+    return names_result;
+  }
+  ResultCode ReadTruthTable(DataSet& data) override {
+    ++tables_read;
+    if (cases_result == kOk) data.cases_read = cases;
+    return cases_result;
+  }
+  ResultCode names_result = kOk;
+  ResultCode cases_result = kOk;
+  int variables = 3;
+  std::uint32_t cases = 7;
+  int names_loaded = 0;
+  int tables_read = 0;
+};
+
+// Every runner answers what the test put into `results` under its name (0 when absent) and
+// notes its call in `calls`; `fill` lets a test change the record a runner works on.
+class StandInRunners : public CommandRunners {
+ public:
+  using Fill = std::function<void(FunctionRecord&)>;
+
+  DataSetLoader& Loader() override {
+    calls.push_back("Loader");
+    return loader;
+  }
+  DataSetLoader& WhichFileLoader() override {
+    calls.push_back("WhichFileLoader");
+    return loader;
+  }
+  ResultCode OpenDataFile(DataSet& data) override {
+    return Answer("OpenDataFile", data.truth_table);
+  }
+  ResultCode BuildTruthTable(DataSet& data) override {
+    return Answer("BuildTruthTable", data.truth_table);
+  }
+  void BuildOutputArray(DataSet& data) override { Answer("BuildOutputArray", data.truth_table); }
+  ResultCode ChooseConfigurations(FunctionRecord& record, DataSet&) override {
+    return Answer("ChooseConfigurations", &record);
+  }
+  ResultCode PrimeImplicants(FunctionRecord& record) override {
+    return Answer("PrimeImplicants", &record);
+  }
+  ResultCode ReduceChart(FunctionRecord& record) override { return Answer("ReduceChart", &record); }
+  ResultCode MinimizeByHand(FunctionRecord& record) override {
+    return Answer("MinimizeByHand", &record);
+  }
+  ResultCode MinimizeFast(FunctionRecord& record) override {
+    return Answer("MinimizeFast", &record);
+  }
+  ResultCode Complement(FunctionRecord& result, FunctionRecord& source) override {
+    sources.push_back(&source);
+    return Answer("Complement", &result);
+  }
+  ResultCode Assumptions(FunctionRecord& result, FunctionRecord& source) override {
+    sources.push_back(&source);
+    return Answer("Assumptions", &result);
+  }
+  ResultCode Intersection(FunctionRecord& result,
+                          const std::vector<FunctionRecord*>& list) override {
+    marked = list;
+    return Answer("Intersection", &result);
+  }
+  ResultCode Graph(FunctionRecord& result, const std::vector<FunctionRecord*>& list,
+                   FunctionRecord& source) override {
+    marked = list;
+    sources.push_back(&source);
+    return Answer("Graph", &result);
+  }
+  void EditNote(Log& log, int index) override {
+    note_row25 = console != nullptr ? console->screen().ReadRow(25) : "";
+    note_row1 = console != nullptr ? console->screen().ReadRow(1) : "";
+    Answer("EditNote", &log.Record(index));
+  }
+  void ViewFunction(DataSet& data) override { Answer("ViewFunction", data.truth_table); }
+  ResultCode EditTruthTable(DataSet& data) override {
+    return Answer("EditTruthTable", data.truth_table);
+  }
+  ResultCode EditRawData(DataSet& data) override { return Answer("EditRawData", data.truth_table); }
+  ResultCode EditHypothesis(int number, FunctionRecord& result, FunctionRecord* edited) override {
+    hypothesis_number = number;
+    hypothesis_edited = edited;
+    return Answer("EditHypothesis", &result);
+  }
+  ResultCode CreateDataFile(DataSet& data) override {
+    return Answer("CreateDataFile", data.truth_table);
+  }
+  void ShowDataFile(DataSet& data) override {
+    shown_cases = data.cases_read;
+    Answer("ShowDataFile", data.truth_table);
+  }
+  void ShowHelp(std::uint32_t topic) override {
+    help_topics.push_back(topic);
+    Answer("ShowHelp", nullptr);
+  }
+  void EditFileTypes() override {
+    file_types_row1 = console != nullptr ? console->screen().ReadRow(1) : "";
+    Answer("EditFileTypes", nullptr);
+  }
+
+  std::map<std::string, ResultCode> results;
+  std::map<std::string, Fill> fill;
+  std::vector<std::string> calls;
+  StandInLoader loader;
+  std::vector<FunctionRecord*> sources;
+  std::vector<FunctionRecord*> marked;
+  int hypothesis_number = 0;
+  FunctionRecord* hypothesis_edited = nullptr;
+  std::uint32_t shown_cases = 0;
+  std::vector<std::uint32_t> help_topics;
+  Console* console = nullptr;  // to look at the screen while a runner runs
+  std::string note_row25;
+  std::string note_row1;
+  std::string file_types_row1;
+
+  int Calls(const std::string& name) const {
+    int n = 0;
+    for (const std::string& call : calls) n += call == name ? 1 : 0;
+    return n;
+  }
+
+ private:
+  ResultCode Answer(const std::string& name, FunctionRecord* record) {
+    calls.push_back(name);
+    if (record != nullptr) {
+      if (auto it = fill.find(name); it != fill.end()) it->second(*record);
+    }
+    auto it = results.find(name);
+    return it == results.end() ? kOk : it->second;
+  }
+};
+
+// A model of two independent variables and an output, from a file.
+inline void SetSmallModel(FunctionRecord& record, const std::string& file = "SMALL.ZDM") {
+  record.file_name = file;
+  record.directory = "/data/";
+  record.file_type = kFileNative;
+  record.n = 2;
+  record.variable_names[0] = "A";
+  record.variable_names[1] = "B";
+  record.variable_names[2] = "OUT";
+  record.configuration_mask = FullMask(2);
+  record.output_codes.assign(4, kOutputOne);
+}
+
+inline void AddTermText(FunctionRecord& record, const std::string& text) {
+  Mask ones = 0;
+  Mask zeros = 0;
+  MasksFromText(text, ones, zeros);
+  record.terms.push_back(NewTerm(ones, zeros, record));
+}
+
+// Functions put into the log through the model, rendered at the end; each returns its index.
+inline int AddTruthTable(Log& log) {
+  const int i = log.AddFunction();
+  FunctionRecord& record = log.Record(i);
+  SetSmallModel(record);
+  record.data_set_serial = log.TakeSerial();
+  RenderFunction(log, std::nullopt, i);
+  return i;
+}
+
+inline int AddMinimized(Log& log, OutputCode dont_cares = 0, const std::string& term = "1-") {
+  const int i = log.AddFunction();
+  FunctionRecord& record = log.Record(i);
+  SetSmallModel(record);
+  record.data_set_serial = log.TakeSerial();
+  record.kind = FunctionKind::kMinimized;
+  record.minimization_number = log.TakeMinimizationNumber();
+  record.minimize_mask = kOutputOne;
+  record.minimized_set_letters = "1";
+  record.dont_care_mask = dont_cares;
+  record.dont_care_set_letters = dont_cares != 0 ? "-" : "";
+  AddTermText(record, term);
+  RenderFunction(log, std::nullopt, i);
+  return i;
+}
+
+inline int AddHypothesis(Log& log) {
+  const int i = log.AddFunction();
+  FunctionRecord& record = log.Record(i);
+  SetSmallModel(record);
+  record.kind = FunctionKind::kHypothesis;
+  record.minimization_number = 1;
+  DisplayLine title;
+  title.text = "Hypothesis H" + std::to_string(log.TakeHypothesisNumber());
+  title.emphasis = 1;
+  title.kind = FunctionKind::kHypothesis;
+  record.title_lines.push_back(title);
+  AddTermText(record, "11");
+  RenderFunction(log, std::nullopt, i);
+  return i;
+}
+
+// The log window on a scripted terminal over a log the test fills first.
+class LogScreenTest : public ::testing::Test {
+ protected:
+  LogScreenTest() { runners.console = &console; }
+
+  // Runs the window over the script given so far (the test adds the keys); returns the
+  // key that ended it. A script that runs out ends with Alt-X (confirmed when asked).
+  KeyCode RunWindow(KeyCode pending = keys::kNone) {
+    terminal.AddKeysOnceShown("", {keys::kAltX, keys::kAltX});
+    LogWindow window(console, state, log, data, runners);
+    if (pending != keys::kNone) window.SetPendingKey(pending);
+    if (configure) configure(window);
+    PaintMainScreen(console.screen(), window.Colours());
+    window.Run();
+    return window.EndingKey();
+  }
+
+  // The function index of the current line's function (0: none).
+  int CurrentIndex() {
+    if (log.display.current == log.display.lines.end()) return 0;
+    return FindFunctionStart(log.display.lines, log.display.current)->function_index;
+  }
+  std::string CurrentText() {
+    return log.display.current == log.display.lines.end() ? "" : log.display.current->text;
+  }
+  std::uint8_t MarkOf(int i) { return (*log.Record(i).header_line)->mark; }
+  // Screen row of a function's first line in a snapshot.
+  static int RowOf(const Screen& screen, const std::string& text) {
+    for (int row = 3; row <= 23; ++row) {
+      if (screen.ReadRow(row).find(text) != std::string::npos) return row;
+    }
+    return 0;
+  }
+
+  SnapshotTerminal terminal;
+  Console console{terminal};
+  StartupState state;
+  DataSet data;
+  Log log{&data};
+  StandInRunners runners;
+  std::function<void(LogWindow&)> configure;
+};
+
+}  // namespace zel::testing_support

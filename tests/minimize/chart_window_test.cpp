@@ -1,0 +1,170 @@
+// The chart window on the scripted terminal: stepwise display and its keys, minimization by
+// hand, and the chart listing.
+#include "minimize/chart_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "minimize/exact_minimization.h"
+#include "truthtable/screen_test_fixture.h"
+#include "ui/help_topics.h"
+
+namespace zel {
+namespace {
+
+class ChartWindowTest : public ScreenTest {
+ protected:
+  void Function(int n, const std::vector<int>& ones, const std::vector<int>& logical = {}) {
+    function = FunctionRecord();
+    function.file_name = "STRIKES.ZDM";
+    function.n = static_cast<std::uint16_t>(n);
+    function.configuration_mask = FullMask(n);
+    const char* names[] = {"UNION", "WAGES", "INFL", "LEFT"};
+    for (int i = 0; i < n; ++i) function.variable_names[static_cast<std::size_t>(i)] = names[i];
+    function.variable_names[static_cast<std::size_t>(n)] = "STRIKE";
+    function.output_codes.assign(std::size_t{1} << n, kOutputZero);
+    for (int c : ones) function.output_codes[static_cast<std::size_t>(c)] = kOutputOne;
+    for (int c : logical) function.output_codes[static_cast<std::size_t>(c)] = kOutputLogical;
+    function.minimize_mask = kOutputOne;
+    function.dont_care_mask = kOutputLogical;
+    PrimeImplicantProgress silent;
+    ASSERT_EQ(PrimeImplicants(function, true, silent), kOk);
+  }
+  ResultCode Stepwise(ReductionOrder order = ReductionOrder::kRowsThenEssentials) {
+    return MinimizeWithChartOnScreen(console, function, order, Help(), stuck);
+  }
+  ShowHelpTopic Help() {
+    return [this](std::uint32_t topic) { topics.push_back(topic); };
+  }
+  std::vector<std::string> Terms() const {
+    std::vector<std::string> texts;
+    for (const Term& t : function.terms) texts.push_back(t.text + ":" + std::to_string(t.label));
+    return texts;
+  }
+
+  FunctionRecord function;
+  std::unique_ptr<ExactChart> stuck;
+  std::vector<std::uint32_t> topics;
+};
+
+TEST_F(ChartWindowTest, StepsThroughTheChartAndLooksBackWithMinusAndPlus) {
+  // 1 at 000, 100, 110, 111: step 1 (rule E) solves it.
+  Function(3, {0, 1, 3, 7});
+  Keys({keys::kF10, '-', '+', '+', keys::kF10});
+  EXPECT_EQ(Stepwise(), kOk) << AllSeen();
+  EXPECT_TRUE(Saw("Step 0 of 0"));
+  EXPECT_TRUE(Saw(" < More Steps > "));
+  EXPECT_TRUE(Saw("Step 1 of 1"));
+  EXPECT_TRUE(Saw("*** Solution ***"));
+  EXPECT_TRUE(Saw(" CONFIGURATIONS "));
+  EXPECT_TRUE(Saw("Alt-A=Select ALL Primes    Alt-R=Select REMAINING Primes"));
+  EXPECT_TRUE(Saw("- Show Prior Step  + Show Next Step  F9 Finish  F10 Continue  Esc Cancel -->"));
+  // After "-" the chart shows step 0 again: no S marks yet; "+" comes back to step 1.
+  const int back = FirstSeen("Step 0 of 1");
+  ASSERT_GE(back, 0) << AllSeen();
+  EXPECT_EQ(seen[static_cast<std::size_t>(back)].find("-00S"), std::string::npos);
+  EXPECT_TRUE(Saw("-00S"));
+  EXPECT_TRUE(Saw("1-0X"));
+  EXPECT_EQ(Terms(), (std::vector<std::string>{"11-:0", "-00:0"}));
+}
+
+TEST_F(ChartWindowTest, EscCancelsAndF9RunsEveryPassWithoutDisplay) {
+  Function(3, {0, 1, 3, 7});
+  Keys({keys::kEsc});
+  EXPECT_EQ(Stepwise(), kCancelled);
+  seen.clear();
+  Function(3, {0, 1, 3, 7});
+  Keys({keys::kF9});
+  EXPECT_EQ(Stepwise(), kOk);
+  EXPECT_EQ(seen.size(), 1u) << "only step 0 was shown";
+}
+
+TEST_F(ChartWindowTest, ACyclicChartIsFinishedByHand) {
+  Function(3, {0, 1, 2, 5, 6, 7});
+  Keys({keys::kF10, keys::kF10});
+  ASSERT_EQ(Stepwise(), kChartStuck) << AllSeen();
+  EXPECT_TRUE(Saw("<Finish by Hand>"));
+  ASSERT_NE(stuck, nullptr);
+  // F10 before the cover is complete does nothing. Rows: -11, 1-1, 01-, 10-, 0-0, -00; the
+  // first, fourth and fifth cover every column.
+  seen.clear();
+  Keys({keys::kF10, keys::kSpace, keys::kDown, keys::kDown, keys::kDown, keys::kSpace, keys::kDown,
+        keys::kSpace, keys::kF10});
+  EXPECT_EQ(MinimizeByHand(console, stuck, Help()), kOk) << AllSeen();
+  EXPECT_EQ(stuck, nullptr);
+  EXPECT_TRUE(Saw("Complete Solution:   Space Bar Adds/Removes Prime   F10 Done   Esc Cancel"));
+  EXPECT_TRUE(Saw("Primes In: 0   Configs Out: 6"));
+  EXPECT_TRUE(Saw("Primes In: 1   Configs Out: 4"));
+  EXPECT_TRUE(Saw("Primes In: 3   Configs Out: 0")) << AllSeen();
+  EXPECT_TRUE(Saw("*** Solution ***"));
+  EXPECT_TRUE(Saw("\xFB"));
+  EXPECT_EQ(function.TermCount(), 3);
+}
+
+TEST_F(ChartWindowTest, ByHandAltRGroupsAndEscCancels) {
+  // 1 at 11, don't cares at 10 and 01: two equal primes.
+  Function(2, {3}, {1, 2});
+  Keys({keys::kF10, keys::kF10});
+  ASSERT_EQ(Stepwise(), kChartStuck);
+  Keys({keys::kAltR});
+  EXPECT_EQ(MinimizeByHand(console, stuck, Help()), kOk);
+  EXPECT_EQ(Terms(), (std::vector<std::string>{"-1:1", "1-:2"}));
+
+  Function(3, {0, 1, 2, 5, 6, 7});
+  Keys({keys::kF10, keys::kF10});
+  ASSERT_EQ(Stepwise(), kChartStuck);
+  Keys({keys::kSpace, keys::kEsc});
+  EXPECT_EQ(MinimizeByHand(console, stuck, Help()), kCancelled);
+  EXPECT_EQ(stuck, nullptr);
+}
+
+TEST_F(ChartWindowTest, AltAInTheStepDisplayTakesEveryPrime) {
+  Function(3, {0, 1, 2, 5, 6, 7});
+  Keys({keys::kAltA});
+  EXPECT_EQ(Stepwise(), kOk);
+  EXPECT_EQ(function.TermCount(), 6);
+}
+
+TEST_F(ChartWindowTest, HelpAndClicksOnTheKeyNames) {
+  Function(3, {0, 1, 3, 7});
+  // F1, then a click on "F10" of line 25 (it continues), then a click on "Esc".
+  const std::string hint =
+      "- Show Prior Step  + Show Next Step  F9 Finish  F10 Continue  Esc Cancel -->";
+  Keys({keys::kF1});
+  terminal.AddClick(3 + static_cast<int>(hint.find("F10")), 25);
+  terminal.AddClick(3 + static_cast<int>(hint.find("Esc")), 25);
+  EXPECT_EQ(Stepwise(), kCancelled) << AllSeen();
+  EXPECT_EQ(topics, std::vector<std::uint32_t>{kHelpStepwiseChart});
+  EXPECT_TRUE(Saw("Step 1 of 1"));
+}
+
+TEST_F(ChartWindowTest, TheListingReproducesTheChartPageByPage) {
+  Function(3, {0, 1, 2, 5, 6, 7});
+  auto chart = std::make_unique<ExactChart>(function);
+  ChartWindow window(console, *chart, ChartWindowMode::kStepwise, Help());
+  const std::filesystem::path file =
+      std::filesystem::path(ZEL_BINARY_DIR) / "test_scratch" / "chart_listing.out";
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::remove(file);
+  window.SetOutputName(file.string());
+  window.SetOutputMode(OutputMode::kReplace);
+  ASSERT_EQ(window.WriteAll(), kOk);
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string listing = text.str();
+  EXPECT_NE(listing.find("File : STRIKES.ZDM"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("Model: STRIKE = UNION + WAGES + INFL"), std::string::npos);
+  EXPECT_NE(listing.find("PRIME IMPLICANT CHART - ZEL MINIMIZATION"), std::string::npos);
+  EXPECT_NE(listing.find("Step 0 of 0  < More Steps >"), std::string::npos);
+  EXPECT_NE(listing.find("CONFIGURATIONS 1 to 6"), std::string::npos);
+  EXPECT_NE(listing.find("\n   U 0 1 0 1 0 1\n"), std::string::npos) << listing;
+}
+
+}  // namespace
+}  // namespace zel

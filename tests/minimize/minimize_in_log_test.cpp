@@ -1,0 +1,180 @@
+// Minimizing from the log as a user does it, on the example data files: open the file, build
+// the truth table, choose the configurations, watch the method, and find the result in the log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/log_window.h"
+#include "app/screen_command_runners.h"
+#include "app/startup_state.h"
+#include "data/data_set.h"
+#include "log/log.h"
+#include "minimize/minimization_screen.h"
+#include "platform/scripted_terminal.h"
+#include "support/scratch_dir.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's runners with the minimization screens in place of their stand-ins.
+class MinimizingRunners final : public ScreenCommandRunners {
+ public:
+  MinimizingRunners(Console& console, StartupState& state)
+      : ScreenCommandRunners(console, state),
+        screens_(console,
+                 {state.default_chart_reduction ? ReductionOrder::kRowsThenEssentials
+                                                : ReductionOrder::kEssentialsColumnsLiterals,
+                  {},
+                  ""}) {}
+  ResultCode ChooseConfigurations(FunctionRecord& record, DataSet&) override {
+    return screens_.ChooseConfigurations(record);
+  }
+  ResultCode PrimeImplicants(FunctionRecord& record) override {
+    return screens_.PrimeImplicants(record);
+  }
+  ResultCode ReduceChart(FunctionRecord& record) override { return screens_.ReduceChart(record); }
+  ResultCode MinimizeByHand(FunctionRecord& record) override {
+    return screens_.MinimizeByHand(record);
+  }
+  ResultCode MinimizeFast(FunctionRecord& record) override { return screens_.MinimizeFast(record); }
+
+ private:
+  MinimizationScreens screens_;
+};
+
+class MinimizeInLogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path examples = fs::path(ZEL_FIXTURES_DIR) / ".." / ".." / "examples";
+    for (const auto& entry : fs::directory_iterator(examples)) {
+      if (entry.path().extension() == ".ZVN" || entry.path().extension() == ".ZDM") {
+        fs::copy_file(entry.path(), fs::path(dir.Dir()) / entry.path().filename());
+      }
+    }
+    state.start_directory = dir.Dir();
+  }
+
+  // Select A File: the name typed into the name field.
+  void OpenFile(const std::string& name) {
+    terminal.AddKey(keys::CtrlKey('y'));
+    terminal.AddText(name);
+    terminal.AddKey(keys::kEnter);
+  }
+  // The build dialog's four fields, then Ok, then Minimize in the File Summary.
+  void Build(const std::string& dependent, const std::string& independent) {
+    for (const std::string& text : {dependent, independent, std::string(), std::string()}) {
+      terminal.AddText(text);
+      terminal.AddKey(keys::kEnter);
+    }
+    terminal.AddKeys({keys::kAltO, keys::kAltM});
+  }
+  // Runs the log window from Alt-O (open a data file) over the script, then leaves.
+  void RunSession() {
+    terminal.AddKeys({keys::kAltX, keys::kAltX});
+    MinimizingRunners runners(console, state);
+    LogWindow window(console, state, log, data, runners);
+    window.SetPendingKey(keys::kAltO);
+    PaintMainScreen(console.screen(), window.Colours());
+    window.Run();
+  }
+  std::vector<std::string> LogTexts() const {
+    std::vector<std::string> texts;
+    for (const DisplayLine& line : log.display.lines) texts.push_back(line.text);
+    return texts;
+  }
+  bool LogHas(const std::string& text) const {
+    for (const std::string& line : LogTexts()) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::string LogDump() const {
+    std::string all;
+    for (const std::string& line : LogTexts()) all += line + "\n";
+    return all + terminal.Dump();
+  }
+
+  testing_support::ScratchDir dir;
+  ScriptedTerminal terminal;
+  Console console{terminal};
+  StartupState state;
+  DataSet data;
+  Log log{&data};
+};
+
+TEST_F(MinimizeInLogTest, MinimalWithLogicalDontCaresSteppingThroughTheChart) {
+  OpenFile("DEMOCRAT.ZDM");
+  Build("SURVIVED", "DEVELOP URBAN LITERATE INDUSTRY STABLE");
+  // Outputs 1 to minimize, the logical configurations as don't cares.
+  terminal.AddKeys({'1', keys::kTab, 'L', keys::kAltO});
+  // The chart: the next step, back, forward, then finish.
+  terminal.AddKeys({keys::kF10, '-', '+', keys::kF9});
+  RunSession();
+  ASSERT_EQ(log.Count(), 1) << LogDump();
+  const FunctionRecord& record = log.Record(1);
+  EXPECT_EQ(record.kind, FunctionKind::kMinimized);
+  EXPECT_EQ(record.minimization_number, 1);
+  EXPECT_FALSE(record.terms.empty());
+  EXPECT_TRUE(LogHas("Minimized Truth Table #1")) << LogDump();
+  EXPECT_TRUE(LogHas("Outputs Minimized: 1  Using Don't Cares: L")) << LogDump();
+  EXPECT_TRUE(LogHas("Method: Quine-McCluskey (Minimal)")) << LogDump();
+  // Every configuration with output 1 is covered, none with output 0.
+  for (int c = 0; c < record.ConfigurationCount(); ++c) {
+    bool covered = false;
+    for (const Term& term : record.terms) {
+      covered = covered || ((term.ones_mask & c) == term.ones_mask &&
+                            (term.zeros_mask & ~c & record.configuration_mask) == term.zeros_mask);
+    }
+    const OutputCode code = record.output_codes[static_cast<std::size_t>(c)];
+    if (code == kOutputOne) {
+      EXPECT_TRUE(covered) << c;
+    } else if (code == kOutputZero) {
+      EXPECT_FALSE(covered) << c;
+    }
+  }
+  EXPECT_EQ(terminal.ReadsPastEnd(), 0) << LogDump();
+}
+
+TEST_F(MinimizeInLogTest, TenVariablesMinimizedFast) {
+  OpenFile("WELFARE.ZDM");
+  Build("REFORM", "AGING UNEMPL LEFTPTY UNIONS CORPOR FEDERAL EUMEMBER DEBT GROWTH CATHOLIC");
+  // Above 7 variables the algorithm is asked for: Fast.
+  terminal.AddKeys({'1', keys::kTab, 'L', keys::kAltO, keys::kAltF});
+  RunSession();
+  ASSERT_EQ(log.Count(), 1) << LogDump();
+  const FunctionRecord& record = log.Record(1);
+  EXPECT_EQ(record.n, 10);
+  EXPECT_EQ(record.algorithm, kAlgorithmAkers);
+  EXPECT_FALSE(record.terms.empty());
+  EXPECT_TRUE(LogHas("Minimized Truth Table #1")) << LogDump();
+  EXPECT_TRUE(LogHas("Method: Akers (Fast)")) << LogDump();
+  EXPECT_EQ(terminal.ReadsPastEnd(), 0) << LogDump();
+}
+
+TEST_F(MinimizeInLogTest, EscInTheProgressWindowDropsTheNewFunction) {
+  // A cancelled minimization drops the new function and gives its serial back (the truth
+  // table is kept only when the choice itself is cancelled).
+  OpenFile("WELFARE.ZDM");
+  Build("REFORM", "AGING UNEMPL LEFTPTY UNIONS CORPOR FEDERAL EUMEMBER DEBT GROWTH CATHOLIC");
+  terminal.AddKeys({'1', keys::kTab, 'L', keys::kAltO, keys::kAltF, keys::kEsc});
+  RunSession();
+  EXPECT_EQ(log.Count(), 0) << LogDump();
+  EXPECT_EQ(log.serial_counter, 0);
+}
+
+TEST_F(MinimizeInLogTest, ACancelledChoiceAfterOpenKeepsTheTruthTable) {
+  OpenFile("DEMOCRAT.ZDM");
+  Build("SURVIVED", "DEVELOP URBAN LITERATE INDUSTRY STABLE");
+  terminal.AddKeys({keys::kAltC});
+  RunSession();
+  ASSERT_EQ(log.Count(), 1) << LogDump();
+  EXPECT_EQ(log.Record(1).kind, FunctionKind::kTruthTable);
+  EXPECT_TRUE(LogHas("Truth Table")) << LogDump();
+}
+
+}  // namespace
+}  // namespace zel
