@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MarkCase{"IntersectionToggles", {'I', '-', 'i', '-', 'I', 'I'}, {0, 0, 6, 6}, 0},
         MarkCase{"NotOnATruthTable", {'-', '-', '-', 'I', 'X', 'Y'}, {0, 0, 0, 0}, 0},
-        // Up from function 2's first line is function 1's blank separator line.
-        MarkCase{"NotOnASeparator", {'-', '-', keys::kUp, 'I', 'X'}, {0, 0, 0, 0}, 0},
+        // Up from function 3's first line is minimized function 2's blank separator line.
+        MarkCase{"NotOnASeparator", {'-', keys::kUp, 'I', 'X', 'Y'}, {0, 0, 0, 0}, 0},
         MarkCase{"XMovesFromAToB", {'-', 'X', '-', 'x'}, {0, 8, 0, 0}, 2},
         MarkCase{"XOnBAgainClearsIt", {'-', 'X', '-', 'X', 'X'}, {0, 0, 0, 0}, 0},
         MarkCase{"IReplacesTheXMark", {'X', 'I'}, {0, 0, 0, 6}, 0},
