@@ -6,6 +6,7 @@
 #include "system/cp437.h"
 #include "ui/help_file.h"
 #include "ui/help_topics.h"
+#include "ui/saved_cursor_and_status.h"
 
 namespace zel {
 namespace {
@@ -68,12 +69,7 @@ void HelpWindow::Run() { view_.Run(console_); }
 
 void ShowHelp(Console& console, const std::string& help_file_path, std::uint32_t topic_offset) {
   Screen& screen = console.screen();
-  const int cursor_column = screen.CursorColumn();
-  const int cursor_row = screen.CursorRow();
-  const CursorShape cursor_shape = screen.GetCursorShape();
-  const SavedArea status = screen.Save(1, kScreenRows, kScreenColumns, kScreenRows);
-  screen.WritePlain(1, kScreenRows, std::string(kScreenColumns, ' '));
-
+  SavedCursorAndStatus saved(screen);
   std::vector<std::string> lines;
   if (!LoadHelpTopic(help_file_path, topic_offset, lines)) {
     ShowMissingHelpFile(console);
@@ -83,10 +79,7 @@ void ShowHelp(Console& console, const std::string& help_file_path, std::uint32_t
     HelpWindow window(console, std::move(lines), HelpColours(console.IsMonochrome(), reverse));
     window.Run();
   }
-
-  screen.Restore(status);
-  screen.SetCursor(cursor_column, cursor_row);
-  screen.SetCursorShape(cursor_shape);
+  saved.RestoreStatusLine();
 }
 
 }  // namespace zel
