@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "log/function_record.h"
 #include "minimize/chart_driver.h"
+#include "minimize/exact_minimization.h"
 #include "minimize/prime_implicants.h"
 #include "random_tables.h"
 
@@ -98,6 +100,34 @@ void ExactMethod(benchmark::State& state) {
   state.SetLabel(table.name + (result == zel::kOk ? " solved" : " stuck"));
 }
 
+// The same on a function record, as the log runs it: terms, the heap reserve check per term,
+// the solution back in the term list.
+void ExactMethodOnRecord(benchmark::State& state) {
+  const RandomTruthTable table =
+      TableFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  zel::FunctionRecord model;
+  model.n = static_cast<std::uint16_t>(table.variables);
+  model.configuration_mask = static_cast<zel::Mask>((1u << table.variables) - 1);
+  model.output_codes = table.outputs;
+  model.minimize_mask = table.minimize_mask;
+  model.dont_care_mask = table.dont_care_mask;
+  zel::PrimeImplicantProgress silent;
+  zel::ResultCode result = zel::kOk;
+  std::size_t terms = 0;
+  for (auto _ : state) {
+    zel::FunctionRecord function = model;
+    result = zel::PrimeImplicants(function, true, silent);
+    std::unique_ptr<zel::ExactChart> stuck;
+    if (result == zel::kOk) {
+      result = zel::MinimizeWithChart(function, nullptr, zel::ReductionOrder::kRowsThenEssentials,
+                                      stuck);
+    }
+    terms = function.terms.size();
+  }
+  state.SetLabel(table.name + (result == zel::kOk ? " solved" : " stuck"));
+  state.counters["terms"] = static_cast<double>(terms);
+}
+
 BENCHMARK(ChartBuild)
     ->ArgsProduct({{0, 1, 2}, {8, 10, 12}})
     ->ArgNames({"profile", "n"})
@@ -107,6 +137,10 @@ BENCHMARK(ChartReduce)
     ->ArgNames({"profile", "n", "order"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ExactMethod)
+    ->ArgsProduct({{0, 1, 2}, {8, 10, 12}})
+    ->ArgNames({"profile", "n"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ExactMethodOnRecord)
     ->ArgsProduct({{0, 1, 2}, {8, 10, 12}})
     ->ArgNames({"profile", "n"})
     ->Unit(benchmark::kMillisecond);

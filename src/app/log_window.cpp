@@ -1,9 +1,9 @@
 // The log window: drawing, the menus, mouse rules and the listing of the log.
 #include "app/log_window.h"
 
-#include <algorithm>
 #include <iterator>
 
+#include "app/lock_indicator.h"
 #include "app/log_menus.h"
 #include "log/render_function.h"
 #include "ui/text_browser.h"
@@ -44,12 +44,6 @@ ListGeometry LogGeometry() {
   return g;
 }
 
-int VisibleLength(std::string_view text) {
-  int length = 0;
-  for (char c : text) length += c != '~' ? 1 : 0;
-  return length;
-}
-
 }  // namespace
 
 ResultCode WriteLogListing(const DisplayLines& lines, OutputDestination& out) {
@@ -65,13 +59,18 @@ ResultCode WriteLogListing(const DisplayLines& lines, OutputDestination& out) {
   return result;
 }
 
-void PaintMainScreen(Screen& screen, const LogColours& colours) {
+void PaintMenuBarRow(Screen& screen, const LogColours& colours) {
   screen.Fill(1, 1, kScreenColumns, 1, colours.bar);
   screen.Write(2, 1, colours.bar, "ZEL");
   screen.WriteChar(5, 1, colours.bar, kVerticalBar);
   screen.WriteHighlighted(7, 1, colours.bar, colours.bar_hot, colours.bar_text);
   screen.WriteChar(76, 1, colours.bar, kVerticalBar);
   screen.WriteHighlighted(kStatusColumn, 1, colours.bar, colours.bar_hot, kLogStatusText);
+}
+
+void PaintMainScreen(Screen& screen, const LogColours& colours) {
+  screen.Fill(1, 1, kScreenColumns, 1, colours.bar);
+  PaintMenuBarRow(screen, colours);
   screen.Fill(1, kFrameTop, kScreenColumns, kFrameBottom, colours.desktop,
               colours.desktop_character);
   screen.Fill(1, kScreenRows, kScreenColumns, kScreenRows, colours.bar);
@@ -80,6 +79,7 @@ void PaintMainScreen(Screen& screen, const LogColours& colours) {
 LogWindow::LogWindow(Console& console, StartupState& state, Log& log, DataSet& data,
                      CommandRunners& runners)
     : ListWindow(console),
+      state_(state),
       log_(log),
       colours_(LogColoursFor(console.IsMonochrome())),
       menus_(MakeLogMenuBar(colours_)),
@@ -152,6 +152,15 @@ void LogWindow::ShowMarker() {
 }
 
 void LogWindow::Redraw() {
+  // A command's windows may have drawn anywhere: the whole main screen is drawn again, and
+  // row 25 is cleared between commands.
+  Screen& screen = GetScreen();
+  PaintMenuBarRow(screen, colours_);
+  // The idle procedure draws the lock indicators only when the shift state changes.
+  state_.last_shift_state = static_cast<std::uint8_t>(~GetConsole().keyboard().ShiftState());
+  LockIndicatorHook(GetConsole(), state_);
+  screen.Fill(1, kScreenRows, kScreenColumns, kScreenRows, colours_.bar);
+  DrawFrame();
   PlaceCursorRow();
   DrawPage(TopLine());
   ShowMarker();
@@ -160,16 +169,12 @@ void LogWindow::Redraw() {
 void LogWindow::ShowStatus(std::string_view text) {
   Screen& screen = GetScreen();
   if (text == kLogStatusText) {
-    // Back to the bar as it stands at the start.
-    screen.Fill(7, 1, kStatusEnd, 1, colours_.bar);
-    screen.WriteHighlighted(7, 1, colours_.bar, colours_.bar_hot, colours_.bar_text);
-    screen.WriteHighlighted(kStatusColumn, 1, colours_.bar, colours_.bar_hot, text);
+    PaintMenuBarRow(screen, colours_);  // back to the bar as it stands at the start
     return;
   }
-  // A longer status text ends where the short one ends; the menus are closed meanwhile.
-  const int start = std::max(7, kStatusEnd + 1 - VisibleLength(text));
+  // A field dialog's keys stand where the menu titles stood; the menus are closed meanwhile.
   screen.Fill(7, 1, kStatusEnd, 1, colours_.bar);
-  screen.WriteHighlighted(start, 1, colours_.bar, colours_.bar_hot, text);
+  screen.WriteHighlighted(7, 1, colours_.bar, colours_.bar_hot, text);
 }
 
 void LogWindow::SaveOutput(std::string& file_name) {

@@ -21,6 +21,9 @@ namespace zel {
 // characters 2 to 71), each with its line end. The first error stops it.
 ResultCode WriteLogListing(const DisplayLines& lines, OutputDestination& out);
 
+// Row 1: "ZEL", the menu titles and the status text.
+void PaintMenuBarRow(Screen& screen, const LogColours& colours);
+
 // Row 1 (bar, titles, status text, the lock indicators' place), the desktop and row 25.
 void PaintMainScreen(Screen& screen, const LogColours& colours);
 
@@ -62,6 +65,7 @@ class LogWindow final : public ListWindow<LineIterator>, public LogView {
   // The command key of a click on row 1 or a right click on the scroll arrows (kNone: none).
   KeyCode TranslateClick(KeyCode key);
 
+  StartupState& state_;
   Log& log_;
   LogColours colours_;
   MenuBar menus_;

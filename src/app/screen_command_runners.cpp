@@ -3,9 +3,6 @@
 
 #include "app/file_types_dialog.h"
 #include "log/data_file_window.h"
-#include "minimize/akers_function.h"
-#include "minimize/choose_configurations_dialog.h"
-#include "minimize/prime_implicant_progress_window.h"
 #include "truthtable/build_dialog.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/case_reading_window.h"
@@ -59,7 +56,13 @@ ScreenCommandRunners::ScreenCommandRunners(Console& console, StartupState& state
       which_file_ui_(std::make_unique<WhichFileReadingUi>(console)),
       loader_(std::make_unique<ReadingLoader>(*reading_ui_)),
       which_file_loader_(std::make_unique<ReadingLoader>(*which_file_ui_)),
-      directory_(state.start_directory) {}
+      directory_(state.start_directory) {
+  MinimizationSettings settings;
+  settings.order = state.default_chart_reduction ? ReductionOrder::kRowsThenEssentials
+                                                 : ReductionOrder::kEssentialsColumnsLiterals;
+  settings.help = [this](std::uint32_t topic) { ShowHelp(topic); };
+  minimization_ = std::make_unique<MinimizationScreens>(console, std::move(settings));
+}
 
 ScreenCommandRunners::~ScreenCommandRunners() = default;
 
@@ -74,33 +77,25 @@ ResultCode ScreenCommandRunners::BuildTruthTable(DataSet& data) {
 
 void ScreenCommandRunners::BuildOutputArray(DataSet& data) { zel::BuildOutputArray(data); }
 
-// The record holds the truth table itself (a copy of it after Minimize).
+// The record holds the truth table itself (a full copy of it after Minimize).
 ResultCode ScreenCommandRunners::ChooseConfigurations(FunctionRecord& record, DataSet&) {
-  return zel::ChooseConfigurations(console_, record, record,
-                                   [this](std::uint32_t topic) { ShowHelp(topic); });
+  return minimization_->ChooseConfigurations(record);
 }
 
 ResultCode ScreenCommandRunners::PrimeImplicants(FunctionRecord& record) {
-  PrimeImplicantProgressWindow progress(console_);
-  return zel::PrimeImplicants(record, true, progress);
+  return minimization_->PrimeImplicants(record);
 }
 
 ResultCode ScreenCommandRunners::ReduceChart(FunctionRecord& record) {
-  stuck_chart_.reset();
-  const ReductionOrder order = state_.default_chart_reduction
-                                   ? ReductionOrder::kRowsThenEssentials
-                                   : ReductionOrder::kEssentialsColumnsLiterals;
-  return MinimizeWithChart(record, nullptr, order, stuck_chart_);
+  return minimization_->ReduceChart(record);
 }
 
-// Not built yet: minimization by hand.
-ResultCode ScreenCommandRunners::MinimizeByHand(FunctionRecord&) {
-  stuck_chart_.reset();
-  return kCancelled;
+ResultCode ScreenCommandRunners::MinimizeByHand(FunctionRecord& record) {
+  return minimization_->MinimizeByHand(record);
 }
 
 ResultCode ScreenCommandRunners::MinimizeFast(FunctionRecord& record) {
-  return zel::MinimizeFast(record);
+  return minimization_->MinimizeFast(record);
 }
 
 // Not built yet: the function algebra, notes, viewers and editors.

@@ -8,7 +8,7 @@
 
 #include "app/command_runners.h"
 #include "app/startup_state.h"
-#include "minimize/exact_minimization.h"
+#include "minimize/minimization_screen.h"
 #include "platform/console.h"
 #include "truthtable/case_reading_ui.h"
 
@@ -53,8 +53,8 @@ class ScreenCommandRunners : public CommandRunners {
   std::unique_ptr<DataSetLoader> loader_;
   std::unique_ptr<DataSetLoader> which_file_loader_;
   std::string directory_;  // where Select A File starts
-  // The chart of a minimization that got stuck, for minimization by hand.
-  std::unique_ptr<ExactChart> stuck_chart_;
+  // Minimization with its windows; it keeps a stuck chart for minimization by hand.
+  std::unique_ptr<MinimizationScreens> minimization_;
 };
 
 }  // namespace zel

@@ -24,6 +24,8 @@ class AkersProgressWindow : public AkersProgress {
   void ShowRow(int row) override;
   void ShowColumn(int variable) override;
   bool CancelRequested() override;
+  // The run failed: keys typed ahead are dropped instead of given back.
+  void ForgetTypedKeys() { escape_.ForgetKeptKeys(); }
 
  private:
   void Open();

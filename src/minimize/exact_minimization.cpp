@@ -22,10 +22,18 @@ class ReserveCheck : public PrimeImplicantProgress {
   void ShowCompared(std::uint32_t compared) override { inner_.ShowCompared(compared); }
   void ShowActivity(PrimeImplicantActivity activity) override { inner_.ShowActivity(activity); }
   bool CancelRequested() override { return inner_.CancelRequested(); }
-  bool MemoryLow() override { return inner_.MemoryLow() || !HasMemoryFor(sizeof(Term)); }
+  // Asked before every new term: the reserve is checked for the next 32 terms at once, which
+  // keeps it as safe and takes the query out of the inner loop.
+  bool MemoryLow() override {
+    if (calls_++ % kBatch == 0) low_ = !HasMemoryFor(kBatch * sizeof(Term));
+    return low_ || inner_.MemoryLow();
+  }
 
  private:
+  static constexpr std::size_t kBatch = 32;
   PrimeImplicantProgress& inner_;
+  std::size_t calls_ = 0;
+  bool low_ = false;
 };
 
 std::string LettersOf(const FunctionRecord& function) {

@@ -6,6 +6,7 @@
 #include "minimize/akers_progress_window.h"
 #include "minimize/chart_window.h"
 #include "minimize/choose_configurations_dialog.h"
+#include "minimize/minimization_error_window.h"
 #include "minimize/prime_implicant_progress_window.h"
 #include "minimize/progress_escape_window.h"
 
@@ -29,6 +30,7 @@ class PrimeImplicantProgressScreen final : public PrimeImplicantProgress {
     console_.RefreshThrottled();
     return escape_.CancelRequested();
   }
+  void ForgetTypedKeys() { escape_.ForgetKeptKeys(); }
 
  private:
   Console& console_;
@@ -48,8 +50,14 @@ ResultCode MinimizationScreens::ChooseConfigurations(FunctionRecord& record) {
 }
 
 ResultCode MinimizationScreens::PrimeImplicants(FunctionRecord& record) {
-  PrimeImplicantProgressScreen progress(console_);
-  return zel::PrimeImplicants(record, true, progress, settings_.scratch_parent);
+  ResultCode result = kOk;
+  {
+    PrimeImplicantProgressScreen progress(console_);
+    result = zel::PrimeImplicants(record, true, progress, settings_.scratch_parent);
+    if (result != kOk) progress.ForgetTypedKeys();
+  }
+  ReportStop(result);
+  return result;
 }
 
 ResultCode MinimizationScreens::ReduceChart(FunctionRecord& record) {
@@ -67,10 +75,20 @@ ResultCode MinimizationScreens::MinimizeByHand(FunctionRecord& record) {
 }
 
 ResultCode MinimizationScreens::MinimizeFast(FunctionRecord& record) {
-  AkersProgressWindow window(console_);
-  AkersOptions options;
-  options.progress = &window;
-  return zel::MinimizeFast(record, options);
+  ResultCode result = kOk;
+  {
+    AkersProgressWindow window(console_);
+    AkersOptions options;
+    options.progress = &window;
+    result = zel::MinimizeFast(record, options);
+    if (result != kOk) window.ForgetTypedKeys();
+  }
+  ReportStop(result);
+  return result;
+}
+
+void MinimizationScreens::ReportStop(ResultCode result) {
+  if (result != kOk && result != kCancelled) ShowMinimizationError(console_, result);
 }
 
 ResultCode MinimizationScreens::RunMethod(FunctionRecord& record) {

@@ -36,14 +36,14 @@ class MinimizationScreens {
   // codes. 0: go on with the chosen method; 303: cancelled.
   ResultCode ChooseConfigurations(FunctionRecord& record);
   // Every prime implicant into the term list, with the progress window: 0, 303, 301 or the
-  // DOS error of a spill file.
+  // DOS error of a spill file (the last two shown in an error box first).
   ResultCode PrimeImplicants(FunctionRecord& record);
   // The chart over the primes: 0 solved (the solution is in the term list), 2 stuck (go on by
   // hand), 303 cancelled.
   ResultCode ReduceChart(FunctionRecord& record);
   // Completes the cover of the chart that got stuck: 0 or 303.
   ResultCode MinimizeByHand(FunctionRecord& record);
-  // Akers' method with its progress window: 0, 301 or 303.
+  // Akers' method with its progress window: 0, 301 (shown in an error box first) or 303.
   ResultCode MinimizeFast(FunctionRecord& record);
 
   // The method the record was given: Quine-McCluskey, the chart, by hand when stuck; or Akers.
@@ -52,6 +52,9 @@ class MinimizationScreens {
   ResultCode Run(FunctionRecord& record);
 
  private:
+  // A method that stopped on its own says why before the log drops the function.
+  void ReportStop(ResultCode result);
+
   Console& console_;
   MinimizationSettings settings_;
   std::unique_ptr<ExactChart> stuck_;

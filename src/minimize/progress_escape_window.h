@@ -23,6 +23,9 @@ class ProgressEscapePoll {
 
   // Reads every waiting key; true on Esc or a click on the hint's "Esc".
   bool CancelRequested();
+  // The work failed: the keys typed for what would have followed are not given back (an error
+  // box comes instead and must not be closed by them).
+  void ForgetKeptKeys() { kept_.clear(); }
 
  private:
   Console& console_;

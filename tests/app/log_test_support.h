@@ -24,17 +24,39 @@ namespace zel::testing_support {
 
 // Keeps the screen as shown when each scripted key was read: Before(k) is what the user saw
 // when pressing key k (0-based) of the script.
+//
+// Keys given with AddKeysOnceShown are held back until the script before them is used up and
+// the screen shows the text, so that a progress window polling for Esc cannot take them.
 class SnapshotTerminal : public ScriptedTerminal {
  public:
   bool Poll(InputEvent& event, int timeout_ms) override {
+    if (RemainingEvents() == 0 && !gated_.empty()) {
+      const bool shown = Dump().find(gated_.front().text) != std::string::npos;
+      if (!shown && ++held_polls_ < kMaxHeldPolls) return false;
+      held_polls_ = 0;
+      AddKeys(gated_.front().keys);
+      gated_.erase(gated_.begin());
+    }
     const bool got = ScriptedTerminal::Poll(event, timeout_ms);
     if (got) shots_.push_back(Shown());
     return got;
   }
+  void AddKeysOnceShown(std::string text, std::vector<KeyCode> keys) {
+    gated_.push_back({std::move(text), std::move(keys)});
+  }
+  // Groups of keys still held back.
+  std::size_t HeldGroups() const { return gated_.size(); }
   const Screen& Before(std::size_t k) const { return shots_.at(k); }
   std::size_t Shots() const { return shots_.size(); }
 
  private:
+  static constexpr int kMaxHeldPolls = 100000;  // a text that never comes must not hang
+  struct Gate {
+    std::string text;
+    std::vector<KeyCode> keys;
+  };
+  std::vector<Gate> gated_;
+  int held_polls_ = 0;
   std::vector<Screen> shots_;
 };
 
@@ -246,7 +268,7 @@ class LogScreenTest : public ::testing::Test {
   // Runs the window over the script given so far (the test adds the keys); returns the
   // key that ended it. A script that runs out ends with Alt-X (confirmed when asked).
   KeyCode RunWindow(KeyCode pending = keys::kNone) {
-    terminal.AddKeys({keys::kAltX, keys::kAltX});
+    terminal.AddKeysOnceShown("", {keys::kAltX, keys::kAltX});
     LogWindow window(console, state, log, data, runners);
     if (pending != keys::kNone) window.SetPendingKey(pending);
     if (configure) configure(window);

@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MarkCase{"IntersectionToggles", {'I', '-', 'i', '-', 'I', 'I'}, {0, 0, 6, 6}, 0},
         MarkCase{"NotOnATruthTable", {'-', '-', '-', 'I', 'X', 'Y'}, {0, 0, 0, 0}, 0},
-        // Up from function 2's first line is function 1's blank separator line.
-        MarkCase{"NotOnASeparator", {'-', '-', keys::kUp, 'I', 'X'}, {0, 0, 0, 0}, 0},
+        // Up from function 3's first line is minimized function 2's blank separator line.
+        MarkCase{"NotOnASeparator", {'-', keys::kUp, 'I', 'X', 'Y'}, {0, 0, 0, 0}, 0},
         MarkCase{"XMovesFromAToB", {'-', 'X', '-', 'x'}, {0, 8, 0, 0}, 2},
         MarkCase{"XOnBAgainClearsIt", {'-', 'X', '-', 'X', 'X'}, {0, 0, 0, 0}, 0},
         MarkCase{"IReplacesTheXMark", {'X', 'I'}, {0, 0, 0, 6}, 0},
@@ -276,8 +276,9 @@ TEST_F(LogScreenTest, DeletingTheOnlyFunctionEndsTheLogWithoutASecondQuestion) {
   AddMinimized(log);
   terminal.AddKeys({keys::kAltD, keys::kAltD});
   EXPECT_EQ(RunWindow(), keys::kAltD);
-  // The two closing Alt-X keys are still there: nothing asked again.
-  EXPECT_EQ(terminal.RemainingEvents(), 2u);
+  // The two closing Alt-X keys are still held back: nothing asked again.
+  EXPECT_EQ(terminal.RemainingEvents(), 0u);
+  EXPECT_EQ(terminal.HeldGroups(), 1u);
 }
 
 TEST_F(LogScreenTest, RestartAsksFirst) {
@@ -288,7 +289,7 @@ TEST_F(LogScreenTest, RestartAsksFirst) {
   EXPECT_TRUE(Contains(question, " Are you sure that you want to Restart ZEL? "));
   EXPECT_TRUE(Contains(question, " (All of your Results will be DELETED!) "));
   EXPECT_TRUE(Contains(question, "Restart"));
-  EXPECT_EQ(terminal.RemainingEvents(), 2u);
+  EXPECT_EQ(terminal.HeldGroups(), 1u);
 }
 
 TEST_F(LogScreenTest, RestartAndDeleteDoNothingOnTheEmptyLog) {
@@ -304,7 +305,8 @@ TEST_F(LogScreenTest, ExitAsksWhenTheLogHoldsFunctions) {
   EXPECT_TRUE(Contains(terminal.Before(1), " Are you sure that you want to Exit ZEL? "));
   EXPECT_TRUE(Contains(terminal.Before(1), "eXit"));
   EXPECT_FALSE(Contains(terminal.Before(3), "Warning"));
-  EXPECT_EQ(terminal.RemainingEvents(), 0u);  // the closing Alt-X was asked and confirmed
+  EXPECT_EQ(terminal.HeldGroups(), 0u);  // the closing Alt-X was asked and confirmed
+  EXPECT_EQ(terminal.RemainingEvents(), 0u);
 }
 
 // ---- Error boxes.
@@ -428,8 +430,8 @@ TEST_F(LogScreenTest, AChosenItemBecomesItsCommandKey) {
   RunWindow(keys::kAltF);
   EXPECT_EQ(runners.Calls("EditFileTypes"), 1);
   // Row 1 shows the field keys while the dialog runs, then its own text again.
-  EXPECT_NE(runners.file_types_row1.find("Tab=Next Field   Shift-Tab=Prior Field"),
-            std::string::npos);
+  EXPECT_EQ(runners.file_types_row1.substr(6, 38), "Tab=Next Field   Shift-Tab=Prior Field");
+  EXPECT_EQ(runners.file_types_row1.substr(1, 3), "ZEL");
   EXPECT_EQ(terminal.Before(1).ReadText(56, 1, 19), "F1=Help  Alt-X=Quit");
   EXPECT_EQ(terminal.Before(1).ReadText(8, 1, 4), "File");
 }
@@ -457,13 +459,34 @@ TEST_F(LogScreenTest, ClicksOnRowOneOpenMenusHelpAndExit) {
   EXPECT_EQ(terminal.Before(5).ReadText(3, 25, 20), "Minimize Don't Cares");
   EXPECT_EQ(terminal.Before(7).ReadRow(25), std::string(80, ' '));
   EXPECT_EQ(runners.help_topics, std::vector<std::uint32_t>{kHelpLog});
-  EXPECT_EQ(terminal.RemainingEvents(), 2u);
+  EXPECT_EQ(terminal.HeldGroups(), 1u);
 }
 
 TEST_F(LogScreenTest, F1ShowsTheFirstHelpTopic) {
   terminal.AddKey(keys::kF1);
   RunWindow();
   EXPECT_EQ(runners.help_topics, std::vector<std::uint32_t>{kHelpLog});
+}
+
+TEST_F(LogScreenTest, TheMainScreenIsWholeAgainAfterACommandsWindows) {
+  AddMinimized(log);
+  // A working screen that draws over everything and leaves it so.
+  runners.fill["EditNote"] = [&](FunctionRecord&) {
+    console.screen().Fill(1, 1, kScreenColumns, kScreenRows, 0x4E, 'Z');
+  };
+  terminal.AddKeys({keys::kF2, keys::kAltL, keys::kF2});
+  terminal.SetShiftState(kShiftStateCapsLock);
+  RunWindow();
+  const Screen& before = terminal.Before(0);
+  const Screen& after = terminal.Before(2);
+  EXPECT_EQ(after.CharAt(78, 1), 'C');  // the lock indicators are drawn again
+  EXPECT_EQ(after.CharAt(79, 1), ' ');
+  EXPECT_EQ(after.AttributeAt(78, 1), 0x71);
+  EXPECT_EQ(after.ReadText(1, 1, 77), before.ReadText(1, 1, 77));
+  for (int row = 2; row <= kScreenRows; ++row) {
+    EXPECT_EQ(after.ReadRow(row), before.ReadRow(row)) << "row " << row;
+    EXPECT_EQ(after.AttributeAt(1, row), before.AttributeAt(1, row)) << "row " << row;
+  }
 }
 
 // ---- Label.

@@ -98,7 +98,7 @@ class RealScreens : public LogScreenTest {
     state.help_file_path = std::string(ZEL_BINARY_DIR) + "/ZEL.HLP";
   }
   KeyCode RunReal() {
-    terminal.AddKeys({keys::kAltX, keys::kAltX});
+    terminal.AddKeysOnceShown("", {keys::kAltX, keys::kAltX});
     LogWindow window(console, state, log, data, real);
     PaintMainScreen(console.screen(), window.Colours());
     window.Run();
@@ -161,6 +161,37 @@ TEST_F(RealScreens, WhichFileDescribesTheFunctionsDataFile) {
   EXPECT_TRUE(Contains(box, " Cases:     18 "));
   EXPECT_TRUE(Contains(box, " CaseIds:   Yes "));
   EXPECT_FALSE(Contains(terminal.Before(3), "Current Data File"));
+}
+
+// A truth table of the log minimized through the real screens: its data read again, the
+// configurations chosen, the chart finished at once.
+TEST_F(RealScreens, MinimizeATruthTableOfTheLog) {
+  const int i = log.AddFunction();
+  FunctionRecord& record = log.Record(i);
+  record.file_name = "DEMOCRAT.ZDM";
+  record.directory = std::string(ZEL_FIXTURES_DIR) + "/truthtable/";
+  record.file_type = kFileNative;
+  record.case_ids = 1;
+  record.n = 5;
+  record.variable_names = {"DEVELOP", "URBAN", "LITERATE", "INDUSTRY", "STABLE", "SURVIVED"};
+  for (int k = 0; k < 6; ++k)
+    record.columns[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(k + 1);
+  record.configuration_mask = 31;
+  record.data_set_serial = log.TakeSerial();
+  RenderFunction(log, std::nullopt, i);
+  terminal.AddKeys({keys::kAltZ, '1', keys::kAltO});
+  terminal.AddKeysOnceShown("Step 0 of", {keys::kF9, keys::kF2});
+  RunReal();
+  ASSERT_EQ(log.Count(), 2);
+  EXPECT_EQ(log.Record(2).kind, FunctionKind::kMinimized);
+  EXPECT_EQ(log.Record(2).minimization_number, 1);
+  // The two primes that cover the configurations with output 1.
+  std::vector<std::string> terms;
+  for (const Term& term : log.Record(2).terms) terms.push_back(term.text);
+  EXPECT_EQ(terms, (std::vector<std::string>{"1-111", "101-1"}));
+  EXPECT_TRUE(Contains(terminal.Before(4), "Minimized Truth Table #1"));
+  EXPECT_EQ(terminal.Before(4).ReadText(2, 1, 3), "ZEL");
+  EXPECT_EQ(data.truth_table, nullptr);
 }
 
 // A missing file in the output error box, a missing directory in the read error window.

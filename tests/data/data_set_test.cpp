@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "data/data_file_reader.h"
 #include "log/function_record.h"
+#include "support/scratch_dir.h"
 
 namespace zel {
 namespace {
@@ -113,12 +113,10 @@ class ListingSink : public CaseSink {
 };
 
 TEST(ReaderDispatch, ReadingForATruthTableFinishesTheConfigurationList) {
-  const auto dir = std::filesystem::path(ZEL_BINARY_DIR) / "test_files" / "dispatch";
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "T.ZDM", std::ios::binary) << "10\r\n01\r\n";
-  std::filesystem::remove(dir / "T.ZVN");
+  const testing_support::ScratchDir dir;
+  std::ofstream(dir.File("T.ZDM"), std::ios::binary) << "10\r\n01\r\n";
   FunctionRecord record;
-  record.directory = dir.string() + "/";
+  record.directory = dir.Dir();
   record.file_name = "T.ZDM";
   record.file_type = kFileNative;
   DataSet data;

@@ -132,7 +132,7 @@ TEST(AkersProgressWindow, EscAndAClickOnEscCancel) {
   }
 }
 
-TEST(AkersProgressWindow, KeysTypedAheadAreKeptUnlessTheRunIsCancelled) {
+TEST(AkersProgressWindow, KeysTypedAheadAreKeptUnlessTheRunIsCancelledOrFails) {
   for (const bool cancel : {false, true}) {
     ScriptedTerminal terminal;
     Console console(terminal);
@@ -151,6 +151,16 @@ TEST(AkersProgressWindow, KeysTypedAheadAreKeptUnlessTheRunIsCancelled) {
       EXPECT_EQ(console.keyboard().PollKey(), keys::kNone);
     }
   }
+  // A run that failed (the caller then shows why) forgets them too.
+  ScriptedTerminal terminal;
+  Console console(terminal);
+  terminal.AddKeys({'a', keys::kF10});
+  {
+    AkersProgressWindow window(console);
+    EXPECT_FALSE(window.CancelRequested());
+    window.ForgetTypedKeys();
+  }
+  EXPECT_EQ(console.keyboard().PollKey(), keys::kNone);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class ChartWindowTest : public ScreenTest {
     function.file_name = "STRIKES.ZDM";
     function.n = static_cast<std::uint16_t>(n);
     function.configuration_mask = FullMask(n);
-    const char* names[] = {"UNION", "WAGES", "INFL", "LEFT"};
+    const char* names[] = {"UNION", "WAGES", "INFL", "LEFT", "EXPORT", "URBAN"};
     for (int i = 0; i < n; ++i) function.variable_names[static_cast<std::size_t>(i)] = names[i];
     function.variable_names[static_cast<std::size_t>(n)] = "STRIKE";
     function.output_codes.assign(std::size_t{1} << n, kOutputZero);
@@ -164,6 +164,35 @@ TEST_F(ChartWindowTest, TheListingReproducesTheChartPageByPage) {
   EXPECT_NE(listing.find("Step 0 of 0  < More Steps >"), std::string::npos);
   EXPECT_NE(listing.find("CONFIGURATIONS 1 to 6"), std::string::npos);
   EXPECT_NE(listing.find("\n   U 0 1 0 1 0 1\n"), std::string::npos) << listing;
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST_F(ChartWindowTest, ColumnsScrollByOneAndByAWindowWidth) {
+  // Six variables, 1 at all but four configurations: 60 columns, 34 to a window.
+  std::vector<int> ones;
+  for (int c = 0; c < 64; ++c) {
+    if (c != 5 && c != 26 && c != 40 && c != 63) ones.push_back(c);
+  }
+  Function(6, ones);
+  auto chart = std::make_unique<ExactChart>(function);
+  ChartWindow window(console, *chart, ChartWindowMode::kStepwise, Help());
+  ASSERT_EQ(window.VisibleChartColumns(), 34);
+  std::vector<std::size_t> firsts;  // the first visible column when each key is read
+  console.keyboard().AddKeyHook([&](KeyCode&) {
+    firsts.push_back(window.FirstColumn());
+    return false;
+  });
+  // Left at the start does nothing; Right moves by one; Ctrl-Right by a window, never past the
+  // last window; Ctrl-Left back.
+  Keys(
+      {keys::kLeft, keys::kRight, keys::kCtrlRight, keys::kCtrlRight, keys::kCtrlLeft, keys::kF10});
+  EXPECT_EQ(window.ShowStep(chart->Chart()), ChartKey::kContinue);
+  EXPECT_EQ(firsts, (std::vector<std::size_t>{0, 0, 1, 26, 26, 0}));
 }
 
 }  // namespace

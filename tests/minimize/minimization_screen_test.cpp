@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "log/function_record.h"
 #include "minimize_screen_fixture.h"
 #include "support/random_truth_tables.h"
+#include "support/scratch_dir.h"
+#include "system/memory.h"
 #include "truthtable/screen_test_fixture.h"
 
 namespace zel {
@@ -193,6 +196,57 @@ TEST_F(MinimizationScreenTest, EscOrAClickOnEscInAProgressWindowCancels) {
     // The window is gone.
     EXPECT_EQ(script.Shown().ReadText(1, 12, 7), "THE LOG") << c.what;
     EXPECT_EQ(script.Dump().find("Minimization Algorithm"), std::string::npos) << c.what;
+  }
+}
+
+TEST_F(MinimizationScreenTest, EscDuringALargeSearchLeavesNothingOnDisk) {
+  // More than 256 starting terms: the groups go to spill files in a scratch directory, which
+  // Esc in the first iteration removes with everything in it.
+  testing_support::ScratchDir dir;
+  std::vector<OutputCode> codes(512, kOutputOne);
+  for (int c = 0; c < 512; c += 7) codes[static_cast<std::size_t>(c)] = kOutputZero;
+  FunctionRecord record = TruthTableRecord(9, codes);
+  MinimizationSettings settings;
+  settings.scratch_parent = dir.Dir();
+  Keys({'1', keys::kAltO, keys::kAltM, keys::kEsc});
+  EXPECT_EQ(RunMinimization(console, record, settings), kCancelled);
+  EXPECT_TRUE(Saw("Quine-McCluskey Minimization Algorithm"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Dir()));
+  EXPECT_FALSE(terminal.Exhausted());
+
+  // The search did go to disk there: where no directory can be made it stops with the error.
+  FunctionRecord again = TruthTableRecord(9, codes);
+  settings.scratch_parent = dir.File("missing/deeper/");
+  Keys({'1', keys::kAltO, keys::kAltM, keys::kF10});
+  EXPECT_EQ(RunMinimization(console, again, settings), kFileNotFound);
+  // Said in a box before the function goes.
+  EXPECT_TRUE(Saw(" The Minimization was Stopped: ZEL could ")) << AllSeen();
+  EXPECT_TRUE(Saw(" (File Error 2). "));
+  EXPECT_FALSE(terminal.Exhausted());
+}
+
+TEST_F(MinimizationScreenTest, TooLittleMemoryStopsWithABox) {
+  for (const KeyCode method : {keys::kAltM, keys::kAltF}) {
+    ScriptedTerminal script;
+    Console con(script);
+    std::vector<std::string> shown;
+    con.keyboard().AddKeyHook([&](KeyCode&) {
+      shown.push_back(script.Dump());
+      return false;
+    });
+    script.AddKeys({'1', keys::kAltO, method, keys::kEnter});
+    FunctionRecord record = TenVariables();
+    ResultCode result = kOk;
+    {
+      // Enough for the window, not for the terms.
+      ScopedMemoryBudget budget(kMemoryReserve + 64);
+      result = RunMinimization(con, record, {});
+    }
+    EXPECT_EQ(result, kOutOfMemory);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.back().find(" Not Enough Memory for this Truth Table. "), std::string::npos)
+        << shown.back();
+    EXPECT_FALSE(script.Exhausted());
   }
 }
 

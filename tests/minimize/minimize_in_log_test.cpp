@@ -1,5 +1,6 @@
-// Minimizing from the log as a user does it, on the example data files: open the file, build
-// the truth table, choose the configurations, watch the method, and find the result in the log.
+// Minimizing from the log as a user does it, on the example data files and the program's own
+// runners: open the file, build the truth table, choose the configurations, watch the method,
+// and find the result in the log.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include "app/startup_state.h"
 #include "data/data_set.h"
 #include "log/log.h"
-#include "minimize/minimization_screen.h"
 #include "platform/scripted_terminal.h"
 #include "support/scratch_dir.h"
 
@@ -19,32 +19,6 @@ namespace zel {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The program's runners with the minimization screens in place of their stand-ins.
-class MinimizingRunners final : public ScreenCommandRunners {
- public:
-  MinimizingRunners(Console& console, StartupState& state)
-      : ScreenCommandRunners(console, state),
-        screens_(console,
-                 {state.default_chart_reduction ? ReductionOrder::kRowsThenEssentials
-                                                : ReductionOrder::kEssentialsColumnsLiterals,
-                  {},
-                  ""}) {}
-  ResultCode ChooseConfigurations(FunctionRecord& record, DataSet&) override {
-    return screens_.ChooseConfigurations(record);
-  }
-  ResultCode PrimeImplicants(FunctionRecord& record) override {
-    return screens_.PrimeImplicants(record);
-  }
-  ResultCode ReduceChart(FunctionRecord& record) override { return screens_.ReduceChart(record); }
-  ResultCode MinimizeByHand(FunctionRecord& record) override {
-    return screens_.MinimizeByHand(record);
-  }
-  ResultCode MinimizeFast(FunctionRecord& record) override { return screens_.MinimizeFast(record); }
-
- private:
-  MinimizationScreens screens_;
-};
 
 class MinimizeInLogTest : public ::testing::Test {
  protected:
@@ -75,7 +49,7 @@ class MinimizeInLogTest : public ::testing::Test {
   // Runs the log window from Alt-O (open a data file) over the script, then leaves.
   void RunSession() {
     terminal.AddKeys({keys::kAltX, keys::kAltX});
-    MinimizingRunners runners(console, state);
+    ScreenCommandRunners runners(console, state);
     LogWindow window(console, state, log, data, runners);
     window.SetPendingKey(keys::kAltO);
     PaintMainScreen(console.screen(), window.Colours());

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/scratch_dir.h"
 #include "ui/help_topics.h"
 
 namespace zel {
@@ -22,12 +22,6 @@ std::vector<std::string> ReadTextTopic(const std::string& name) {
   while (std::getline(in, line)) lines.push_back(line);
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
-}
-
-std::string TempPath(const std::string& name) {
-  const std::filesystem::path dir = std::filesystem::path(ZEL_BINARY_DIR) / "test_tmp";
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
@@ -80,7 +74,8 @@ TEST(HelpFileTest, TheLogAndTheHypothesisEditorUseTheirListedOffsets) {
 }
 
 TEST(HelpFileTest, ATopicWithoutLinesLoadsAsEmpty) {
-  const std::string path = TempPath("empty_topic.hlp");
+  const testing_support::ScratchDir dir;
+  const std::string path = dir.File("empty_topic.hlp");
   WriteBytes(path, TopicBytes({}));
   std::vector<std::string> lines = {"left over"};
   EXPECT_TRUE(LoadHelpTopic(path, 0, lines));
@@ -88,24 +83,25 @@ TEST(HelpFileTest, ATopicWithoutLinesLoadsAsEmpty) {
 }
 
 TEST(HelpFileTest, MissingShortAndForeignFilesAreRefused) {
+  const testing_support::ScratchDir dir;
   std::vector<std::string> lines;
-  EXPECT_FALSE(LoadHelpTopic(TempPath("no_such_file.hlp"), 0, lines));
+  EXPECT_FALSE(LoadHelpTopic(dir.File("no_such_file.hlp"), 0, lines));
 
   const std::string whole = TopicBytes({"first line", "second line"});
-  const std::string good = TempPath("good.hlp");
+  const std::string good = dir.File("good.hlp");
   WriteBytes(good, whole);
   ASSERT_TRUE(LoadHelpTopic(good, 0, lines));
   EXPECT_EQ(lines, (std::vector<std::string>{"first line", "second line"}));
   // An offset beyond the end, and a topic cut short, as a damaged or older file has them.
   EXPECT_FALSE(LoadHelpTopic(good, static_cast<std::uint32_t>(whole.size()), lines));
   EXPECT_TRUE(lines.empty());
-  const std::string cut = TempPath("cut.hlp");
+  const std::string cut = dir.File("cut.hlp");
   WriteBytes(cut, whole.substr(0, whole.size() - 1));
   EXPECT_FALSE(LoadHelpTopic(cut, 0, lines));
   // A length byte above 68 cannot come from a help file.
   std::string foreign = whole;
   foreign[2] = static_cast<char>(69);
-  const std::string bad = TempPath("foreign.hlp");
+  const std::string bad = dir.File("foreign.hlp");
   WriteBytes(bad, foreign);
   EXPECT_FALSE(LoadHelpTopic(bad, 0, lines));
 }

@@ -3,19 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/console.h"
 #include "platform/scripted_terminal.h"
+#include "support/scratch_dir.h"
 #include "ui/help_file.h"
 #include "ui/help_topics.h"
 
 namespace zel {
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::string kBuiltHelpFile = std::string(ZEL_BINARY_DIR) + "/ZEL.HLP";
 
@@ -101,9 +99,8 @@ TEST_F(HelpWindowTest, ScrollingKeysAndTheCloseMark) {
 }
 
 TEST_F(HelpWindowTest, ATopicWithoutLinesShowsAnEmptyWindowThatEscCloses) {
-  const fs::path dir = fs::path(ZEL_BINARY_DIR) / "test_tmp";
-  fs::create_directories(dir);
-  const std::string path = (dir / "EMPTY.HLP").string();
+  const testing_support::ScratchDir dir;
+  const std::string path = dir.File("EMPTY.HLP");
   {
     std::ofstream out(path, std::ios::binary);
     out.write("\0\0", 2);
@@ -116,16 +113,15 @@ TEST_F(HelpWindowTest, ATopicWithoutLinesShowsAnEmptyWindowThatEscCloses) {
 }
 
 TEST_F(HelpWindowTest, AMissingOrDamagedHelpFileGivesTheErrorBoxEveryTime) {
-  const fs::path dir = fs::path(ZEL_BINARY_DIR) / "test_tmp";
-  fs::create_directories(dir);
-  const std::string damaged = (dir / "DAMAGED.HLP").string();
+  const testing_support::ScratchDir dir;
+  const std::string damaged = dir.File("DAMAGED.HLP");
   {
     std::ofstream out(damaged, std::ios::binary);
     out.write("\x05\x00", 2);  // five lines announced, none there
   }
   const std::vector<std::pair<std::string, std::uint32_t>> cases = {
-      {(dir / "NO_SUCH.HLP").string(), 0},
-      {(dir / "NO_SUCH.HLP").string(), 0},
+      {dir.File("NO_SUCH.HLP"), 0},
+      {dir.File("NO_SUCH.HLP"), 0},
       {damaged, 0},
       {kBuiltHelpFile, 10'000'000},  // beyond the end
   };
