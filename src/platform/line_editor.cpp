@@ -21,8 +21,11 @@ void LineEditor::SetCursor(int position) {
 }
 
 void LineEditor::KeepCursorVisible() {
-  if (cursor_ < scroll_) scroll_ = cursor_;
-  if (cursor_ >= scroll_ + visible_width_) scroll_ = cursor_ - visible_width_ + 1;
+  // Behind a full text no character can be typed, so that place need not scroll into view:
+  // a name of the field's full width stays whole on screen.
+  const int shown = std::min(cursor_, max_length_ - 1);
+  if (shown < scroll_) scroll_ = shown;
+  if (shown >= scroll_ + visible_width_) scroll_ = shown - visible_width_ + 1;
   scroll_ = std::max(0, scroll_);
 }
 

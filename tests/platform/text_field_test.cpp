@@ -74,6 +74,17 @@ TEST_F(TextFieldTest, VisibleWidthScrollsWithTheCursor) {
   EXPECT_EQ(terminal.CursorColumn(), 21);
 }
 
+TEST_F(TextFieldTest, AFullFieldShowsItsWholeText) {
+  // Typed to the end, and given back as a preset: both show all eight letters.
+  EXPECT_EQ(Type(8, 8, "", Chars("SURVIVED")), "SURVIVED");
+  EXPECT_EQ(Text(21, 7, 8), "SURVIVED");
+  Type(8, 8, "SURVIVED", {});
+  EXPECT_EQ(Text(21, 7, 8), "SURVIVED");
+  // A longer maximum than width still scrolls to show the cursor behind the text.
+  Type(8, 9, "SURVIVED", {});
+  EXPECT_EQ(Text(21, 7, 8), "URVIVED ");
+}
+
 TEST_F(TextFieldTest, CursorShapeShowsInsertMode) {
   Type(10, 20, "A", {});
   EXPECT_EQ(terminal.GetCursorShape(), CursorShape::kUnderline);
