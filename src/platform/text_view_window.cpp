@@ -2,13 +2,13 @@
 #include "platform/text_view_window.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/scroll_bar.h"
 #include "platform/widget_drawing.h"
 #include "system/cp437.h"
 #include "system/file_services.h"
 #include "system/memory.h"
+#include "system/text_file.h"
 
 namespace zel {
 
@@ -71,6 +71,19 @@ void TextViewWindow::SetLines(std::vector<std::string> lines) {
   lines_ = std::move(lines);
   top_ = 1;
   column_ = 1;
+  MeasureLongest();
+}
+
+void TextViewWindow::SetHighlighting(bool highlighting) {
+  highlighting_ = highlighting;
+  MeasureLongest();
+}
+
+void TextViewWindow::MeasureLongest() {
+  longest_ = 0;
+  for (const std::string& line : lines_)
+    longest_ =
+        std::max(longest_, highlighting_ ? VisibleLength(line) : static_cast<int>(line.size()));
 }
 
 ResultCode TextViewWindow::LoadFile(const std::string& path) {
@@ -78,29 +91,12 @@ ResultCode TextViewWindow::LoadFile(const std::string& path) {
   if (!FileExists(path) || FileSize(path, size) != kOk) return kFileNotFound;
   // The lines take about the file's size again in their own bookkeeping.
   if (!HasMemoryFor(static_cast<std::size_t>(size) * 2 + 4096)) return kLoadOutOfMemory;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return kFileNotFound;
   std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
+  if (ReadTextLines(path, lines) != kOk) return kFileNotFound;
   const bool utf8 = IsUtf8Text(lines);
   for (std::string& text : lines) text = ExpandTabs(utf8 ? cp437::FromUtf8(text) : text);
   SetLines(std::move(lines));
   return kOk;
-}
-
-int TextViewWindow::LongestVisible() const {
-  int longest = 0;
-  const int last = std::min(static_cast<int>(lines_.size()), top_ + Rows() - 1);
-  for (int i = top_; i <= last; ++i) {
-    const std::string& line = lines_[i - 1];
-    longest =
-        std::max(longest, highlighting_ ? VisibleLength(line) : static_cast<int>(line.size()));
-  }
-  return longest;
 }
 
 void TextViewWindow::ScrollTo(int top, int column) {
@@ -160,6 +156,8 @@ KeyCode TextViewWindow::Run(Console& console) {
       if (key == keys::kNone && line > 0) ScrollTo(line, column_);
     }
     if (key == keys::kEsc) break;
+    if (home_end_by_page_ && key == keys::kHome) key = keys::kCtrlPgUp;
+    if (home_end_by_page_ && key == keys::kEnd) key = keys::kCtrlPgDn;
     switch (key) {
       case keys::kUp:
       case keys::kWheelUp:
@@ -173,14 +171,13 @@ KeyCode TextViewWindow::Run(Console& console) {
         ScrollTo(top_, column_ - 1);
         break;
       case keys::kRight:
-        // No further than the end of the longest line in view.
-        if (column_ + Columns() <= LongestVisible()) ScrollTo(top_, column_ + 1);
+        if (column_ + Columns() <= longest_) ScrollTo(top_, column_ + 1);
         break;
       case keys::kHome:
         ScrollTo(top_, 1);
         break;
       case keys::kEnd:
-        ScrollTo(top_, std::max(1, LongestVisible() - Columns() + 1));
+        ScrollTo(top_, std::max(1, longest_ - Columns() + 1));
         break;
       case keys::kPgUp:
         ScrollTo(top_ - Rows(), column_);

@@ -1,14 +1,12 @@
 // The help viewer.
 #include "ui/help_window.h"
 
-#include <algorithm>
-
 #include "platform/key_codes.h"
 #include "platform/message_box.h"
-#include "platform/widget_drawing.h"
 #include "system/cp437.h"
 #include "ui/help_file.h"
 #include "ui/help_topics.h"
+#include "ui/saved_cursor_and_status.h"
 
 namespace zel {
 namespace {
@@ -59,74 +57,19 @@ WidgetColours HelpColours(bool monochrome, bool windows_in_reverse) {
 }
 
 HelpWindow::HelpWindow(Console& console, std::vector<std::string> lines, WidgetColours colours)
-    : console_(console), lines_(std::move(lines)), colours_(colours) {}
-
-int HelpWindow::LastFirstLine() const {
-  return std::max(0, static_cast<int>(lines_.size()) - VisibleRows());
+    : console_(console), view_(kLeft, kTop, kRight, kBottom, "ZEL Help") {
+  // One blank column between the frame and the text.
+  for (std::string& line : lines) line = " " + line.substr(0, kHelpLineTextMax);
+  view_.SetLines(std::move(lines));
+  view_.SetColours(colours);
+  view_.SetHomeEndByPage(true);
 }
 
-void HelpWindow::Draw() {
-  Screen& screen = console_.screen();
-  DrawWindow(screen, kLeft, kTop, kRight, kBottom, colours_, "ZEL Help", true);
-  for (int row = 0; row < VisibleRows(); ++row) {
-    const std::size_t k = static_cast<std::size_t>(first_ + row);
-    if (k >= lines_.size()) break;
-    screen.Write(kLeft + 2, kTop + 1 + row, colours_.body, lines_[k].substr(0, kHelpLineTextMax));
-  }
-}
-
-void HelpWindow::Run() {
-  Screen& screen = console_.screen();
-  const SavedArea under = SaveWindowArea(screen, kLeft, kTop, kRight, kBottom);
-  const CursorShape shape = screen.GetCursorShape();
-  screen.SetCursorShape(CursorShape::kHidden);
-  for (;;) {
-    Draw();
-    const KeyCode key = console_.ReadKey();
-    if (key == keys::kEsc) break;
-    if (key == keys::kLeftClick && CloseMarkHit(kLeft, kTop, console_.keyboard().MouseColumn(),
-                                                console_.keyboard().MouseRow())) {
-      break;
-    }
-    switch (key) {
-      case keys::kUp:
-      case keys::kWheelUp:
-        first_ = std::max(0, first_ - 1);
-        break;
-      case keys::kDown:
-      case keys::kWheelDown:
-        first_ = std::min(LastFirstLine(), first_ + 1);
-        break;
-      case keys::kPgUp:
-        first_ = std::max(0, first_ - VisibleRows());
-        break;
-      case keys::kPgDn:
-        first_ = std::min(LastFirstLine(), first_ + VisibleRows());
-        break;
-      case keys::kHome:
-      case keys::kCtrlPgUp:
-        first_ = 0;
-        break;
-      case keys::kEnd:
-      case keys::kCtrlPgDn:
-        first_ = LastFirstLine();
-        break;
-      default:
-        break;
-    }
-  }
-  screen.Restore(under);
-  screen.SetCursorShape(shape);
-}
+void HelpWindow::Run() { view_.Run(console_); }
 
 void ShowHelp(Console& console, const std::string& help_file_path, std::uint32_t topic_offset) {
   Screen& screen = console.screen();
-  const int cursor_column = screen.CursorColumn();
-  const int cursor_row = screen.CursorRow();
-  const CursorShape cursor_shape = screen.GetCursorShape();
-  const SavedArea status = screen.Save(1, kScreenRows, kScreenColumns, kScreenRows);
-  screen.WritePlain(1, kScreenRows, std::string(kScreenColumns, ' '));
-
+  SavedCursorAndStatus saved(screen);
   std::vector<std::string> lines;
   if (!LoadHelpTopic(help_file_path, topic_offset, lines)) {
     ShowMissingHelpFile(console);
@@ -136,10 +79,7 @@ void ShowHelp(Console& console, const std::string& help_file_path, std::uint32_t
     HelpWindow window(console, std::move(lines), HelpColours(console.IsMonochrome(), reverse));
     window.Run();
   }
-
-  screen.Restore(status);
-  screen.SetCursor(cursor_column, cursor_row);
-  screen.SetCursorShape(cursor_shape);
+  saved.RestoreStatusLine();
 }
 
 }  // namespace zel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/text_view_window.h"
 #include "platform/widget_colours.h"
 
 namespace zel {
@@ -23,19 +24,14 @@ class HelpWindow {
   static constexpr int kBottom = 21;
 
   HelpWindow(Console& console, std::vector<std::string> lines, WidgetColours colours);
-  // Shows the lines until Esc or a click on the close mark.
+  // Shows the lines until Esc or a click on the close mark; Up, Down, PgUp, PgDn, Home and
+  // End move through them.
   void Run();
-  int FirstShownLine() const { return first_; }  // 0-based
+  int FirstShownLine() const { return view_.TopLine() - 1; }  // 0-based
 
  private:
-  int VisibleRows() const { return kBottom - kTop - 1; }
-  int LastFirstLine() const;
-  void Draw();
-
   Console& console_;
-  std::vector<std::string> lines_;
-  WidgetColours colours_;
-  int first_ = 0;
+  TextViewWindow view_;
 };
 
 // The help set of window colours for the display (and the colours windows use now).

@@ -4,62 +4,28 @@
 #include <vector>
 
 #include "platform/date_time_text.h"
-#include "platform/dialog_button.h"
 #include "platform/dialog_form.h"
 #include "platform/radio_group.h"
-#include "platform/text_field.h"
 #include "system/file_services.h"
+#include "ui/output_dialog_parts.h"
 #include "ui/output_error_box.h"
 #include "ui/plain_text.h"
+#include "ui/saved_cursor_and_status.h"
 
 namespace zel {
 namespace {
 
-constexpr int kOkResult = 1;
-constexpr int kCancelResult = 2;
 constexpr int kAllItem = 1;
 constexpr int kReplaceItem = 1;
 constexpr int kAppendItem = 2;
 
-// Enter in the text field, Right and Left, and Up and Down outside a choice group move to
-// the next or the prior item. In the text field Left and Right still move the text cursor.
-KeyCode TranslateOutputDialogKey(DialogForm& form, KeyCode key) {
-  const bool in_group = dynamic_cast<RadioGroup*>(&form.Focused()) != nullptr;
-  const bool in_field = dynamic_cast<TextField*>(&form.Focused()) != nullptr;
-  if (key == keys::kEnter && in_field) return keys::kTab;
-  if ((key == keys::kRight && !in_field) || (key == keys::kDown && !in_group)) return keys::kTab;
-  if ((key == keys::kLeft && !in_field) || (key == keys::kUp && !in_group)) {
-    return keys::kShiftTab;
-  }
-  return key;
+RadioGroup& AddHowMuchGroup(DialogForm& form, int column, int row) {
+  auto& how_much = form.Add<RadioGroup>(column, row, "How Much?");
+  how_much.AddItem("~A~ll", keys::kAltA);
+  how_much.AddItem("~S~creen", keys::kAltS);
+  how_much.SetSelected(kAllItem);
+  return how_much;
 }
-
-// Mouse and cursor, and row 25, as they were before a dialog.
-class SavedDialogState {
- public:
-  explicit SavedDialogState(Screen& screen)
-      : screen_(screen),
-        column_(screen.CursorColumn()),
-        row_(screen.CursorRow()),
-        shape_(screen.GetCursorShape()),
-        status_(screen.Save(1, 25, kScreenColumns, 25)) {
-    screen_.WritePlain(1, 25, std::string(kScreenColumns, ' '));
-  }
-  void RestoreStatusLine() { screen_.Restore(status_); }
-  ~SavedDialogState() {
-    screen_.SetCursor(column_, row_);
-    screen_.SetCursorShape(shape_);
-  }
-  SavedDialogState(const SavedDialogState&) = delete;
-  SavedDialogState& operator=(const SavedDialogState&) = delete;
-
- private:
-  Screen& screen_;
-  int column_;
-  int row_;
-  CursorShape shape_;
-  SavedArea status_;
-};
 
 }  // namespace
 
@@ -82,65 +48,46 @@ int OutputWindow::ChooseWhatToOutput() { return kOutputGoOn; }
 
 void OutputWindow::SaveOutputDialog(int x1, int y1, int x2, int y2) {
   SetOutputDialogColours();
-  Screen& screen = console_.screen();
-  SavedDialogState saved(screen);
-
   DialogForm form(21, 7, 60, 17, "Save Output");
   form.SetColours(output_dialog_colours_);
   form.SetHintColumn(3);
-  auto& name = form.Add<TextField>(10, 2, "File:", 26, kOutputNameMaxLength);
-  name.SetText(output_file_name_);
-  name.SetHint("Enter Name of Output File.  DO NOT USE THE SAME NAME AS YOUR DATA FILE.");
-  auto& how_much = form.Add<RadioGroup>(4, 4, "How Much?");
-  how_much.AddItem("~A~ll", keys::kAltA);
-  how_much.AddItem("~S~creen", keys::kAltS);
-  how_much.SetSelected(kAllItem);
+  auto& name =
+      AddOutputNameField(form, output_file_name_,
+                         "Enter Name of Output File.  DO NOT USE THE SAME NAME AS YOUR DATA FILE.");
+  auto& how_much = AddHowMuchGroup(form, 4, 4);
   auto& method = form.Add<RadioGroup>(22, 4, "Method:");
   method.AddItem("~R~eplace", keys::kAltR);
   method.AddItem("a~P~pend", keys::kAltP);
   method.SetHint("Replace=Start A New Output Listing   Append=Add Results to Current Listing");
   method.SetSelected(FileExists(output_file_name_) ? kAppendItem : kReplaceItem);
-  auto& ok = form.Add<DialogButton>(6, 8, "   ~O~k   ", keys::kAltO, kOkResult);
-  ok.SetHint("Save Output");
-  auto& cancel = form.Add<DialogButton>(24, 8, " ~C~ancel ", keys::kAltC, kCancelResult);
-  cancel.SetHint("DO NOT Save Output");
-  form.SetKeyTranslation(TranslateOutputDialogKey);
-
-  const int result = form.Run(console_);
-  saved.RestoreStatusLine();
-  if (result != kOkResult || ChooseWhatToOutput() != kOutputGoOn) return;
+  AddOkAndCancel(form, 6, 8, "Save Output", 24, 8, "DO NOT Save Output");
+  if (!RunOutputDialog(form)) return;
   output_file_name_ = name.Text();
   output_mode_ = method.Selected() == kAppendItem ? OutputMode::kAppend : OutputMode::kReplace;
-  if (how_much.Selected() == kAllItem) {
-    WriteAll();
-  } else {
-    WriteScreenArea(x1, y1, x2, y2);
-  }
+  WriteChosenPart(how_much.Selected() == kAllItem, x1, y1, x2, y2);
 }
 
 void OutputWindow::PrintOutputDialog(int x1, int y1, int x2, int y2) {
   SetOutputDialogColours();
-  Screen& screen = console_.screen();
-  SavedDialogState saved(screen);
-
   DialogForm form(21, 7, 60, 13, "Print Output");
   form.SetColours(output_dialog_colours_);
   form.SetHintColumn(3);
-  auto& how_much = form.Add<RadioGroup>(4, 2, "How Much?");
-  how_much.AddItem("~A~ll", keys::kAltA);
-  how_much.AddItem("~S~creen", keys::kAltS);
-  how_much.SetSelected(kAllItem);
-  auto& ok = form.Add<DialogButton>(24, 2, "   ~O~k   ", keys::kAltO, kOkResult);
-  ok.SetHint("Start Printing Output");
-  auto& cancel = form.Add<DialogButton>(24, 4, " ~C~ancel ", keys::kAltC, kCancelResult);
-  cancel.SetHint("DO NOT Print Output");
-  form.SetKeyTranslation(TranslateOutputDialogKey);
+  auto& how_much = AddHowMuchGroup(form, 4, 2);
+  AddOkAndCancel(form, 24, 2, "Start Printing Output", 24, 4, "DO NOT Print Output");
+  if (!RunOutputDialog(form)) return;
+  output_mode_ = OutputMode::kPrinter;
+  WriteChosenPart(how_much.Selected() == kAllItem, x1, y1, x2, y2);
+}
 
+bool OutputWindow::RunOutputDialog(DialogForm& form) {
+  SavedCursorAndStatus saved(console_.screen());
   const int result = form.Run(console_);
   saved.RestoreStatusLine();
-  if (result != kOkResult || ChooseWhatToOutput() != kOutputGoOn) return;
-  output_mode_ = OutputMode::kPrinter;
-  if (how_much.Selected() == kAllItem) {
+  return result == kOutputDialogOk && ChooseWhatToOutput() == kOutputGoOn;
+}
+
+void OutputWindow::WriteChosenPart(bool all, int x1, int y1, int x2, int y2) {
+  if (all) {
     WriteAll();
   } else {
     WriteScreenArea(x1, y1, x2, y2);
@@ -172,30 +119,33 @@ void OutputWindow::ClearProgress() {
 }
 
 ResultCode OutputWindow::WriteAll() {
-  OutputDestination out(printer_command_);
-  ResultCode code = OpenOutput(out);
-  if (code == kOk && title_option_) code = WriteOutputTitle(out);
-  if (code == kOk) {
+  return WriteListing([this](OutputDestination& out) {
+    ResultCode code = title_option_ ? WriteOutputTitle(out) : kOk;
+    if (code != kOk) return code;
     ShowProgress();
     code = WriteListingBody(out);
     if (code == kOk && trailer_option_) code = OutputHook(out);
     ClearProgress();
-  }
-  const ResultCode closed = out.Close();
-  if (code == kOk) code = closed;
-  if (code != kOk) ShowOutputError(code);
-  return code;
+    return code;
+  });
 }
 
 ResultCode OutputWindow::WriteScreenArea(int x1, int y1, int x2, int y2) {
+  return WriteListing([&](OutputDestination& out) {
+    ResultCode code = WriteOutputHeader(out);
+    const Screen& screen = console_.screen();
+    for (int row = y1; code == kOk && row <= y2; ++row) {
+      code = out.WriteLine(ToPlainText(screen.ReadText(x1, row, x2 - x1 + 1)));
+    }
+    if (code == kOk) code = out.WriteLine();
+    return code;
+  });
+}
+
+ResultCode OutputWindow::WriteListing(const std::function<ResultCode(OutputDestination&)>& write) {
   OutputDestination out(printer_command_);
   ResultCode code = OpenOutput(out);
-  if (code == kOk) code = WriteOutputHeader(out);
-  const Screen& screen = console_.screen();
-  for (int row = y1; code == kOk && row <= y2; ++row) {
-    code = out.WriteLine(ToPlainText(screen.ReadText(x1, row, x2 - x1 + 1)));
-  }
-  if (code == kOk) code = out.WriteLine();
+  if (code == kOk) code = write(out);
   const ResultCode closed = out.Close();
   if (code == kOk) code = closed;
   if (code != kOk) ShowOutputError(code);

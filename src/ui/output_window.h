@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "ui/output_destination.h"
 
 namespace zel {
+
+class DialogForm;
 
 // The answer of ChooseWhatToOutput that lets the listing go ahead.
 inline constexpr int kOutputGoOn = 3;
@@ -79,6 +82,13 @@ class OutputWindow {
   WidgetColours& OutputDialogColours() { return output_dialog_colours_; }
 
  private:
+  // Runs a Save or Print dialog: true when it ended with Ok and the listing may go ahead.
+  bool RunOutputDialog(DialogForm& form);
+  // An All listing, or one of the screen area.
+  void WriteChosenPart(bool all, int x1, int y1, int x2, int y2);
+  // Opens the output of the current mode, writes the header line and lets `write` write
+  // the rest; a failure is shown in the error box.
+  ResultCode WriteListing(const std::function<ResultCode(OutputDestination&)>& write);
   // Opens the output of the current mode and writes the header line.
   ResultCode OpenOutput(OutputDestination& out);
   ResultCode WriteHeaderLine(OutputDestination& out);

@@ -115,6 +115,10 @@ TEST_F(TextViewWindowTest, LoadsFilesWithTabsAndAnyLineEnds) {
   EXPECT_EQ(window.Lines()[0], "one");
   EXPECT_EQ(window.Lines()[1], "two     x");
   EXPECT_EQ(window.Lines()[2], "three");
+  ASSERT_EQ(window.LoadFile(TempFile("kept\n\x1A"
+                                     "after the end of the file\n")),
+            kOk);
+  EXPECT_EQ(window.Lines(), std::vector<std::string>{"kept"});  // Ctrl-Z ends the text
 }
 
 TEST_F(TextViewWindowTest, LoadErrors) {
@@ -160,6 +164,56 @@ TEST_F(TextViewWindowTest, Utf8FilesAreShownInCodePage437) {
   // Bytes that are no UTF-8 are taken as code page 437 as they stand.
   ASSERT_EQ(window.LoadFile(TempFile("M\x81ller \xC4\n")), kOk);
   EXPECT_EQ(window.Lines()[0], "M\x81ller \xC4");
+}
+
+TEST_F(TextViewWindowTest, TabsAndUtf8LineByLine) {
+  TextViewWindow window = Window();
+  ASSERT_EQ(window.LoadFile(TempFile("a\tb\n\tx\n")), kOk);
+  EXPECT_EQ(window.Lines()[0], "a       b");
+  EXPECT_EQ(window.Lines()[1], "        x");
+  ASSERT_EQ(window.LoadFile(TempFile("caf\xC3\xA9\n")), kOk);
+  EXPECT_EQ(window.Lines()[0], "caf\x82");  // UTF-8 e-acute is 130 in code page 437
+  ASSERT_EQ(window.LoadFile(TempFile("caf\x82\n")), kOk);
+  EXPECT_EQ(window.Lines()[0], "caf\x82");  // already code page 437
+}
+
+// The right edge is the end of the longest line of the text, wherever that line is.
+TEST_F(TextViewWindowTest, EndGoesToTheEndOfTheLongestLineAndCtrlPageKeysToTheEnds) {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 50; ++k) lines.push_back("line " + std::to_string(k));
+  lines[0] += std::string(100, '-') + "END";
+  TextViewWindow window(3, 4, 75, 21, "T");
+  window.SetLines(lines);
+  // 16 rows and 71 columns inside the frame.
+  terminal.AddKeys({keys::kPgDn, keys::kDown, keys::kEnd});
+  terminal.AddClick(5, 4);  // the close mark
+  window.Run(console);
+  EXPECT_EQ(window.TopLine(), 18);
+  EXPECT_EQ(window.FirstColumn(), static_cast<int>(lines[0].size()) - 71 + 1);
+  EXPECT_EQ(terminal.ReadsPastEnd(), 0);
+
+  terminal.AddKeys({keys::kCtrlPgDn, keys::kPgDn, keys::kEsc});
+  window.Run(console);
+  EXPECT_EQ(window.TopLine(), 50 - 16 + 1);
+  EXPECT_EQ(window.FirstColumn(), 1);
+  terminal.AddKeys({keys::kRight, keys::kRight, keys::kHome, keys::kRight, keys::kCtrlPgUp,
+                    keys::kUp, keys::kLeft, keys::kEsc});
+  window.Run(console);
+  EXPECT_EQ(window.TopLine(), 1);
+  EXPECT_EQ(window.FirstColumn(), 1);
+  EXPECT_NE(terminal.Row(5).find("line 1-"), std::string::npos);
+}
+
+TEST_F(TextViewWindowTest, HomeAndEndByPage) {
+  TextViewWindow window = Window();
+  window.SetHomeEndByPage(true);
+  window.SetLines(Numbered(50));
+  terminal.AddKeys({keys::kEnd});
+  window.Run(console);
+  EXPECT_EQ(window.TopLine(), 35);
+  terminal.AddKeys({keys::kHome});
+  window.Run(console);
+  EXPECT_EQ(window.TopLine(), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/console.h"
 #include "platform/scripted_terminal.h"
+#include "system/memory.h"
 
 namespace zel {
 namespace {
@@ -64,31 +65,6 @@ TEST_F(BrowserTest, OkOpensTheFileInTheRectangleAndTheKeysMoveThroughIt) {
   EXPECT_EQ(console_.screen().SaveAll().cells, before_.cells);
 }
 
-TEST_F(BrowserTest, BrowseWindowKeys) {
-  std::vector<std::string> lines;
-  for (int k = 1; k <= 50; ++k) lines.push_back("line " + std::to_string(k));
-  lines[0] += std::string(100, '-') + "END";
-  TextBrowseWindow browser(console_, 3, 4, 75, 21, "T", lines, DialogColours(false));
-  // 16 rows and 71 columns inside the frame.
-  terminal_.AddKeys({keys::kPgDn, keys::kDown, keys::kEnd});
-  terminal_.AddClick(5, 4);  // the close mark
-  browser.Run();
-  EXPECT_EQ(browser.FirstLine(), 17);
-  EXPECT_EQ(browser.FirstColumn(), static_cast<int>(lines[0].size()) - 71);
-  EXPECT_EQ(terminal_.ReadsPastEnd(), 0);
-
-  terminal_.AddKeys({keys::kCtrlPgDn, keys::kPgDn, keys::kEsc});
-  browser.Run();
-  EXPECT_EQ(browser.FirstLine(), 50 - 16);
-  EXPECT_EQ(browser.FirstColumn(), 0);
-  terminal_.AddKeys({keys::kRight, keys::kRight, keys::kHome, keys::kRight, keys::kCtrlPgUp,
-                     keys::kUp, keys::kLeft, keys::kEsc});
-  browser.Run();
-  EXPECT_EQ(browser.FirstLine(), 0);
-  EXPECT_EQ(browser.FirstColumn(), 0);
-  EXPECT_NE(terminal_.Row(5).find("line 1-"), std::string::npos);
-}
-
 TEST_F(BrowserTest, AMissingFileGivesTheFileErrorBox) {
   window_.SetOutputName(Path("NOT_THERE.OUT"));
   terminal_.AddKey(keys::kAltO);
@@ -103,6 +79,23 @@ TEST_F(BrowserTest, AMissingFileGivesTheFileErrorBox) {
   EXPECT_EQ(console_.screen().SaveAll().cells, before_.cells);
 }
 
+TEST_F(BrowserTest, AFileTooLargeForMemoryGivesTheMemoryBox) {
+  {
+    std::ofstream out(Path("LARGE.OUT"));
+    out << std::string(100000, 'x') << "\n";
+  }
+  window_.SetOutputName(Path("LARGE.OUT"));
+  terminal_.AddKey(keys::kAltO);
+  {
+    ScopedMemoryBudget budget(50000);
+    BrowseTextFile(window_, 3, 4, 75, 21);
+  }
+  EXPECT_NE(Shown().find("File Error"), std::string::npos);
+  EXPECT_NE(Shown().find(" Insufficient Memory to Load File. "), std::string::npos);
+  EXPECT_EQ(Shown().find("To Quit: Esc"), std::string::npos);  // no browser
+  EXPECT_EQ(console_.screen().SaveAll().cells, before_.cells);
+}
+
 TEST_F(BrowserTest, CancelOrAnEmptyNameShowsNothing) {
   terminal_.AddKey(keys::kAltC);
   BrowseTextFile(window_, 3, 4, 75, 21);
@@ -112,13 +105,6 @@ TEST_F(BrowserTest, CancelOrAnEmptyNameShowsNothing) {
   BrowseTextFile(window_, 3, 4, 75, 21);
   EXPECT_EQ(terminal_.ReadsPastEnd(), 0);  // no box and no browser waited for a key
   EXPECT_EQ(Shown().find("Cannot Find File"), std::string::npos);
-}
-
-TEST(BrowseLineTextTest, TabsAndUtf8) {
-  EXPECT_EQ(BrowseLineText("a\tb"), "a       b");
-  EXPECT_EQ(BrowseLineText("\tx"), "        x");
-  EXPECT_EQ(BrowseLineText("caf\xC3\xA9"), "caf\x82");  // UTF-8 e-acute is 130 in code page 437
-  EXPECT_EQ(BrowseLineText("caf\x82"), "caf\x82");      // already code page 437
 }
 
 }  // namespace
