@@ -66,6 +66,19 @@ int LogCommands::AddFunction() {
   return index;
 }
 
+int LogCommands::AddFunctionFrom(int source) {
+  const int index = AddFunction();
+  if (index != 0) CopyModel(true, log_.Record(index), log_.Record(source));
+  return index;
+}
+
+void LogCommands::RenderTruthTable(int index) {
+  FunctionRecord& record = log_.Record(index);
+  record.kind = FunctionKind::kTruthTable;
+  record.minimization_number = 0;
+  Render(index, false, 0);
+}
+
 void LogCommands::Render(int index, bool after_source, int source) {
   std::optional<LineIterator> after;
   if (after_source) {
@@ -91,7 +104,7 @@ void LogCommands::Run(KeyCode key) {
       break;
     case 'I':
     case 'i':
-      MarkIntersection();
+      ToggleMark(kMarkIntersection);
       break;
     case 'X':
     case 'x':
@@ -99,7 +112,7 @@ void LogCommands::Run(KeyCode key) {
       break;
     case 'Y':
     case 'y':
-      MarkY();
+      ToggleMark(kMarkY);
       break;
     case keys::kAltW:
       WhichFile();
@@ -180,15 +193,6 @@ void LogCommands::NextFunction() {
   if (found != display.lines.end()) view_.GotoLine(found);
 }
 
-void LogCommands::MarkIntersection() {
-  if (CurrentKind() == FunctionKind::kTruthTable) return;
-  const int i = CurrentFunction();
-  if (i == 0 || !log_.Record(i).header_line) return;
-  DisplayLine& first = **log_.Record(i).header_line;
-  if (log_.x_marked == i) log_.x_marked = 0;
-  log_.SetMark(i, first.mark == kMarkIntersection ? kMarkNone : kMarkIntersection);
-}
-
 void LogCommands::MarkX() {
   if (CurrentKind() == FunctionKind::kTruthTable) return;
   const int i = CurrentFunction();
@@ -201,14 +205,14 @@ void LogCommands::MarkX() {
   }
 }
 
-void LogCommands::MarkY() {
+void LogCommands::ToggleMark(std::uint8_t mark) {
   if (CurrentKind() == FunctionKind::kTruthTable) return;
   const int i = CurrentFunction();
   if (i == 0 || !log_.Record(i).header_line) return;
   DisplayLine& first = **log_.Record(i).header_line;
-  // A Y mark replaces an X mark; the log must not go on remembering it.
+  // The mark replaces an X mark; the log must not go on remembering it.
   if (log_.x_marked == i) log_.x_marked = 0;
-  log_.SetMark(i, first.mark == kMarkY ? kMarkNone : kMarkY);
+  log_.SetMark(i, first.mark == mark ? kMarkNone : mark);
 }
 
 void LogCommands::WhichFile() {
@@ -231,12 +235,13 @@ ResultCode LogCommands::SelectDataSet(int i, DataSetMatch match, bool with_cases
 
 ResultCode LogCommands::Minimize(FunctionRecord& record) {
   if (record.algorithm == kAlgorithmAkers) return runners_.MinimizeFast(record);
-  ResultCode result = runners_.PrimeImplicants(record);
-  if (result == kOk) {
-    result = runners_.ReduceChart(record);
-    if (result == kChartStuck) result = runners_.MinimizeByHand(record);
-  }
-  return result;
+  const ResultCode result = runners_.PrimeImplicants(record);
+  return result == kOk ? ReduceChart(record) : result;
+}
+
+ResultCode LogCommands::ReduceChart(FunctionRecord& record) {
+  const ResultCode result = runners_.ReduceChart(record);
+  return result == kChartStuck ? runners_.MinimizeByHand(record) : result;
 }
 
 void LogCommands::NewTruthTable(KeyCode key) {
@@ -291,9 +296,7 @@ void LogCommands::NewTruthTable(KeyCode key) {
     record.kind = FunctionKind::kMinimized;
     Render(n, false, 0);
   } else if (result >= kKeepTruthTable) {
-    record.kind = FunctionKind::kTruthTable;
-    record.minimization_number = 0;
-    Render(n, false, 0);
+    RenderTruthTable(n);
   } else {
     log_.DropLastFunction();
     log_.GiveBackSerial();
@@ -309,11 +312,10 @@ void LogCommands::DerivedFunction(bool complement) {
   if (i == 0) return;
   if (!complement && log_.Record(i).dont_care_mask == 0) return ShowError(3);
   view_.HideMarker();
-  const int n = AddFunction();
+  const int n = AddFunctionFrom(i);
   if (n == 0) return;
   FunctionRecord& source = log_.Record(i);
   FunctionRecord& record = log_.Record(n);
-  CopyModel(true, record, source);
   CopySelectIf(record.select_if, source.select_if);
   // A derived function comes from the same opening of the data file as its source.
   record.data_set_serial = source.data_set_serial;
@@ -345,11 +347,10 @@ void LogCommands::Hypothesis() {
   if (!IsMinimizedOrHypothesis(CurrentKind())) return ShowError(4);
   const int i = CurrentFunction();
   if (i == 0) return;
-  const int n = AddFunction();
+  const int n = AddFunctionFrom(i);
   if (n == 0) return;
   FunctionRecord& source = log_.Record(i);
   FunctionRecord& record = log_.Record(n);
-  CopyModel(true, record, source);
   record.data_set_serial = source.data_set_serial;
   record.kind = FunctionKind::kHypothesis;
   const int number = log_.TakeHypothesisNumber();
@@ -369,11 +370,10 @@ void LogCommands::IntersectionOrGraph(bool graph) {
   const std::uint8_t wanted = graph ? kMarkX : kMarkIntersection;
   if ((*log_.Record(i).header_line)->mark != wanted) return ShowError(6);
   view_.HideMarker();
-  const int n = AddFunction();
+  const int n = AddFunctionFrom(i);
   if (n == 0) return;
   FunctionRecord& source = log_.Record(i);
   FunctionRecord& record = log_.Record(n);
-  CopyModel(true, record, source);
   std::vector<FunctionRecord*> marked;
   const std::uint8_t collected = graph ? kMarkY : kMarkIntersection;
   for (int k = 1; k < n; ++k) {
@@ -389,10 +389,7 @@ void LogCommands::IntersectionOrGraph(bool graph) {
     result = runners_.Graph(record, marked, source);
   } else {
     result = runners_.Intersection(record, marked);
-    if (result == kOk) {
-      result = runners_.ReduceChart(record);
-      if (result == kChartStuck) result = runners_.MinimizeByHand(record);
-    }
+    if (result == kOk) result = ReduceChart(record);
   }
   if (result != kOk) {
     log_.DropLastFunction();
@@ -438,14 +435,13 @@ void LogCommands::RunEditor(bool raw_data) {
   if (i == 0) return;
   // The editors need the cases; the reading windows have said what went wrong.
   if (SelectDataSet(i, DataSetMatch::kSerial, true, runners_.Loader()) != kOk) return;
-  const int n = AddFunction();
+  const int n = AddFunctionFrom(i);
   if (n == 0) {
     ClearDataSet(data_);
     return;
   }
   FunctionRecord& source = log_.Record(i);
   FunctionRecord& record = log_.Record(n);
-  CopyModel(true, record, source);
   data_.truth_table = &record;
   record.data_set_serial = log_.TakeSerial();
   record.header_line = source.header_line;
@@ -456,10 +452,8 @@ void LogCommands::RunEditor(bool raw_data) {
     log_.GiveBackSerial();
   } else {
     runners_.BuildOutputArray(data_);
-    record.kind = FunctionKind::kTruthTable;
-    record.minimization_number = 0;
     record.select_if.clear();
-    Render(n, false, 0);
+    RenderTruthTable(n);
   }
   ClearDataSet(data_);
 }
@@ -482,9 +476,7 @@ void LogCommands::NewDataFile() {
     log_.GiveBackSerial();
   } else {
     runners_.BuildOutputArray(data_);
-    record.kind = FunctionKind::kTruthTable;
-    record.minimization_number = 0;
-    Render(n, false, 0);
+    RenderTruthTable(n);
   }
   ClearDataSet(data_);
   view_.ShowStatus(kLogStatusText);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,9 +66,9 @@ class LogCommands {
 
   void PreviousFunction();
   void NextFunction();
-  void MarkIntersection();
   void MarkX();
-  void MarkY();
+  // The I and Y marks are switched on and off.
+  void ToggleMark(std::uint8_t mark);
   void WhichFile();
   void NewTruthTable(KeyCode key);
   void DerivedFunction(bool complement);
@@ -86,8 +87,14 @@ class LogCommands {
   ResultCode SelectDataSet(int i, DataSetMatch match, bool with_cases, DataSetLoader& loader);
   // A new record, or 0 after showing that the log is full.
   int AddFunction();
+  // A new record with the model of function `source`, or 0 as AddFunction.
+  int AddFunctionFrom(int source);
   // Minimizes the record with the method it was given.
   ResultCode Minimize(FunctionRecord& record);
+  // The prime implicant chart, completed by hand when it is stuck.
+  ResultCode ReduceChart(FunctionRecord& record);
+  // Function `index` goes into the log as a truth table.
+  void RenderTruthTable(int index);
   void ShowError(int box);
   void Render(int index, bool after_source, int source);
 

@@ -18,7 +18,7 @@ inline constexpr std::size_t kPortableStringSize = 12;
 // String values longer than this are compared with missing values by their first part.
 inline constexpr std::size_t kPortableLongestString = 255;
 
-// One user-missing specification. A variable keeps all of its specifications; a value
+// One user-missing value record. A variable keeps all of its records; a value
 // is missing when any one of them holds.
 struct PortableMissing {
   enum class Kind : std::uint8_t { kValue, kLowThrough, kThroughHigh, kRange };

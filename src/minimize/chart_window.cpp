@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ui/help_topics.h"
+#include "ui/plain_text.h"
 
 namespace zel {
 namespace {
@@ -491,8 +492,12 @@ ResultCode ChartWindow::WriteListingBody(OutputDestination& out) {
       code = out.WriteLine("CONFIGURATIONS " + std::to_string(first + 1) + " to " +
                            std::to_string(last));
     }
-    for (const std::string& line : PageText(first)) {
-      if (code == kOk) code = out.WriteLine(line);
+    for (std::string line : PageText(first)) {
+      // Listings are plain ASCII: the check mark of a prime chosen by hand becomes a "V".
+      for (char& c : line) {
+        if (c == kCheckMark) c = 'V';
+      }
+      if (code == kOk) code = out.WriteLine(ToPlainText(line));
     }
     if (count == 0) break;
   }

@@ -172,6 +172,29 @@ TEST_F(ChartWindowTest, TheListingReproducesTheChartPageByPage) {
 namespace zel {
 namespace {
 
+TEST_F(ChartWindowTest, TheListingByHandHasItsTitleAndCounters) {
+  Function(3, {0, 1, 2, 5, 6, 7});
+  Keys({keys::kF10, keys::kF10});
+  ASSERT_EQ(Stepwise(), kChartStuck);
+  ASSERT_TRUE(stuck->Chart().AddPrime(0));
+  ChartWindow window(console, *stuck, ChartWindowMode::kByHand, Help());
+  const std::filesystem::path file =
+      std::filesystem::path(ZEL_BINARY_DIR) / "test_scratch" / "hand_listing.out";
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::remove(file);
+  window.SetOutputName(file.string());
+  ASSERT_EQ(window.WriteAll(), kOk);
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string listing = text.str();
+  EXPECT_NE(listing.find("PRIME IMPLICANT CHART -- MINIMIZATION BY HAND"), std::string::npos)
+      << listing;
+  EXPECT_NE(listing.find("   Configs Out: 4"), std::string::npos) << listing;
+  EXPECT_EQ(listing.find("*** Solution ***"), std::string::npos);
+  EXPECT_NE(listing.find("\n-11V         o o\n"), std::string::npos) << listing;
+}
+
 TEST_F(ChartWindowTest, ColumnsScrollByOneAndByAWindowWidth) {
   // Six variables, 1 at all but four configurations: 60 columns, 34 to a window.
   std::vector<int> ones;

@@ -3,7 +3,9 @@
 #include "minimize/prime_implicants.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -265,6 +267,24 @@ TEST(PrimeImplicants, HeapReserveStopsWith301AndCleansUp) {
         << limit;
     EXPECT_TRUE(FilesBelow(scratch).empty());
   }
+}
+
+TEST(PrimeImplicants, AFullDiskStopsWithItsDosErrorAndLeavesNothing) {
+  // A file size limit makes the first large spill file fail as a full disk would.
+  const std::string scratch = ScratchParent("full_disk");
+  rlimit old_limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old_limit;
+  small.rlim_cur = 2000;  // bytes: 200 working terms
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::vector<PrimeImplicant> primes;
+  PrimeImplicantProgress silent;
+  const ResultCode result = RunSearch(testing::DensestTruthTable(12, 3), scratch, silent, primes);
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(result, kDiskFull);
+  EXPECT_TRUE(FilesBelow(scratch).empty());
 }
 
 TEST(PrimeImplicants, ScratchDirectoryThatCannotBeMadeGivesItsDosError) {
