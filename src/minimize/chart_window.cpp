@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "ui/help_topics.h"
-#include "ui/plain_text.h"
 
 namespace zel {
 namespace {
@@ -68,7 +67,7 @@ ChartWindow::ChartWindow(Console& console, ExactChart& chart, ChartWindowMode mo
   const int n = Chart().Variables();
   cells_ = std::max(1, (kLastCellColumn - (6 + n)) / 2 + 1);
   ListGeometry geometry;
-  geometry.left = 2;
+  geometry.left = 3;  // column 2 holds "PRIMES", also beside rows the chart does not have
   geometry.right = kLastCellColumn;
   geometry.origin_column = 4;
   geometry.origin_row = kTopLine + 1 + HeaderRows();
@@ -492,12 +491,10 @@ ResultCode ChartWindow::WriteListingBody(OutputDestination& out) {
       code = out.WriteLine("CONFIGURATIONS " + std::to_string(first + 1) + " to " +
                            std::to_string(last));
     }
-    for (std::string line : PageText(first)) {
-      // Listings are plain ASCII: the check mark of a prime chosen by hand becomes a "V".
-      for (char& c : line) {
-        if (c == kCheckMark) c = 'V';
-      }
-      if (code == kOk) code = out.WriteLine(ToPlainText(line));
+    // The lines as they stand on the screen, in code page 437 like the log's listing: the
+    // check mark and national letters of the variables stay.
+    for (const std::string& line : PageText(first)) {
+      if (code == kOk) code = out.WriteLine(line);
     }
     if (count == 0) break;
   }

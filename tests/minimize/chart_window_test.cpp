@@ -174,6 +174,10 @@ namespace {
 
 TEST_F(ChartWindowTest, TheListingByHandHasItsTitleAndCounters) {
   Function(3, {0, 1, 2, 5, 6, 7});
+  // A national first letter (code page 437) stays in the listing as it stands on the screen.
+  function.variable_names[1] =
+      "\x8E"
+      "RZTE";
   Keys({keys::kF10, keys::kF10});
   ASSERT_EQ(Stepwise(), kChartStuck);
   ASSERT_TRUE(stuck->Chart().AddPrime(0));
@@ -192,7 +196,24 @@ TEST_F(ChartWindowTest, TheListingByHandHasItsTitleAndCounters) {
       << listing;
   EXPECT_NE(listing.find("   Configs Out: 4"), std::string::npos) << listing;
   EXPECT_EQ(listing.find("*** Solution ***"), std::string::npos);
-  EXPECT_NE(listing.find("\n-11V         o o\n"), std::string::npos) << listing;
+  // The rows as on the screen: the check mark of a prime chosen by hand is character 0xFB.
+  EXPECT_NE(listing.find("\n-11\xFB         o o\n"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("\n   \x8E 0 0 1 0 1 1\n"), std::string::npos) << listing;
+}
+
+TEST_F(ChartWindowTest, PrimesStandsDownTheLeftSideOfAShortChart) {
+  // Three rows only: the word still stands whole, one letter a row from the first row line.
+  Function(3, {0, 1, 3, 7});
+  Keys({keys::kF10, keys::kF10});
+  ASSERT_EQ(Stepwise(), kOk);
+  const int first_row_line = 2 + 1 + 3 + 2;
+  ASSERT_GE(keys_read.size(), 1u);
+  std::string column_two;
+  for (int row = first_row_line; row < first_row_line + 6; ++row) {
+    const std::string line = seen[0].substr(static_cast<std::size_t>(row - 1) * 81, 80);
+    column_two += line[1];
+  }
+  EXPECT_EQ(column_two, "PRIMES") << seen[0];
 }
 
 TEST_F(ChartWindowTest, ColumnsScrollByOneAndByAWindowWidth) {
