@@ -335,7 +335,9 @@ void ChartWindow::HandleKey(KeyCode key, std::size_t current) {
       Scroll(cells_);
       return;
     case keys::kAltS:
+      if (shared_output_name_ != nullptr) SetOutputName(*shared_output_name_);
       SaveOutputDialog(1, 1, 80, 25);
+      if (shared_output_name_ != nullptr) *shared_output_name_ = GetOutputName();
       Redraw();
       return;
     case keys::kAltP:
@@ -503,11 +505,12 @@ ResultCode ChartWindow::WriteListingBody(OutputDestination& out) {
 
 ResultCode MinimizeWithChartOnScreen(Console& console, FunctionRecord& function,
                                      ReductionOrder order, const ShowHelpTopic& help,
-                                     std::unique_ptr<ExactChart>& stuck) {
+                                     std::unique_ptr<ExactChart>& stuck, std::string* output_name) {
   auto chart = std::make_unique<ExactChart>(function);
   ResultCode result = kOk;
   {
     ChartWindow window(console, *chart, ChartWindowMode::kStepwise, help);
+    window.ShareOutputName(output_name);
     result = ReduceChart(chart->Chart(), &window, order);
   }
   if (result == kOk) chart->ApplySolution();
@@ -516,11 +519,12 @@ ResultCode MinimizeWithChartOnScreen(Console& console, FunctionRecord& function,
 }
 
 ResultCode MinimizeByHand(Console& console, std::unique_ptr<ExactChart>& chart,
-                          const ShowHelpTopic& help) {
+                          const ShowHelpTopic& help, std::string* output_name) {
   if (chart == nullptr) return kCancelled;
   ResultCode result = kCancelled;
   {
     ChartWindow window(console, *chart, ChartWindowMode::kByHand, help);
+    window.ShareOutputName(output_name);
     if (window.RunByHand() == ChartKey::kContinue) result = kOk;
   }
   if (result == kOk) chart->ApplySolution();

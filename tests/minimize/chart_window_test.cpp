@@ -201,6 +201,48 @@ TEST_F(ChartWindowTest, TheListingByHandHasItsTitleAndCounters) {
   EXPECT_NE(listing.find("\n   \x8E 0 0 1 0 1 1\n"), std::string::npos) << listing;
 }
 
+TEST_F(ChartWindowTest, SaveProposesTheProgramsOutputNameAndTakesBackTheNameUsed) {
+  const std::filesystem::path file =
+      std::filesystem::path(ZEL_BINARY_DIR) / "test_scratch" / "proposed_chart.out";
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::remove(file);
+  std::string output_name = file.string();
+  Function(3, {0, 1, 3, 7});
+  // Alt-S, Ok in the Save Output dialog, then on through the chart.
+  Keys({keys::kAltS, keys::kAltO, keys::kF10, keys::kF10});
+  ASSERT_EQ(MinimizeWithChartOnScreen(console, function, ReductionOrder::kRowsThenEssentials,
+                                      Help(), stuck, &output_name),
+            kOk)
+      << AllSeen();
+  // Ok alone saved it: the dialog held the name.
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(output_name, file.string());
+
+  // A name changed in the dialog is the one proposed next.
+  std::filesystem::path other = file;
+  other.replace_extension(".lst");
+  std::filesystem::remove(other);
+  Function(3, {0, 1, 3, 7});
+  Keys({keys::kAltS, keys::kEnd, keys::kBackspace, keys::kBackspace, keys::kBackspace});
+  Type("lst");
+  Keys({keys::kAltO, keys::kF10, keys::kF10});
+  ASSERT_EQ(MinimizeWithChartOnScreen(console, function, ReductionOrder::kRowsThenEssentials,
+                                      Help(), stuck, &output_name),
+            kOk);
+  EXPECT_TRUE(std::filesystem::exists(other)) << AllSeen();
+  EXPECT_EQ(output_name, other.string());
+
+  // By hand as well.
+  std::filesystem::remove(other);
+  Function(3, {0, 1, 2, 5, 6, 7});
+  Keys({keys::kF10, keys::kF10});
+  ASSERT_EQ(Stepwise(), kChartStuck);
+  seen.clear();
+  Keys({keys::kAltS, keys::kAltO, keys::kEsc});
+  EXPECT_EQ(MinimizeByHand(console, stuck, Help(), &output_name), kCancelled);
+  EXPECT_TRUE(std::filesystem::exists(other));
+}
+
 TEST_F(ChartWindowTest, PrimesStandsDownTheLeftSideOfAShortChart) {
   // Three rows only: the word still stands whole, one letter a row from the first row line.
   Function(3, {0, 1, 3, 7});
