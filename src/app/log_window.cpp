@@ -21,7 +21,8 @@ constexpr int kTextColumn = 4;
 constexpr int kLastTextColumn = 78;
 constexpr int kScrollColumn = 79;
 constexpr int kStatusColumn = 56;
-constexpr int kStatusEnd = 75;  // the bar at column 76 closes the status area
+constexpr int kStatusEnd = 75;      // the bar at column 76 closes the status area
+constexpr int kProgressColumn = 4;  // " Saving...   " on row 25
 constexpr std::uint8_t kMarkerCharacter = 16;
 constexpr std::uint8_t kVerticalBar = 179;
 constexpr std::uint8_t kIntersectionSign = 239;
@@ -89,6 +90,7 @@ LogWindow::LogWindow(Console& console, StartupState& state, Log& log, DataSet& d
   SetScrollBarAttribute(colours_.scroll_bar);
   SetWrapWidth(kLogWrapWidth);
   SetOutputTitle("ZEL 3.0");
+  SetProgressPosition(kProgressColumn, kScreenRows);
   BindPosition(log.display.top, log.display.current, log.display.current_number);
 }
 

@@ -1,6 +1,8 @@
 // The settings file, read and written byte for byte.
 #include "app/settings_file.h"
 
+#include <filesystem>
+
 #include "system/binary_file.h"
 #include "system/file_services.h"
 
@@ -28,8 +30,19 @@ bool WriteRecord(const std::string& path, const Settings& settings) {
 }
 }  // namespace
 
-bool SaveSettings(const std::string& path, const Settings& settings) {
-  if (path.empty()) return false;
+bool SaveSettings(const std::string& given_path, const Settings& settings) {
+  if (given_path.empty()) return false;
+  // A link is written through, so that it keeps naming the file it named.
+  std::error_code error;
+  std::string path = given_path;
+  if (std::filesystem::is_symlink(given_path, error)) {
+    std::filesystem::path target = std::filesystem::weakly_canonical(given_path, error);
+    if (error) return false;
+    path = target.string();
+  }
+  // Replaced only where it could have been written in place: a settings file made read-only
+  // stays as it is.
+  if (FileExists(path) && !IsWritableFile(path)) return false;
   // Written beside the file and moved over it, so a full disk leaves the old file whole.
   std::string temporary = path + ".new";
   if (WriteRecord(temporary, settings) && RenameFile(temporary, path) == kOk) return true;

@@ -264,7 +264,7 @@ bool CursesTerminal::Poll(InputEvent& event, int timeout_ms) {
       continue;
     }
     if (ch >= 0 && ch < 256) {
-      if (too_small_) continue;  // keys wait until the screen can be seen again
+      if (too_small_) continue;  // typed blind: dropped, not acted on
       decoder_.Feed(static_cast<std::uint8_t>(ch), SteadyMilliseconds());
     }
   }

@@ -393,6 +393,12 @@ void InputDecoder::Timeout() {
   if (pending[0] != kEscChar) return;  // an unfinished UTF-8 character: drop
   if (alt_prefix_) Emit(keys::kEsc);   // the Esc that came before
   alt_prefix_ = false;
+  // Esc and a capital O with nothing behind it was Alt-O typed with Shift or Caps Lock, not
+  // the start of a key sequence.
+  if (pending == "\x1bO") {
+    Emit(keys::kAltO);
+    return;
+  }
   Emit(keys::kEsc);
   // An Esc typed before other keys: the rest are keys of their own.
   for (std::size_t i = 1; i < pending.size(); ++i) FeedPlain(static_cast<std::uint8_t>(pending[i]));

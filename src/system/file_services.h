@@ -14,6 +14,8 @@ namespace zel {
 
 // A plain file (not a directory) exists at `path`.
 bool FileExists(const std::string& path);
+// True when the file may be opened for writing by this process.
+bool IsWritableFile(const std::string& path);
 bool DirectoryExists(const std::string& path);
 ResultCode EraseFile(const std::string& path);
 ResultCode RenameFile(const std::string& from, const std::string& to);

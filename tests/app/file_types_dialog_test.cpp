@@ -99,6 +99,18 @@ TEST_F(FileTypesDialog, RightOnSaveGoesToCancel) {
   EXPECT_EQ(settings, Settings::Defaults());
 }
 
+TEST_F(FileTypesDialog, LeftAndRightMoveInAFieldAndInsSwitchesToOverwriting) {
+  terminal.AddKey(keys::kLeft);  // in front of the last "M", still in the first field
+  terminal.AddKey(keys::kIns);   // overwrite
+  terminal.AddText("X");
+  terminal.AddKey(keys::kRight);  // at the end: still the first field
+  terminal.AddText("Y");
+  terminal.AddKey(keys::kAltS);
+  EXPECT_EQ(Run(), kOk);
+  EXPECT_EQ(settings.Extensions(1), ".ZVN .ZDXY");
+  EXPECT_EQ(settings.Extensions(2), ".DHT");
+}
+
 TEST_F(FileTypesDialog, TheHintFollowsTheFocus) {
   terminal.AddKey(keys::kShiftTab);  // to Cancel
   terminal.AddKey(keys::kF2);        // a key of nobody: the screen is shown with the hint

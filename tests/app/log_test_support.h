@@ -41,6 +41,12 @@ class SnapshotTerminal : public ScriptedTerminal {
     if (got) shots_.push_back(Shown());
     return got;
   }
+  void Show(const Screen& screen) override {
+    ScriptedTerminal::Show(screen);
+    status_rows.push_back(screen.ReadRow(25));
+  }
+  // Row 25 of every screen shown, in order (what flashed by while a command ran).
+  std::vector<std::string> status_rows;
   void AddKeysOnceShown(std::string text, std::vector<KeyCode> keys) {
     gated_.push_back({std::move(text), std::move(keys)});
   }

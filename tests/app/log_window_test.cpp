@@ -542,6 +542,26 @@ TEST_F(LogScreenTest, SaveWritesTheLogAndKeepsTheNameUsed) {
   EXPECT_EQ(state.default_output_name, dir.File("LOG.OUT"));
 }
 
+TEST_F(LogScreenTest, SavingAndPrintingShowTheirProgressAtColumnFourOfRow25) {
+  ScratchDir dir;
+  state.default_output_name = dir.File("LOG.OUT");
+  configure = [&](LogWindow& window) {
+    window.SetPrinterCommand({"sh", "-c", "cat > '" + dir.File("PRINTED.TXT") + "'"});
+  };
+  AddMinimized(log);
+  terminal.AddKeys({keys::kAltS, keys::kAltO, keys::kAltP, keys::kAltO});
+  RunWindow();
+  const auto shown = [&](const std::string& text) {
+    for (const std::string& row : terminal.status_rows) {
+      if (row.substr(3, text.size()) == text) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(shown(" Saving...   "));
+  EXPECT_TRUE(shown(" Printing... "));
+  EXPECT_EQ(terminal.Row(25), std::string(80, ' '));  // cleared afterwards
+}
+
 TEST_F(LogScreenTest, TheNameTypedInTheSaveDialogBecomesTheDefault) {
   ScratchDir dir;
   state.default_output_name = dir.File("LOG.OUT");

@@ -1,6 +1,8 @@
 // Start-up: switches, the help and settings paths, the settings record, the lock indicators.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "app/command_line.h"
@@ -142,6 +144,35 @@ TEST(SettingsFile, UnwritableFileIsIgnoredAndAFullDiskKeepsTheOldFile) {
   EXPECT_FALSE(SaveSettings(dir.File("nodir/ZEL.DEF"), Settings::Defaults()));
   EXPECT_FALSE(SaveSettings(dir.Dir(), Settings::Defaults()));
   EXPECT_FALSE(SaveSettings("", Settings::Defaults()));
+}
+
+TEST(SettingsFile, ALinkedSettingsFileIsWrittenThroughTheLink) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir.File("shared"));
+  ASSERT_TRUE(SaveSettings(dir.File("shared/ZEL.DEF"), Settings::Defaults()));
+  std::filesystem::create_symlink(dir.File("shared/ZEL.DEF"), dir.File("ZEL.DEF"));
+  Settings changed = Settings::Defaults();
+  changed.SetExtensions(3, ".WK3");
+  EXPECT_TRUE(SaveSettings(dir.File("ZEL.DEF"), changed));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("ZEL.DEF")));
+  Settings back;
+  LoadSettings(dir.File("shared/ZEL.DEF"), back);
+  EXPECT_EQ(back.Extensions(3), ".WK3");
+}
+
+TEST(SettingsFile, AReadOnlySettingsFileIsLeftAsItIs) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+  ScratchDir dir;
+  ASSERT_TRUE(SaveSettings(dir.File("ZEL.DEF"), Settings::Defaults()));
+  std::filesystem::permissions(dir.File("ZEL.DEF"), std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read);
+  Settings changed = Settings::Defaults();
+  changed.SetExtensions(3, ".WK3");
+  EXPECT_FALSE(SaveSettings(dir.File("ZEL.DEF"), changed));
+  Settings back;
+  LoadSettings(dir.File("ZEL.DEF"), back);
+  EXPECT_EQ(back.Extensions(3), ".WKS .WK1");
 }
 
 TEST(SettingsRecord, LongTextsAreCutAt80AndLengthBytesAbove80ReadAs80) {

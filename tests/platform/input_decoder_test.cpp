@@ -47,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "\x1b"
                 "1",
                 {keys::Extended(120)}},
+        // Esc and a capital O, when nothing follows, is Alt-O (Caps Lock on), not the start
+        // of a key sequence.
+        KeyCase{"alt_shift_o_alone", "\x1bO", {keys::kAltO}},
         KeyCase{"esc_then_blank", "\x1b ", {keys::kEsc, ' '}},
         KeyCase{"arrows",
                 "\x1b[A\x1b[B\x1b[C\x1b[D",
