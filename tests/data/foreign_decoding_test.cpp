@@ -141,6 +141,51 @@ TEST(ForeignSelectIf, ComparisonsByType) {
   }
 }
 
+// A single value compares with the condition's value read as a single: 1.1 stored in
+// single precision equals 1.1, although as doubles the two differ.
+TEST(ForeignReaders, SinglesCompareAsSingles) {
+  const std::string dir = TestFolder("single_select");
+  const float values[] = {1.1F, 0.1F, 2.0F};
+  Bytes gauss;
+  Bytes systat = SystatHeader({"A", "Y"}, 1);
+  Bytes stata = StataHeader({'f', 'f'}, {"A", "Y"}, 3);
+  for (const float v : values) {
+    PutSingle(gauss, v);
+    PutSingle(gauss, 1.0F);
+    PutSingle(systat, v);
+    PutSingle(systat, 1.0F);
+    PutU16(systat, 0);
+    PutSingle(stata, v);
+    PutSingle(stata, 1.0F);
+  }
+  WriteFile(dir + "x.dht", GaussHeader({"A", "Y"}, 4));
+  WriteFile(dir + "x.dat", gauss);
+  WriteFile(dir + "x.sys", systat);
+  WriteFile(dir + "x.dta", stata);
+  const struct {
+    const char* select_if;
+    const char* kept;
+  } cases[] = {
+      {"A=1.1", "krr"}, {"A>1.1", "rrk"}, {"A<=1.1", "kkr"}, {"A=0.1", "rkr"}, {"A<>0.1", "krk"},
+  };
+  const struct {
+    const char* name;
+    FileType type;
+  } files[] = {{"x.dat", kFileGauss}, {"x.sys", kFileSystat}, {"x.dta", kFileStata}};
+  for (const auto& f : files) {
+    OpenedFile file(dir, f.name, f.type);
+    ASSERT_EQ(file.names_result, kOk) << f.name;
+    ASSERT_EQ(file.Types(), "ff") << f.name;
+    for (const auto& c : cases) {
+      RecordingSink sink;
+      ASSERT_EQ(file.Read({"A", "Y"}, sink, c.select_if), kOk) << f.name;
+      std::string kept;
+      for (const auto& rc : sink.cases) kept += rc.values.empty() ? 'r' : 'k';
+      EXPECT_EQ(kept, c.kept) << f.name << " " << c.select_if;
+    }
+  }
+}
+
 TEST(ForeignReaders, StopAtTheHeapReserve) {
   const std::string dir = TestFolder("heap_reserve");
   WriteFile(dir + "x.dht", GaussHeader({"A", "Y"}, 8));

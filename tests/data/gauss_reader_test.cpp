@@ -138,6 +138,21 @@ TEST(GaussReader, NumericCaseIdsAreWholeNumbers) {
   EXPECT_EQ(sink.cases[2].case_id, "123456789012");  // first 12 characters
 }
 
+TEST(GaussReader, IntegerCaseIdsInDecimal) {
+  const std::string dir = TestFolder("gauss_int_ids");
+  WriteFile(dir + "x.dht", GaussHeader({"CASEID", "Y"}, 2));
+  Bytes data;
+  for (const int v : {300, 1, -32767, 0, -32768, 1}) PutU16(data, static_cast<std::uint16_t>(v));
+  WriteFile(dir + "x.dat", data);
+  OpenedFile file(dir, "x.dat", kFileGauss);
+  RecordingSink sink;
+  ASSERT_EQ(file.Read({"Y", "Y"}, sink), kOk);
+  ASSERT_EQ(sink.cases.size(), 3U);
+  EXPECT_EQ(sink.cases[0].case_id, "300");
+  EXPECT_EQ(sink.cases[1].case_id, "-32767");
+  EXPECT_EQ(sink.cases[2].case_id, "");  // -32768 is missing
+}
+
 TEST(GaussReader, PickedHeaderOrDataReadTheSame) {
   const std::string dir = TestFolder("gauss_pick");
   WriteFile(dir + "Panel.DHT", GaussHeader({"A", "Y"}, 8));

@@ -50,6 +50,24 @@ TEST(SpssExportReader, DictionaryAndValues) {
   }
 }
 
+TEST(SpssExportReader, NumericCaseIdsAreWholeNumbers) {
+  const std::string dir = TestFolder("spss_numeric_ids");
+  Portable p;
+  p.Start(2).Variable(0, "CASEID").Raw("8").Num(99).Variable(0, "Y").Raw("F");
+  p.Num(12.5).Num(1).Num(13.5).Num(1).Num(-3.4).Num(0).Num(99).Num(1).Missing().Num(1);
+  p.Num(1234567890123456.0).Num(0);
+  WriteFile(dir + "x.xpt", p.Text());
+  OpenedFile file(dir, "x.xpt", kFileSpssExport);
+  ASSERT_EQ(file.names_result, kOk);
+  EXPECT_EQ(file.record.case_ids, 1);
+  RecordingSink sink;
+  ASSERT_EQ(file.Read({"Y", "Y"}, sink), kOk);
+  ASSERT_EQ(sink.cases.size(), 6U);
+  // Rounded half to even; user- and system-missing give no CaseID; the first 12 characters.
+  const char* ids[] = {"12", "14", "-3", "", "", "123456789012"};
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(sink.cases[i].case_id, ids[i]) << i;
+}
+
 TEST(SpssExportReader, EveryMissingSpecificationOfAVariableHolds) {
   const struct {
     const char* what;
