@@ -61,6 +61,7 @@ ScreenCommandRunners::ScreenCommandRunners(Console& console, StartupState& state
   settings.order = state.default_chart_reduction ? ReductionOrder::kRowsThenEssentials
                                                  : ReductionOrder::kEssentialsColumnsLiterals;
   settings.help = [this](std::uint32_t topic) { ShowHelp(topic); };
+  settings.output_name = &state.default_output_name;
   minimization_ = std::make_unique<MinimizationScreens>(console, std::move(settings));
 }
 

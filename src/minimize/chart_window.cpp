@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "ui/help_topics.h"
-#include "ui/plain_text.h"
 
 namespace zel {
 namespace {
@@ -68,7 +67,7 @@ ChartWindow::ChartWindow(Console& console, ExactChart& chart, ChartWindowMode mo
   const int n = Chart().Variables();
   cells_ = std::max(1, (kLastCellColumn - (6 + n)) / 2 + 1);
   ListGeometry geometry;
-  geometry.left = 2;
+  geometry.left = 3;  // column 2 holds "PRIMES", also beside rows the chart does not have
   geometry.right = kLastCellColumn;
   geometry.origin_column = 4;
   geometry.origin_row = kTopLine + 1 + HeaderRows();
@@ -336,7 +335,9 @@ void ChartWindow::HandleKey(KeyCode key, std::size_t current) {
       Scroll(cells_);
       return;
     case keys::kAltS:
+      if (shared_output_name_ != nullptr) SetOutputName(*shared_output_name_);
       SaveOutputDialog(1, 1, 80, 25);
+      if (shared_output_name_ != nullptr) *shared_output_name_ = GetOutputName();
       Redraw();
       return;
     case keys::kAltP:
@@ -492,12 +493,10 @@ ResultCode ChartWindow::WriteListingBody(OutputDestination& out) {
       code = out.WriteLine("CONFIGURATIONS " + std::to_string(first + 1) + " to " +
                            std::to_string(last));
     }
-    for (std::string line : PageText(first)) {
-      // Listings are plain ASCII: the check mark of a prime chosen by hand becomes a "V".
-      for (char& c : line) {
-        if (c == kCheckMark) c = 'V';
-      }
-      if (code == kOk) code = out.WriteLine(ToPlainText(line));
+    // The lines as they stand on the screen, in code page 437 like the log's listing: the
+    // check mark and national letters of the variables stay.
+    for (const std::string& line : PageText(first)) {
+      if (code == kOk) code = out.WriteLine(line);
     }
     if (count == 0) break;
   }
@@ -506,11 +505,12 @@ ResultCode ChartWindow::WriteListingBody(OutputDestination& out) {
 
 ResultCode MinimizeWithChartOnScreen(Console& console, FunctionRecord& function,
                                      ReductionOrder order, const ShowHelpTopic& help,
-                                     std::unique_ptr<ExactChart>& stuck) {
+                                     std::unique_ptr<ExactChart>& stuck, std::string* output_name) {
   auto chart = std::make_unique<ExactChart>(function);
   ResultCode result = kOk;
   {
     ChartWindow window(console, *chart, ChartWindowMode::kStepwise, help);
+    window.ShareOutputName(output_name);
     result = ReduceChart(chart->Chart(), &window, order);
   }
   if (result == kOk) chart->ApplySolution();
@@ -519,11 +519,12 @@ ResultCode MinimizeWithChartOnScreen(Console& console, FunctionRecord& function,
 }
 
 ResultCode MinimizeByHand(Console& console, std::unique_ptr<ExactChart>& chart,
-                          const ShowHelpTopic& help) {
+                          const ShowHelpTopic& help, std::string* output_name) {
   if (chart == nullptr) return kCancelled;
   ResultCode result = kCancelled;
   {
     ChartWindow window(console, *chart, ChartWindowMode::kByHand, help);
+    window.ShareOutputName(output_name);
     if (window.RunByHand() == ChartKey::kContinue) result = kOk;
   }
   if (result == kOk) chart->ApplySolution();

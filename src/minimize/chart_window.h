@@ -27,6 +27,10 @@ class ChartWindow : public ListWindow<std::size_t>, public ChartStepDisplay {
   // By hand: until Done (F10 on a complete cover, Alt-A, Alt-R: kContinue) or Esc (kCancel).
   ChartKey RunByHand();
 
+  // The program's output name (proposed by Save, the name used goes back); none: the
+  // window's own.
+  void ShareOutputName(std::string* name) { shared_output_name_ = name; }
+
   int ShownStep() const { return shown_step_; }
   std::size_t FirstColumn() const { return first_column_; }
   int VisibleChartColumns() const { return cells_; }
@@ -71,6 +75,7 @@ class ChartWindow : public ListWindow<std::size_t>, public ChartStepDisplay {
   ExactChart& chart_;
   ChartWindowMode mode_;
   ShowHelpTopic help_;
+  std::string* shared_output_name_ = nullptr;
   int shown_step_ = 0;
   std::size_t first_column_ = 0;
   int cells_ = 1;
@@ -79,14 +84,15 @@ class ChartWindow : public ListWindow<std::size_t>, public ChartStepDisplay {
   Attribute bar_ = 0x71;
 };
 
-// The window on `chart`, stepwise, for the chart driver.
+// The window on `chart`, stepwise, for the chart driver. `output_name`: see ShareOutputName.
 ResultCode MinimizeWithChartOnScreen(Console& console, FunctionRecord& function,
                                      ReductionOrder order, const ShowHelpTopic& help,
-                                     std::unique_ptr<ExactChart>& stuck);
+                                     std::unique_ptr<ExactChart>& stuck,
+                                     std::string* output_name = nullptr);
 
 // Minimization by hand of a stuck chart: 0 with the solution in the function, or 303. The
 // chart is freed in both cases.
 ResultCode MinimizeByHand(Console& console, std::unique_ptr<ExactChart>& chart,
-                          const ShowHelpTopic& help);
+                          const ShowHelpTopic& help, std::string* output_name = nullptr);
 
 }  // namespace zel

@@ -62,7 +62,8 @@ ResultCode MinimizationScreens::PrimeImplicants(FunctionRecord& record) {
 
 ResultCode MinimizationScreens::ReduceChart(FunctionRecord& record) {
   stuck_.reset();
-  return MinimizeWithChartOnScreen(console_, record, settings_.order, settings_.help, stuck_);
+  return MinimizeWithChartOnScreen(console_, record, settings_.order, settings_.help, stuck_,
+                                   settings_.output_name);
 }
 
 ResultCode MinimizationScreens::MinimizeByHand(FunctionRecord& record) {
@@ -71,7 +72,7 @@ ResultCode MinimizationScreens::MinimizeByHand(FunctionRecord& record) {
     stuck_.reset();
     return kCancelled;
   }
-  return zel::MinimizeByHand(console_, stuck_, settings_.help);
+  return zel::MinimizeByHand(console_, stuck_, settings_.help, settings_.output_name);
 }
 
 ResultCode MinimizationScreens::MinimizeFast(FunctionRecord& record) {

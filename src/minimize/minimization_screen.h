@@ -22,6 +22,9 @@ struct MinimizationSettings {
   // Where the scratch directory of a large prime implicant search is made (empty: the
   // system's temporary directory).
   std::string scratch_parent;
+  // The name the chart windows' Save proposes and takes back (the program's output name);
+  // none: each window keeps its own.
+  std::string* output_name = nullptr;
 };
 
 // One minimization at a time; each step answers with the code the log acts on.

@@ -174,6 +174,10 @@ namespace {
 
 TEST_F(ChartWindowTest, TheListingByHandHasItsTitleAndCounters) {
   Function(3, {0, 1, 2, 5, 6, 7});
+  // A national first letter (code page 437) stays in the listing as it stands on the screen.
+  function.variable_names[1] =
+      "\x8E"
+      "RZTE";
   Keys({keys::kF10, keys::kF10});
   ASSERT_EQ(Stepwise(), kChartStuck);
   ASSERT_TRUE(stuck->Chart().AddPrime(0));
@@ -192,7 +196,66 @@ TEST_F(ChartWindowTest, TheListingByHandHasItsTitleAndCounters) {
       << listing;
   EXPECT_NE(listing.find("   Configs Out: 4"), std::string::npos) << listing;
   EXPECT_EQ(listing.find("*** Solution ***"), std::string::npos);
-  EXPECT_NE(listing.find("\n-11V         o o\n"), std::string::npos) << listing;
+  // The rows as on the screen: the check mark of a prime chosen by hand is character 0xFB.
+  EXPECT_NE(listing.find("\n-11\xFB         o o\n"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("\n   \x8E 0 0 1 0 1 1\n"), std::string::npos) << listing;
+}
+
+TEST_F(ChartWindowTest, SaveProposesTheProgramsOutputNameAndTakesBackTheNameUsed) {
+  const std::filesystem::path file =
+      std::filesystem::path(ZEL_BINARY_DIR) / "test_scratch" / "proposed_chart.out";
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::remove(file);
+  std::string output_name = file.string();
+  Function(3, {0, 1, 3, 7});
+  // Alt-S, Ok in the Save Output dialog, then on through the chart.
+  Keys({keys::kAltS, keys::kAltO, keys::kF10, keys::kF10});
+  ASSERT_EQ(MinimizeWithChartOnScreen(console, function, ReductionOrder::kRowsThenEssentials,
+                                      Help(), stuck, &output_name),
+            kOk)
+      << AllSeen();
+  // Ok alone saved it: the dialog held the name.
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(output_name, file.string());
+
+  // A name changed in the dialog is the one proposed next.
+  std::filesystem::path other = file;
+  other.replace_extension(".lst");
+  std::filesystem::remove(other);
+  Function(3, {0, 1, 3, 7});
+  Keys({keys::kAltS, keys::kEnd, keys::kBackspace, keys::kBackspace, keys::kBackspace});
+  Type("lst");
+  Keys({keys::kAltO, keys::kF10, keys::kF10});
+  ASSERT_EQ(MinimizeWithChartOnScreen(console, function, ReductionOrder::kRowsThenEssentials,
+                                      Help(), stuck, &output_name),
+            kOk);
+  EXPECT_TRUE(std::filesystem::exists(other)) << AllSeen();
+  EXPECT_EQ(output_name, other.string());
+
+  // By hand as well.
+  std::filesystem::remove(other);
+  Function(3, {0, 1, 2, 5, 6, 7});
+  Keys({keys::kF10, keys::kF10});
+  ASSERT_EQ(Stepwise(), kChartStuck);
+  seen.clear();
+  Keys({keys::kAltS, keys::kAltO, keys::kEsc});
+  EXPECT_EQ(MinimizeByHand(console, stuck, Help(), &output_name), kCancelled);
+  EXPECT_TRUE(std::filesystem::exists(other));
+}
+
+TEST_F(ChartWindowTest, PrimesStandsDownTheLeftSideOfAShortChart) {
+  // Three rows only: the word still stands whole, one letter a row from the first row line.
+  Function(3, {0, 1, 3, 7});
+  Keys({keys::kF10, keys::kF10});
+  ASSERT_EQ(Stepwise(), kOk);
+  const int first_row_line = 2 + 1 + 3 + 2;
+  ASSERT_GE(keys_read.size(), 1u);
+  std::string column_two;
+  for (int row = first_row_line; row < first_row_line + 6; ++row) {
+    const std::string line = seen[0].substr(static_cast<std::size_t>(row - 1) * 81, 80);
+    column_two += line[1];
+  }
+  EXPECT_EQ(column_two, "PRIMES") << seen[0];
 }
 
 TEST_F(ChartWindowTest, ColumnsScrollByOneAndByAWindowWidth) {
