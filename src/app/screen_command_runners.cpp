@@ -36,7 +36,8 @@ class WhichFileReadingUi final : public CaseReadingUi {
   bool ConfirmChangedFile() override { return screen_.ConfirmChangedFile(); }
   void ShowReadError(ResultCode code, const FunctionRecord& record) override {
     if (code == kFileNotFound || code == kOutOfMemory || code == kLoadOutOfMemory) {
-      ShowOutputErrorBox(console_, code);
+      // The box knows a loading that ran out of memory by its own code, not the reader's.
+      ShowOutputErrorBox(console_, code == kOutOfMemory ? kLoadOutOfMemory : code);
     } else {
       ShowReadErrorWindow(console_, code, record);
     }

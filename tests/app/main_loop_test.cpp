@@ -8,6 +8,7 @@
 #include "app/log_test_support.h"
 #include "app/screen_command_runners.h"
 #include "support/scratch_dir.h"
+#include "system/memory.h"
 
 namespace zel {
 namespace {
@@ -192,6 +193,35 @@ TEST_F(RealScreens, MinimizeATruthTableOfTheLog) {
   EXPECT_TRUE(Contains(terminal.Before(4), "Minimized Truth Table #1"));
   EXPECT_EQ(terminal.Before(4).ReadText(2, 1, 3), "ZEL");
   EXPECT_EQ(data.truth_table, nullptr);
+}
+
+// Too little memory to read the function's data again: the file error box says so.
+TEST_F(RealScreens, WhichFileWithoutMemoryForTheDataSaysSo) {
+  const int i = log.AddFunction();
+  FunctionRecord& record = log.Record(i);
+  record.file_name = "DEMOCRAT.ZDM";
+  record.directory = std::string(ZEL_FIXTURES_DIR) + "/truthtable/";
+  record.file_type = kFileNative;
+  record.n = 2;
+  record.variable_names = {"DEVELOP", "URBAN", "SURVIVED"};
+  record.columns[0] = 1;
+  record.columns[1] = 2;
+  record.columns[2] = 6;
+  record.configuration_mask = 3;
+  record.data_set_serial = log.TakeSerial();
+  RenderFunction(log, std::nullopt, i);
+  terminal.AddKeys({keys::kAltW, keys::kF2, keys::kEnter, keys::kF2});
+  {
+    ScopedMemoryBudget budget(0);
+    RunReal();
+  }
+  const Screen& box = terminal.Before(1);
+  std::string shown;
+  for (int row = 1; row <= kScreenRows; ++row) shown += box.ReadRow(row) + "\n";
+  EXPECT_TRUE(Contains(box, "File Error")) << shown;
+  EXPECT_TRUE(Contains(box, " Insufficient Memory to Load File. "));
+  EXPECT_FALSE(Contains(box, "Unknown"));
+  EXPECT_FALSE(Contains(terminal.Before(3), "File Error"));
 }
 
 // A missing file in the output error box, a missing directory in the read error window.
