@@ -462,6 +462,20 @@ TEST_F(LogScreenTest, ClicksOnRowOneOpenMenusHelpAndExit) {
   EXPECT_EQ(terminal.HeldGroups(), 1u);
 }
 
+TEST_F(LogScreenTest, MonochromeClicksFollowTheMonochromeTitlePositions) {
+  console.SetMonochrome(true);
+  terminal.AddClick(18, 1);  // Edit's colour position: blanks here
+  terminal.AddKey(keys::kF2);
+  terminal.AddClick(26, 1);  // last column of Edit
+  terminal.AddKey(keys::kEsc);
+  terminal.AddClick(41, 1);  // last column of Methods
+  terminal.AddKey(keys::kEsc);
+  RunWindow();
+  EXPECT_EQ(terminal.Before(1).ReadRow(25), std::string(80, ' '));
+  EXPECT_EQ(terminal.Before(3).ReadText(3, 25, 20), "View Summary of Conf");
+  EXPECT_EQ(terminal.Before(5).ReadText(3, 25, 20), "Minimize Don't Cares");
+}
+
 TEST_F(LogScreenTest, F1ShowsTheFirstHelpTopic) {
   terminal.AddKey(keys::kF1);
   RunWindow();
