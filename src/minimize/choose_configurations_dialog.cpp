@@ -140,14 +140,17 @@ ResultCode ChooseConfigurations(Console& console, const FunctionRecord& truth_ta
   const int model_rows = static_cast<int>(model.size());
   DialogForm form(kFormLeft, kFormTop, 80, 24, " SELECT CONFIGURATIONS TO MINIMIZE ");
   form.SetColours(DialogColours(console.IsMonochrome()));
-  // Screen row 5 + model rows for the first list, each list a title and up to five items.
-  const int first_title = 5 + model_rows;
+  // Each list is a title and one item per set, a blank row before each; a model of three
+  // rows with all five sets present leaves no room for the blank after the model, which
+  // would put the last item on the hint row.
+  const int items = static_cast<int>(set_letters.size());
+  const int after_model = 3 + model_rows + 2 * (items + 2) < kHintRow ? 1 : 0;
+  const int first_title = 4 + model_rows + after_model;
   auto& minimize_list =
       form.Add<CheckList>(5, first_title - kFormTop,
                           "Please Mark ALL of the Configurations that you want to ~M~INIMIZE:");
   minimize_list.SetHint("The Solution will LOGICALLY IMPLY ALL of these Configurations");
   minimize_list.SetHotKey(keys::kAltM);
-  const int items = static_cast<int>(set_letters.size());
   auto& dont_care_list =
       form.Add<CheckList>(5, first_title + items + 2 - kFormTop,
                           "Please Mark Any Additional Configurations to be used as ~D~ON'T CARES:");

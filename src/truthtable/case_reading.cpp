@@ -1,7 +1,13 @@
 // LoadVariableNames, ReadTruthTable and ComputeFrequencies.
 #include "truthtable/case_reading.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "data/data_file_reader.h"
+#include "data/foreign_reader_files.h"
+#include "data/native_file_names.h"
 #include "log/function_record.h"
 #include "system/file_services.h"
 #include "system/memory.h"
@@ -9,13 +15,40 @@
 
 namespace zel {
 
+namespace {
+
+// The stamp that tells whether a truth table's data changed. A data set of two files (names
+// and data matrix, header and data) takes the newer stamp of the two, so that an edit of the
+// file the user did not pick is seen too. False when no file of it can be opened.
+bool DataFilesStamp(const FunctionRecord& record, std::uint32_t& stamp) {
+  const std::string picked = record.directory + record.file_name;
+  std::vector<std::string> paths{picked};
+  if (record.file_type == kFileNative) {
+    const NativeFilePair pair = NativeFileNames(record.directory, record.file_name);
+    paths = {pair.names_path, pair.matrix_path};
+  } else if (record.file_type == kFileGauss) {
+    paths = {CompanionPath(picked, ".DHT"), CompanionPath(picked, ".DAT")};
+  }
+  bool found = false;
+  stamp = 0;
+  for (const std::string& path : paths) {
+    std::uint32_t one = 0;
+    if (FileDateTime(path, one) != kOk) continue;
+    stamp = found ? std::max(stamp, one) : one;
+    found = true;
+  }
+  return found;
+}
+
+}  // namespace
+
 ResultCode LoadVariableNames(DataSet& data, CaseReadingUi& ui) {
   FunctionRecord& record = *data.truth_table;
   ui.OpenWait("Reading Variable Names...");
   bool declined = false;
   std::uint32_t stamp = 0;
-  // A file that cannot be opened is left to the reader, which reports it.
-  if (FileDateTime(record.directory + record.file_name, stamp) == kOk) {
+  // Files that cannot be opened are left to the reader, which reports them.
+  if (DataFilesStamp(record, stamp)) {
     if (record.file_date_time == 0) {
       record.file_date_time = stamp;
     } else if (record.file_date_time != stamp) {

@@ -160,5 +160,35 @@ TEST_F(ChooseConfigurationsTest, TheModelWrapsBeforeColumn74) {
   EXPECT_NE(row(5).find("COLONY"), std::string::npos);
 }
 
+TEST_F(ChooseConfigurationsTest, AModelOfThreeRowsLeavesEveryItemClearOfTheHintRow) {
+  // Twelve names of eight characters take three rows; all five sets are present.
+  Table(12, "01-C");
+  const char* names[] = {"AAAAAAAA", "BBBBBBBB", "CCCCCCCC", "DDDDDDDD", "EEEEEEEE", "FFFFFFFF",
+                         "GGGGGGGG", "HHHHHHHH", "IIIIIIII", "JJJJJJJJ", "KKKKKKKK", "LLLLLLLL"};
+  for (int i = 0; i < 12; ++i) truth_table.variable_names[static_cast<std::size_t>(i)] = names[i];
+  truth_table.variable_names[12] = "OUTCOMEX";
+  Keys({keys::kTab, keys::kEsc});
+  Run();
+  ASSERT_GE(seen.size(), 2u);
+  const auto row = [&](const std::string& screen, int r) {
+    return screen.substr(static_cast<std::size_t>(r - 1) * 81, 80);
+  };
+  const std::string& screen = seen[1];  // the DON'T CARES list has the focus
+  EXPECT_NE(row(screen, 6).find("LLLLLLLL"), std::string::npos) << screen;
+  EXPECT_NE(row(screen, 20).find("Space Bar To Mark/Clear Choice -OR- Press 01-CL"),
+            std::string::npos)
+      << screen;
+  // Each of the ten items stands on a row of its own, none on row 20 or below the buttons.
+  int items = 0;
+  for (int r = 1; r <= 25; ++r) {
+    const std::string line = row(screen, r);
+    if (line.find("[ ] ") != std::string::npos) {
+      ++items;
+      EXPECT_LT(r, 20) << screen;
+    }
+  }
+  EXPECT_EQ(items, 10) << screen;
+}
+
 }  // namespace
 }  // namespace zel

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -44,6 +45,9 @@ class LoadVariableNamesTest : public ::testing::Test {
     record_.directory = dir_.string();
     record_.file_type = kFileNative;
     data_.truth_table = &record_;
+    // Both files of the pair from one moment, so that their stamps agree.
+    const auto moment = fs::last_write_time(dir_ / "TOWNS.ZDM");
+    fs::last_write_time(dir_ / "TOWNS.ZVN", moment);
     ASSERT_EQ(FileDateTime(record_.directory + record_.file_name, stamp_), kOk);
   }
   fs::path dir_;
@@ -64,6 +68,20 @@ TEST_F(LoadVariableNamesTest, SameStampLoadsWithoutAsking) {
   record_.file_date_time = stamp_;
   LoadVariableNames(data_, ui_);
   EXPECT_EQ(std::count(ui_.shown.begin(), ui_.shown.end(), "changed"), 0);
+}
+
+TEST_F(LoadVariableNamesTest, AnEditOfTheFileNotPickedIsSeenToo) {
+  for (const char* picked : {"TOWNS.ZDM", "TOWNS.ZVN"}) {
+    record_.file_name = picked;
+    record_.file_date_time = stamp_;
+    ui_.shown.clear();
+    // The other file of the pair was saved again a minute later.
+    const char* other = std::string(picked) == "TOWNS.ZDM" ? "TOWNS.ZVN" : "TOWNS.ZDM";
+    fs::last_write_time(dir_ / other, fs::last_write_time(dir_ / picked) + std::chrono::minutes(1));
+    EXPECT_EQ(LoadVariableNames(data_, ui_), kChangedFileDeclined) << picked;
+    EXPECT_EQ(std::count(ui_.shown.begin(), ui_.shown.end(), "changed"), 1) << picked;
+    fs::last_write_time(dir_ / other, fs::last_write_time(dir_ / picked));
+  }
 }
 
 TEST_F(LoadVariableNamesTest, ChangedFileDeclinedReadsNothing) {
