@@ -1,42 +1,39 @@
 // SPSS portable (export) files.
 #include "data/spss_export_reader.h"
 
-#include "data/foreign_case_loop.h"
-#include "data/foreign_reader_files.h"
-#include "data/memory_guard.h"
+#include <optional>
+#include <vector>
+
+#include "data/foreign_single_file.h"
 #include "data/spss_export_format.h"
 
 namespace zel {
 
 ResultCode SpssExportReader::ReadVariableNames(DataSet& data) const {
-  ResultCode code = CheckHeapReserve();
-  if (code != kOk) return code;
-  std::unique_ptr<ByteInput> input;
-  code = OpenForeignFile(PickedDataFile(data), input);
-  if (code != kOk) return code;
-  PortableText text(*input);
-  ForeignDictionary dictionary;
-  std::vector<PortableVariable> variables;
-  code = ReadPortableDictionary(text, dictionary, variables);
-  if (code != kOk) return code;
-  FillDataSet(data, dictionary);
-  return kOk;
+  return ReadForeignFileNames(data, [](ByteInput& file, ForeignDictionary& dictionary) {
+    PortableText text(file);
+    std::vector<PortableVariable> variables;
+    return ReadPortableDictionary(text, dictionary, variables);
+  });
 }
 
+// The cases follow the dictionary in the same text stream, so the cursor goes on with the
+// text the dictionary was read from rather than seeking.
 ResultCode SpssExportReader::ReadCases(DataSet& data, CaseSink& sink) const {
-  data.cases_read = 0;
-  ResultCode code = CheckHeapReserve();
-  if (code != kOk) return code;
-  std::unique_ptr<ByteInput> input;
-  code = OpenForeignFile(PickedDataFile(data), input);
-  if (code != kOk) return code;
-  PortableText text(*input);
-  ForeignDictionary dictionary;
+  std::optional<PortableText> text;
   std::vector<PortableVariable> variables;
-  code = ReadPortableDictionary(text, dictionary, variables);
-  if (code != kOk) return code;
-  PortableCaseCursor cursor(text, dictionary, variables);
-  return ReadForeignCases(data, sink, cursor, '-');
+  return ReadForeignFileCases(
+      data, sink,
+      [&](ByteInput& file, ForeignDictionary& dictionary) {
+        text.emplace(file);
+        return ReadPortableDictionary(*text, dictionary, variables);
+      },
+      [&](ByteInput&, const ForeignDictionary& dictionary,
+          std::unique_ptr<ForeignCaseCursor>& cursor) {
+        cursor = std::make_unique<PortableCaseCursor>(*text, dictionary, variables);
+        return kOk;
+      },
+      '-');
 }
 
 }  // namespace zel
