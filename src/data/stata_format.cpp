@@ -58,16 +58,14 @@ ResultCode ReadStataDictionary(ByteInput& file, ForeignDictionary& dictionary) {
 }
 
 StataCaseCursor::StataCaseCursor(ByteInput& data, const ForeignDictionary& dictionary)
-    : data_(data),
-      dictionary_(dictionary),
-      record_(static_cast<std::size_t>(dictionary.record_length)) {}
+    : ForeignRecordCursor(data, dictionary) {}
 
 ResultCode StataCaseCursor::Next(bool& have_case) {
   have_case = false;
   if (cases_read_ >= dictionary_.case_count) return kOk;
   // A file of no variables has records of no bytes: the count alone cannot be trusted.
   if (record_.empty()) return kOk;
-  const ResultCode code = data_.Read(record_.data(), record_.size());
+  const ResultCode code = ReadRecord();
   if (code != kOk) return code;
   ++cases_read_;
   have_case = true;
@@ -75,11 +73,10 @@ ResultCode StataCaseCursor::Next(bool& have_case) {
 }
 
 RawValue StataCaseCursor::Value(int variable) const {
-  if (variable < 1 || static_cast<std::size_t>(variable) > dictionary_.variables.size()) {
-    return RawValue::Missing();
-  }
-  const ForeignVariable& v = dictionary_.variables[static_cast<std::size_t>(variable - 1)];
-  const std::uint8_t* p = record_.data() + (v.position - 1);
+  const ForeignVariable* field = nullptr;
+  const std::uint8_t* p = Field(variable, field);
+  if (p == nullptr) return RawValue::Missing();
+  const ForeignVariable& v = *field;
   const auto type = static_cast<std::uint8_t>(v.type);
   switch (type) {
     case 'b': {

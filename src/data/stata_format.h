@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "data/byte_input.h"
 #include "data/foreign_dictionary.h"
+#include "data/foreign_record_cursor.h"
 
 namespace zel {
 
@@ -26,16 +26,13 @@ std::size_t StataValueSize(std::uint8_t type_code);
 ResultCode ReadStataDictionary(ByteInput& file, ForeignDictionary& dictionary);
 
 // Reads exactly the announced number of observations; a short file is a read error.
-class StataCaseCursor final : public ForeignCaseCursor {
+class StataCaseCursor final : public ForeignRecordCursor {
  public:
   StataCaseCursor(ByteInput& data, const ForeignDictionary& dictionary);
   ResultCode Next(bool& have_case) override;
   RawValue Value(int variable) const override;
 
  private:
-  ByteInput& data_;
-  const ForeignDictionary& dictionary_;
-  std::vector<std::uint8_t> record_;
   std::uint64_t cases_read_ = 0;
 };
 

@@ -87,25 +87,22 @@ ResultCode ReadSystatDictionary(ByteInput& file, ForeignDictionary& dictionary) 
 }
 
 SystatCaseCursor::SystatCaseCursor(ByteInput& data, const ForeignDictionary& dictionary)
-    : data_(data),
-      dictionary_(dictionary),
-      record_(static_cast<std::size_t>(dictionary.record_length)) {}
+    : ForeignRecordCursor(data, dictionary) {}
 
 ResultCode SystatCaseCursor::Next(bool& have_case) {
   have_case = false;
   if (data_.AtEnd()) return data_.error();
-  const ResultCode code = data_.Read(record_.data(), record_.size());
+  const ResultCode code = ReadRecord();
   if (code != kOk) return code;
   have_case = true;
   return kOk;
 }
 
 RawValue SystatCaseCursor::Value(int variable) const {
-  if (variable < 1 || static_cast<std::size_t>(variable) > dictionary_.variables.size()) {
-    return RawValue::Missing();
-  }
-  const ForeignVariable& v = dictionary_.variables[static_cast<std::size_t>(variable - 1)];
-  const std::uint8_t* p = record_.data() + (v.position - 1);
+  const ForeignVariable* field = nullptr;
+  const std::uint8_t* p = Field(variable, field);
+  if (p == nullptr) return RawValue::Missing();
+  const ForeignVariable& v = *field;
   switch (v.type) {
     case 'f': {
       const float value = LittleSingle(p);

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "data/byte_input.h"
 #include "data/foreign_dictionary.h"
+#include "data/foreign_record_cursor.h"
 
 namespace zel {
 
@@ -21,16 +21,11 @@ inline constexpr double kSystatMissingLimit = -1.0E36;
 ResultCode ReadSystatDictionary(ByteInput& file, ForeignDictionary& dictionary);
 
 // Reads records until the end of the file; an incomplete last record is a read error.
-class SystatCaseCursor final : public ForeignCaseCursor {
+class SystatCaseCursor final : public ForeignRecordCursor {
  public:
   SystatCaseCursor(ByteInput& data, const ForeignDictionary& dictionary);
   ResultCode Next(bool& have_case) override;
   RawValue Value(int variable) const override;
-
- private:
-  ByteInput& data_;
-  const ForeignDictionary& dictionary_;
-  std::vector<std::uint8_t> record_;
 };
 
 }  // namespace zel
