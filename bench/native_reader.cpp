@@ -53,12 +53,18 @@ std::string MakeFile(int cases) {
   return dir.string() + "/";
 }
 
-void BM_ReadNativeCases(benchmark::State& state) {
-  const int cases = static_cast<int>(state.range(0));
+// A function record naming the file of `cases` cases.
+zel::FunctionRecord RecordOfFile(int cases) {
   zel::FunctionRecord record;
   record.directory = MakeFile(cases);
   record.file_name = "VALUES13_" + std::to_string(cases) + ".ZDM";
   record.file_type = zel::kFileNative;
+  return record;
+}
+
+void BM_ReadNativeCases(benchmark::State& state) {
+  const int cases = static_cast<int>(state.range(0));
+  zel::FunctionRecord record = RecordOfFile(cases);
   zel::DataSet data;
   data.truth_table = &record;
   if (zel::ReadVariableNames(data) != zel::kOk || data.VariableCount() != 13) {
@@ -81,10 +87,7 @@ BENCHMARK(BM_ReadNativeCases)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(bench
 // processing and finishing the list.
 void BM_BuildTruthTableFromNativeFile(benchmark::State& state) {
   const int cases = static_cast<int>(state.range(0));
-  zel::FunctionRecord record;
-  record.directory = MakeFile(cases);
-  record.file_name = "VALUES13_" + std::to_string(cases) + ".ZDM";
-  record.file_type = zel::kFileNative;
+  zel::FunctionRecord record = RecordOfFile(cases);
   zel::DataSet data;
   data.truth_table = &record;
   if (zel::ReadVariableNames(data) != zel::kOk) {

@@ -12,22 +12,11 @@
 #include "minimize/chart_driver.h"
 #include "minimize/exact_minimization.h"
 #include "minimize/prime_implicants.h"
-#include "random_tables.h"
+#include "profile_tables.h"
 
 namespace {
 
 using zel::testing::RandomTruthTable;
-
-RandomTruthTable TableFor(int profile, int n) {
-  switch (profile) {
-    case 0:
-      return zel::testing::SparseTruthTable(n, 1);
-    case 1:
-      return zel::testing::DenseTruthTable(n, 1);
-    default:
-      return zel::testing::DensestTruthTable(n, 1);
-  }
-}
 
 // The primes in term-list order (found last first), as the chart receives them.
 std::vector<zel::PrimeImplicant> PrimesOf(const RandomTruthTable& table) {
@@ -55,8 +44,7 @@ void Label(benchmark::State& state, const RandomTruthTable& table,
 }
 
 void ChartBuild(benchmark::State& state) {
-  const RandomTruthTable table =
-      TableFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const RandomTruthTable table = ProfileTable(state);
   const auto primes = PrimesOf(table);
   for (auto _ : state) {
     zel::PrimeImplicantChart chart = Build(table, primes);
@@ -66,8 +54,7 @@ void ChartBuild(benchmark::State& state) {
 }
 
 void ChartReduce(benchmark::State& state) {
-  const RandomTruthTable table =
-      TableFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const RandomTruthTable table = ProfileTable(state);
   const auto order = state.range(2) == 0 ? zel::ReductionOrder::kRowsThenEssentials
                                          : zel::ReductionOrder::kEssentialsColumnsLiterals;
   const auto primes = PrimesOf(table);
@@ -89,8 +76,7 @@ void ChartReduce(benchmark::State& state) {
 
 // What the user waits for: primes, chart and solution.
 void ExactMethod(benchmark::State& state) {
-  const RandomTruthTable table =
-      TableFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const RandomTruthTable table = ProfileTable(state);
   zel::ResultCode result = zel::kOk;
   for (auto _ : state) {
     zel::PrimeImplicantChart chart = Build(table, PrimesOf(table));
@@ -103,8 +89,7 @@ void ExactMethod(benchmark::State& state) {
 // The same on a function record, as the log runs it: terms, the heap reserve check per term,
 // the solution back in the term list.
 void ExactMethodOnRecord(benchmark::State& state) {
-  const RandomTruthTable table =
-      TableFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const RandomTruthTable table = ProfileTable(state);
   zel::FunctionRecord model;
   model.n = static_cast<std::uint16_t>(table.variables);
   model.configuration_mask = static_cast<zel::Mask>((1u << table.variables) - 1);

@@ -6,26 +6,14 @@
 
 #include <vector>
 
-#include "random_tables.h"
+#include "profile_tables.h"
 
 namespace {
 
 using zel::testing::RandomTruthTable;
 
-RandomTruthTable TableFor(int profile, int n) {
-  switch (profile) {
-    case 0:
-      return zel::testing::SparseTruthTable(n, 1);
-    case 1:
-      return zel::testing::DenseTruthTable(n, 1);
-    default:
-      return zel::testing::DensestTruthTable(n, 1);
-  }
-}
-
 void PrimeImplicants(benchmark::State& state) {
-  const RandomTruthTable table =
-      TableFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const RandomTruthTable table = ProfileTable(state);
   zel::PrimeImplicantProgress silent;
   zel::PrimeImplicantStats stats;
   std::size_t primes_found = 0;
