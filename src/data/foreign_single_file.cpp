@@ -7,14 +7,24 @@
 
 namespace zel {
 
-ResultCode ReadForeignFileNames(DataSet& data, const ForeignDictionaryReader& read_dictionary) {
+namespace {
+
+// The start of both passes: the heap check, the picked file and its dictionary.
+ResultCode OpenWithDictionary(const DataSet& data, const ForeignDictionaryReader& read_dictionary,
+                              std::unique_ptr<ByteInput>& input, ForeignDictionary& dictionary) {
   ResultCode code = CheckHeapReserve();
   if (code != kOk) return code;
-  std::unique_ptr<ByteInput> input;
   code = OpenForeignFile(PickedDataFile(data), input);
   if (code != kOk) return code;
+  return read_dictionary(*input, dictionary);
+}
+
+}  // namespace
+
+ResultCode ReadForeignFileNames(DataSet& data, const ForeignDictionaryReader& read_dictionary) {
+  std::unique_ptr<ByteInput> input;
   ForeignDictionary dictionary;
-  code = read_dictionary(*input, dictionary);
+  const ResultCode code = OpenWithDictionary(data, read_dictionary, input, dictionary);
   if (code != kOk) return code;
   FillDataSet(data, dictionary);
   return kOk;
@@ -24,14 +34,10 @@ ResultCode ReadForeignFileCases(DataSet& data, CaseSink& sink,
                                 const ForeignDictionaryReader& read_dictionary,
                                 const ForeignCursorFactory& make_cursor, char dont_care) {
   data.cases_read = 0;
-  ResultCode code = CheckHeapReserve();
-  if (code != kOk) return code;
   std::unique_ptr<ByteInput> input;
-  code = OpenForeignFile(PickedDataFile(data), input);
-  if (code != kOk) return code;
   ForeignDictionary dictionary;
+  ResultCode code = OpenWithDictionary(data, read_dictionary, input, dictionary);
   std::unique_ptr<ForeignCaseCursor> cursor;
-  code = read_dictionary(*input, dictionary);
   if (code == kOk) code = make_cursor(*input, dictionary, cursor);
   if (code != kOk) return code;
   return ReadForeignCases(data, sink, *cursor, dont_care);
