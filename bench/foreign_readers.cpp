@@ -9,23 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "counting_sink.h"
 #include "data/data_file_reader.h"
 #include "log/function_record.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-class CountingSink : public zel::CaseSink {
- public:
-  zel::ResultCode TakeCase(std::string_view values, std::string_view case_id) override {
-    ++cases;
-    checksum += values.size() + case_id.size();
-    return zel::kOk;
-  }
-  std::size_t cases = 0;
-  std::size_t checksum = 0;
-};
 
 void U16(Bytes& b, std::uint16_t v) {
   b.push_back(static_cast<std::uint8_t>(v));
@@ -216,14 +206,7 @@ void BM_ReadForeignCases(benchmark::State& state) {
   record.n = 12;
   for (int i = 0; i < 13; ++i)
     record.columns[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(i + 2);
-  for (auto _ : state) {
-    CountingSink sink;
-    if (zel::ReadCases(data, sink, false) != zel::kOk || sink.cases != std::size_t(cases)) {
-      state.SkipWithError("could not read the cases");
-      return;
-    }
-    benchmark::DoNotOptimize(sink.checksum);
-  }
+  if (!TimeCasePasses(state, data, cases)) return;
   state.SetLabel(zel::FileTypeName(type));
   state.SetItemsProcessed(state.iterations() * cases);
 }

@@ -6,23 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "counting_sink.h"
 #include "data/data_file_reader.h"
 #include "log/function_record.h"
 #include "truthtable/case_processors.h"
 #include "truthtable/truth_table_model.h"
 
 namespace {
-
-class CountingSink : public zel::CaseSink {
- public:
-  zel::ResultCode TakeCase(std::string_view values, std::string_view case_id) override {
-    ++cases;
-    checksum += values.size() + static_cast<unsigned char>(case_id[0]);
-    return zel::kOk;
-  }
-  std::size_t cases = 0;
-  std::size_t checksum = 0;
-};
 
 // Writes CASES<n>.ZVN/.ZDM (once per size) and returns the directory.
 std::string MakeFile(int cases) {
@@ -71,14 +61,7 @@ void BM_ReadNativeCases(benchmark::State& state) {
     state.SkipWithError("could not read the names");
     return;
   }
-  for (auto _ : state) {
-    CountingSink sink;
-    if (zel::ReadCases(data, sink, false) != zel::kOk || sink.cases != std::size_t(cases)) {
-      state.SkipWithError("could not read the cases");
-      return;
-    }
-    benchmark::DoNotOptimize(sink.checksum);
-  }
+  if (!TimeCasePasses(state, data, cases)) return;
   state.SetItemsProcessed(state.iterations() * cases);
 }
 BENCHMARK(BM_ReadNativeCases)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
