@@ -8,37 +8,8 @@
 #include "minimize/choose_configurations_dialog.h"
 #include "minimize/minimization_error_window.h"
 #include "minimize/prime_implicant_progress_window.h"
-#include "minimize/progress_escape_window.h"
 
 namespace zel {
-namespace {
-
-// The prime implicant progress window, with a cancel poll that keeps what the user types
-// ahead for the chart that follows.
-class PrimeImplicantProgressScreen final : public PrimeImplicantProgress {
- public:
-  explicit PrimeImplicantProgressScreen(Console& console)
-      : console_(console), window_(console), escape_(console) {}
-  void Open(int variables) override { window_.Open(variables); }
-  void ShowCounters(int iteration, std::uint32_t terms, bool arrow_up,
-                    std::uint32_t compared) override {
-    window_.ShowCounters(iteration, terms, arrow_up, compared);
-  }
-  void ShowCompared(std::uint32_t compared) override { window_.ShowCompared(compared); }
-  void ShowActivity(PrimeImplicantActivity activity) override { window_.ShowActivity(activity); }
-  bool CancelRequested() override {
-    console_.RefreshThrottled();
-    return escape_.CancelRequested();
-  }
-  void ForgetTypedKeys() { escape_.ForgetKeptKeys(); }
-
- private:
-  Console& console_;
-  PrimeImplicantProgressWindow window_;
-  ProgressEscapePoll escape_;
-};
-
-}  // namespace
 
 MinimizationScreens::MinimizationScreens(Console& console, MinimizationSettings settings)
     : console_(console), settings_(std::move(settings)) {}
@@ -52,7 +23,7 @@ ResultCode MinimizationScreens::ChooseConfigurations(FunctionRecord& record) {
 ResultCode MinimizationScreens::PrimeImplicants(FunctionRecord& record) {
   ResultCode result = kOk;
   {
-    PrimeImplicantProgressScreen progress(console_);
+    PrimeImplicantProgressWindow progress(console_);
     result = zel::PrimeImplicants(record, true, progress, settings_.scratch_parent);
     if (result != kOk) progress.ForgetTypedKeys();
   }

@@ -13,7 +13,6 @@ namespace {
 constexpr int kLeft = 15;
 constexpr int kRight = 66;
 constexpr int kTop = 3;
-constexpr int kHintColumn = 65;
 
 std::string RightAligned(std::uint32_t value, int width) {
   char text[16];
@@ -23,7 +22,8 @@ std::string RightAligned(std::uint32_t value, int width) {
 
 }  // namespace
 
-PrimeImplicantProgressWindow::PrimeImplicantProgressWindow(Console& console) : console_(console) {
+PrimeImplicantProgressWindow::PrimeImplicantProgressWindow(Console& console)
+    : console_(console), escape_(console) {
   if (console_.IsMonochrome()) {
     normal_ = 0x70;
     highlight_ = 0x0F;
@@ -43,7 +43,7 @@ void PrimeImplicantProgressWindow::Open(int variables) {
   Screen& screen = console_.screen();
   if (!open_) under_ = screen.Save(1, 1, 80, bottom + 1);
   open_ = true;
-  screen.WriteHighlighted(kHintColumn, 1, normal_, highlight_, "~Esc~=Cancel");
+  screen.WriteHighlighted(kEscapeHintColumn, 1, normal_, highlight_, "~Esc~=Cancel");
   screen.Box(kLeft, kTop, kRight, bottom, normal_, BoxStyle::kDouble);
   screen.Write(17, kTop, normal_, "Quine-McCluskey Minimization Algorithm");
   console_.Refresh();
@@ -92,16 +92,7 @@ void PrimeImplicantProgressWindow::ShowActivity(PrimeImplicantActivity activity)
 
 bool PrimeImplicantProgressWindow::CancelRequested() {
   console_.RefreshThrottled();
-  Keyboard& keyboard = console_.keyboard();
-  for (;;) {
-    const KeyCode key = keyboard.PollKey();
-    if (key == keys::kNone) return false;
-    if (key == keys::kEsc) return true;
-    if (key == keys::kLeftClick && keyboard.MouseRow() == 1 &&
-        keyboard.MouseColumn() >= kHintColumn && keyboard.MouseColumn() < kHintColumn + 3) {
-      return true;
-    }
-  }
+  return escape_.CancelRequested();
 }
 
 }  // namespace zel

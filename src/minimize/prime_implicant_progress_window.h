@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "minimize/prime_implicant_progress.h"
+#include "minimize/progress_escape_window.h"
 #include "platform/console.h"
 #include "platform/screen.h"
 
@@ -23,8 +24,11 @@ class PrimeImplicantProgressWindow : public PrimeImplicantProgress {
                     std::uint32_t compared) override;
   void ShowCompared(std::uint32_t compared) override;
   void ShowActivity(PrimeImplicantActivity activity) override;
-  // A pending Esc, or a left click on the "Esc" of the top row's hint.
+  // A pending Esc, or a left click on the "Esc" of the top row's hint. Other keys typed
+  // meanwhile are kept for the screen that follows (the chart's F10, F9).
   bool CancelRequested() override;
+  // After a failure: the kept keys must not answer the error box.
+  void ForgetTypedKeys() { escape_.ForgetKeptKeys(); }
 
  private:
   Console& console_;
@@ -34,6 +38,7 @@ class PrimeImplicantProgressWindow : public PrimeImplicantProgress {
   std::int32_t start_ = 0;
   Attribute normal_ = 0x1F;
   Attribute highlight_ = 0x1E;
+  ProgressEscapePoll escape_;
 };
 
 }  // namespace zel
