@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "log/function_record.h"
 #include "minimize/exact_minimization.h"
 #include "minimize/prime_implicant_progress.h"
+#include "model/function_record.h"
 #include "random_tables.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "counting_sink.h"
 #include "data/data_file_reader.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
 
 namespace {
 

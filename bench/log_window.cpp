@@ -9,8 +9,8 @@
 
 #include "app/command_runners.h"
 #include "log/render_function.h"
-#include "platform/scripted_terminal.h"
-#include "truthtable/term_masks.h"
+#include "model/term_masks.h"
+#include "terminal/scripted_terminal.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "counting_sink.h"
 #include "data/data_file_reader.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
+#include "model/truth_table_model.h"
 #include "truthtable/case_processors.h"
-#include "truthtable/truth_table_model.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_decoder.h"
-#include "platform/screen.h"
 #include "system/binary_file.h"
 #include "system/memory.h"
+#include "terminal/input_decoder.h"
+#include "terminal/screen.h"
 
 namespace {
 

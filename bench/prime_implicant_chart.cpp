@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "log/function_record.h"
 #include "minimize/chart_driver.h"
 #include "minimize/exact_minimization.h"
 #include "minimize/prime_implicants.h"
+#include "model/function_record.h"
 #include "profile_tables.h"
 
 namespace {

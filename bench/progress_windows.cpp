@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "log/function_record.h"
 #include "minimize/akers.h"
 #include "minimize/akers_progress_window.h"
 #include "minimize/prime_implicant_progress_window.h"
 #include "minimize/prime_implicants.h"
-#include "platform/scripted_terminal.h"
+#include "model/function_record.h"
 #include "random_tables.h"
+#include "terminal/scripted_terminal.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "log/log.h"
-#include "truthtable/term_masks.h"
+#include "model/term_masks.h"
 
 namespace zel {
 namespace {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "data/configuration_list.h"
 #include "data/data_set.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
+#include "model/truth_table_model.h"
 #include "truthtable/build_entries.h"
 #include "truthtable/case_processors.h"
 #include "truthtable/case_reading.h"
-#include "truthtable/configuration_list.h"
-#include "truthtable/truth_table_model.h"
 
 namespace zel {
 namespace {

@@ -11,7 +11,7 @@
 #include "data/data_set.h"
 #include "data/foreign_case_loop.h"
 #include "data/foreign_dictionary.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
 
 namespace zel::fuzz {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "data/data_file_reader.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
 
 namespace {
 

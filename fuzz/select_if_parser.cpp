@@ -9,9 +9,9 @@
 
 #include "data/data_set.h"
 #include "data/variable_type.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
+#include "model/select_if_evaluation.h"
 #include "truthtable/build_entries.h"
-#include "truthtable/select_if_evaluation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   if (size == 0) return 0;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/data_set.h"
-#include "log/function_record.h"
 #include "log/log.h"
+#include "model/function_record.h"
 #include "system/result_codes.h"
 
 namespace zel {

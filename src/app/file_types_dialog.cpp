@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "platform/dialog_button.h"
-#include "platform/dialog_form.h"
-#include "platform/text_field.h"
 #include "system/cp437.h"
+#include "widgets/dialog_button.h"
+#include "widgets/dialog_form.h"
+#include "widgets/text_field.h"
 
 namespace zel {
 namespace {

@@ -1,9 +1,9 @@
 // The file-type dialog: the extension lists of the six data-file types.
 #pragma once
 
-#include "app/settings.h"
-#include "platform/console.h"
+#include "model/settings.h"
 #include "system/result_codes.h"
+#include "terminal/console.h"
 
 namespace zel {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/startup_state.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace zel {
 

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <optional>
 
+#include "data/configuration_list.h"
 #include "log/render_function.h"
-#include "platform/message_box.h"
-#include "truthtable/configuration_list.h"
 #include "ui/help_topics.h"
+#include "widgets/message_box.h"
 
 namespace zel {
 namespace {

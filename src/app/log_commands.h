@@ -13,7 +13,7 @@
 #include "app/startup_state.h"
 #include "data/data_set.h"
 #include "log/log.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace zel {
 

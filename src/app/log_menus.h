@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/log_colours.h"
-#include "platform/menu_bar.h"
+#include "widgets/menu_bar.h"
 
 namespace zel {
 

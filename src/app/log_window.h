@@ -11,9 +11,9 @@
 #include "app/log_commands.h"
 #include "app/startup_state.h"
 #include "log/log.h"
-#include "platform/menu_bar.h"
 #include "ui/list_window.h"
 #include "ui/output_destination.h"
+#include "widgets/menu_bar.h"
 
 namespace zel {
 

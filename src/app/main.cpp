@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "platform/curses_terminal.h"
 #include "system/file_services.h"
+#include "terminal/curses_terminal.h"
 
 int main(int argc, char** argv) {
   zel::ProgramOptions options;

@@ -3,7 +3,7 @@
 
 #include "app/command_runners.h"
 #include "app/startup_state.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace zel {
 

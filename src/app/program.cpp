@@ -6,8 +6,8 @@
 #include "app/lock_indicator.h"
 #include "app/main_loop.h"
 #include "app/settings_file.h"
-#include "platform/console.h"
 #include "system/file_services.h"
+#include "terminal/console.h"
 
 namespace zel {
 

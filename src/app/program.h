@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/startup_state.h"
-#include "platform/terminal.h"
+#include "terminal/terminal.h"
 
 namespace zel {
 

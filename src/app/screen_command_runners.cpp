@@ -2,11 +2,11 @@
 #include "app/screen_command_runners.h"
 
 #include "app/file_types_dialog.h"
+#include "data/configuration_list.h"
 #include "log/data_file_window.h"
 #include "truthtable/build_dialog.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/case_reading_window.h"
-#include "truthtable/configuration_list.h"
 #include "truthtable/open_data_file_dialog.h"
 #include "truthtable/read_error_window.h"
 #include "ui/help_window.h"

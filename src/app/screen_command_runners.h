@@ -9,7 +9,7 @@
 #include "app/command_runners.h"
 #include "app/startup_state.h"
 #include "minimize/minimization_screen.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "truthtable/case_reading_ui.h"
 
 namespace zel {

@@ -1,14 +1,14 @@
 // Dispatch from a file type to its reader.
 #include "data/data_file_reader.h"
 
+#include "data/configuration_list.h"
 #include "data/gauss_reader.h"
 #include "data/lotus_reader.h"
 #include "data/native_reader.h"
 #include "data/spss_export_reader.h"
 #include "data/stata_reader.h"
 #include "data/systat_reader.h"
-#include "log/function_record.h"
-#include "truthtable/configuration_list.h"
+#include "model/function_record.h"
 
 namespace zel {
 

@@ -1,7 +1,7 @@
 // The data set's variables and file types.
 #include "data/data_set.h"
 
-#include "truthtable/configuration_list.h"
+#include "data/configuration_list.h"
 
 namespace zel {
 

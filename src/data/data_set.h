@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "data/variable_type.h"
-#include "truthtable/observed_configuration.h"
-#include "truthtable/truth_table_limits.h"
+#include "model/observed_configuration.h"
+#include "model/truth_table_limits.h"
 
 namespace zel {
 

@@ -7,7 +7,7 @@
 #include "data/foreign_select_if.h"
 #include "data/memory_guard.h"
 #include "data/value_decoding.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
 
 namespace zel {
 

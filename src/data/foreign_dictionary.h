@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/raw_value.h"
+#include "model/truth_table_limits.h"
 #include "system/result_codes.h"
-#include "truthtable/truth_table_limits.h"
 
 namespace zel {
 

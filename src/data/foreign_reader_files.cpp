@@ -1,7 +1,7 @@
 // Files of foreign data sets.
 #include "data/foreign_reader_files.h"
 
-#include "log/function_record.h"
+#include "model/function_record.h"
 #include "system/file_services.h"
 
 namespace zel {

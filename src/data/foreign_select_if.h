@@ -5,7 +5,7 @@
 #include "data/data_set.h"
 #include "data/foreign_dictionary.h"
 #include "data/raw_value.h"
-#include "truthtable/select_if_evaluation.h"
+#include "model/select_if_evaluation.h"
 
 namespace zel {
 

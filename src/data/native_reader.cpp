@@ -10,10 +10,10 @@
 
 #include "data/memory_guard.h"
 #include "data/native_file_names.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
+#include "model/select_if_evaluation.h"
 #include "system/dos_error.h"
 #include "system/file_services.h"
-#include "truthtable/select_if_evaluation.h"
 
 namespace zel {
 

@@ -1,8 +1,8 @@
 // The "Current Data File" box.
 #include "log/data_file_window.h"
 
-#include "log/function_record.h"
-#include "platform/message_box.h"
+#include "model/function_record.h"
+#include "widgets/message_box.h"
 
 namespace zel {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/data_set.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace zel {
 

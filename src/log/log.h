@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "log/display_line.h"
-#include "log/function_record.h"
+#include "model/display_line.h"
+#include "model/function_record.h"
 #include "system/result_codes.h"
 
 namespace zel {

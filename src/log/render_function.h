@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "log/display_line.h"
 #include "log/log.h"
+#include "model/display_line.h"
 
 namespace zel {
 

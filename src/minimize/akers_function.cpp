@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "log/function_record.h"
-#include "log/term.h"
+#include "model/function_record.h"
+#include "model/term.h"
 #include "system/memory.h"
 
 namespace zel {

@@ -6,8 +6,8 @@
 
 #include "minimize/akers_progress.h"
 #include "minimize/progress_escape_window.h"
-#include "platform/console.h"
-#include "platform/screen.h"
+#include "terminal/console.h"
+#include "terminal/screen.h"
 
 namespace zel {
 

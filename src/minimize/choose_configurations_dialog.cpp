@@ -8,11 +8,11 @@
 
 #include "data/data_set.h"
 #include "minimize/configuration_sets.h"
-#include "platform/check_list.h"
-#include "platform/dialog_button.h"
-#include "platform/dialog_form.h"
-#include "platform/message_box.h"
 #include "ui/help_topics.h"
+#include "widgets/check_list.h"
+#include "widgets/dialog_button.h"
+#include "widgets/dialog_form.h"
+#include "widgets/message_box.h"
 
 namespace zel {
 namespace {

@@ -3,9 +3,9 @@
 // large truth tables.
 #pragma once
 
-#include "log/function_record.h"
-#include "platform/console.h"
+#include "model/function_record.h"
 #include "system/result_codes.h"
+#include "terminal/console.h"
 #include "truthtable/file_type_dialog.h"
 
 namespace zel {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "log/function_record.h"
-#include "truthtable/output_codes.h"
+#include "model/function_record.h"
+#include "model/output_codes.h"
 
 namespace zel {
 

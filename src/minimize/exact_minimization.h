@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "log/function_record.h"
 #include "minimize/chart_driver.h"
 #include "minimize/prime_implicant_chart.h"
 #include "minimize/prime_implicant_progress.h"
+#include "model/function_record.h"
 #include "system/result_codes.h"
 
 namespace zel {

@@ -1,7 +1,7 @@
 // The box of a minimization that stopped on its own.
 #include "minimize/minimization_error_window.h"
 
-#include "platform/message_box.h"
+#include "widgets/message_box.h"
 
 namespace zel {
 

@@ -1,13 +1,13 @@
 // Minimizing a truth table on the screen.
 #include "minimize/minimization_screen.h"
 
-#include "log/function_record.h"
 #include "minimize/akers_function.h"
 #include "minimize/akers_progress_window.h"
 #include "minimize/chart_window.h"
 #include "minimize/choose_configurations_dialog.h"
 #include "minimize/minimization_error_window.h"
 #include "minimize/prime_implicant_progress_window.h"
+#include "model/function_record.h"
 
 namespace zel {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "minimize/exact_minimization.h"
-#include "platform/console.h"
 #include "system/result_codes.h"
+#include "terminal/console.h"
 #include "truthtable/file_type_dialog.h"
 
 namespace zel {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/key_codes.h"
+#include "terminal/console.h"
+#include "terminal/key_codes.h"
 
 namespace zel {
 

@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "log/function_record.h"
-#include "platform/dialog_button.h"
-#include "platform/dialog_form.h"
-#include "platform/message_box.h"
-#include "platform/pick_list.h"
-#include "platform/static_text.h"
-#include "platform/text_field.h"
-#include "platform/widget_drawing.h"
+#include "data/configuration_list.h"
+#include "model/function_record.h"
+#include "model/truth_table_model.h"
 #include "truthtable/build_entries.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/case_reading_window.h"
-#include "truthtable/configuration_list.h"
 #include "truthtable/file_summary_window.h"
 #include "truthtable/frequencies_window.h"
-#include "truthtable/truth_table_model.h"
 #include "ui/help_topics.h"
+#include "widgets/dialog_button.h"
+#include "widgets/dialog_form.h"
+#include "widgets/message_box.h"
+#include "widgets/pick_list.h"
+#include "widgets/static_text.h"
+#include "widgets/text_field.h"
+#include "widgets/widget_drawing.h"
 
 namespace zel {
 namespace {

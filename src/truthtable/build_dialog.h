@@ -3,8 +3,8 @@
 #pragma once
 
 #include "data/data_set.h"
-#include "platform/console.h"
 #include "system/result_codes.h"
+#include "terminal/console.h"
 #include "truthtable/file_type_dialog.h"
 
 namespace zel {

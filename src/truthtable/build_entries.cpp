@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "log/function_record.h"
+#include "model/function_record.h"
+#include "model/truth_table_model.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/select_if_parser.h"
-#include "truthtable/truth_table_model.h"
 
 namespace zel {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/data_set.h"
-#include "truthtable/truth_table_limits.h"
+#include "model/truth_table_limits.h"
 
 namespace zel {
 

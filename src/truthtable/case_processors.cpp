@@ -2,8 +2,8 @@
 #include "truthtable/case_processors.h"
 
 #include "data/memory_guard.h"
-#include "log/function_record.h"
-#include "truthtable/observed_configuration.h"
+#include "model/function_record.h"
+#include "model/observed_configuration.h"
 
 namespace zel {
 namespace {

@@ -8,7 +8,7 @@
 #include "data/data_file_reader.h"
 #include "data/foreign_reader_files.h"
 #include "data/native_file_names.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
 #include "system/file_services.h"
 #include "system/memory.h"
 #include "truthtable/case_processors.h"

@@ -2,7 +2,7 @@
 // warning and the read error window.
 #pragma once
 
-#include "platform/console.h"
+#include "terminal/console.h"
 #include "truthtable/case_reading_ui.h"
 #include "truthtable/please_wait_window.h"
 

@@ -1,8 +1,8 @@
 // The changed-file warning.
 #include "truthtable/changed_file_window.h"
 
-#include "platform/message_box.h"
 #include "truthtable/reading_texts.h"
+#include "widgets/message_box.h"
 
 namespace zel {
 

@@ -1,7 +1,7 @@
 // The warning that a data file changed since its truth table was built.
 #pragma once
 
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace zel {
 

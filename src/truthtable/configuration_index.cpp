@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "truthtable/truth_table_limits.h"
+#include "model/truth_table_limits.h"
 
 namespace zel {
 namespace {

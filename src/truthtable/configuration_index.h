@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/data_set.h"
-#include "truthtable/term_masks.h"
+#include "model/term_masks.h"
 
 namespace zel {
 

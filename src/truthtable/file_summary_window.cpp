@@ -1,8 +1,8 @@
 // The File Summary window.
 #include "truthtable/file_summary_window.h"
 
-#include "platform/message_box.h"
 #include "truthtable/reading_texts.h"
+#include "widgets/message_box.h"
 
 namespace zel {
 

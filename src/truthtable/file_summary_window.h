@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/data_set.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace zel {
 

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "platform/dialog_button.h"
-#include "platform/dialog_form.h"
-#include "platform/radio_group.h"
-#include "platform/static_text.h"
 #include "ui/help_topics.h"
+#include "widgets/dialog_button.h"
+#include "widgets/dialog_form.h"
+#include "widgets/radio_group.h"
+#include "widgets/static_text.h"
 
 namespace zel {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace zel {
 

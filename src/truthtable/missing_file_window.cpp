@@ -1,7 +1,7 @@
 // The missing-file window.
 #include "truthtable/missing_file_window.h"
 
-#include "platform/message_box.h"
+#include "widgets/message_box.h"
 
 namespace zel {
 

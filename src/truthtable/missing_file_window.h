@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace zel {
 

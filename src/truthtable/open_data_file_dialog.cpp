@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "log/function_record.h"
-#include "platform/file_dialog.h"
+#include "model/function_record.h"
 #include "system/file_services.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/case_reading_window.h"
 #include "truthtable/file_type.h"
 #include "truthtable/missing_file_window.h"
 #include "ui/help_topics.h"
+#include "widgets/file_dialog.h"
 
 namespace zel {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "app/settings.h"
 #include "data/data_set.h"
-#include "platform/console.h"
+#include "model/settings.h"
 #include "system/result_codes.h"
+#include "terminal/console.h"
 #include "truthtable/file_type_dialog.h"
 
 namespace zel {

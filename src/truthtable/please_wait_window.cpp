@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/widget_colours.h"
-#include "platform/widget_drawing.h"
+#include "widgets/widget_colours.h"
+#include "widgets/widget_drawing.h"
 
 namespace zel {
 

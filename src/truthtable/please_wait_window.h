@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace zel {
 

@@ -1,8 +1,8 @@
 // The read error window.
 #include "truthtable/read_error_window.h"
 
-#include "platform/message_box.h"
 #include "truthtable/reading_texts.h"
+#include "widgets/message_box.h"
 
 namespace zel {
 

@@ -1,8 +1,8 @@
 // The "File Error" window of a failed read.
 #pragma once
 
-#include "platform/console.h"
 #include "system/result_codes.h"
+#include "terminal/console.h"
 
 namespace zel {
 

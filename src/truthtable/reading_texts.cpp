@@ -1,7 +1,7 @@
 // Lines of the reading windows.
 #include "truthtable/reading_texts.h"
 
-#include "log/function_record.h"
+#include "model/function_record.h"
 
 namespace zel {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "log/function_record.h"
+#include "model/function_record.h"
 
 namespace zel {
 namespace {

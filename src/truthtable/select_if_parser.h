@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "data/data_set.h"
-#include "truthtable/select_if_condition.h"
+#include "model/select_if_condition.h"
 
 namespace zel {
 

@@ -1,12 +1,12 @@
 // The help viewer.
 #include "ui/help_window.h"
 
-#include "platform/key_codes.h"
-#include "platform/message_box.h"
 #include "system/cp437.h"
+#include "terminal/key_codes.h"
 #include "ui/help_file.h"
 #include "ui/help_topics.h"
 #include "ui/saved_cursor_and_status.h"
+#include "widgets/message_box.h"
 
 namespace zel {
 namespace {

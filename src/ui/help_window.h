@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/text_view_window.h"
-#include "platform/widget_colours.h"
+#include "terminal/console.h"
+#include "widgets/text_view_window.h"
+#include "widgets/widget_colours.h"
 
 namespace zel {
 

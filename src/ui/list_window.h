@@ -9,12 +9,12 @@
 
 #include <string>
 
-#include "platform/console.h"
-#include "platform/key_codes.h"
-#include "platform/screen.h"
-#include "platform/scroll_bar.h"
 #include "system/memory.h"
+#include "terminal/console.h"
+#include "terminal/key_codes.h"
+#include "terminal/screen.h"
 #include "ui/output_window.h"
+#include "widgets/scroll_bar.h"
 
 namespace zel {
 

@@ -1,9 +1,9 @@
 // What the output dialogs share.
 #include "ui/output_dialog_parts.h"
 
-#include "platform/dialog_button.h"
-#include "platform/radio_group.h"
 #include "ui/output_window.h"
+#include "widgets/dialog_button.h"
+#include "widgets/radio_group.h"
 
 namespace zel {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/dialog_form.h"
-#include "platform/text_field.h"
+#include "widgets/dialog_form.h"
+#include "widgets/text_field.h"
 
 namespace zel {
 

@@ -1,7 +1,7 @@
 // The error box of output and file loading.
 #include "ui/output_error_box.h"
 
-#include "platform/message_box.h"
+#include "widgets/message_box.h"
 
 namespace zel {
 

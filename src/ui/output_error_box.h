@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
 #include "system/result_codes.h"
+#include "terminal/console.h"
 
 namespace zel {
 

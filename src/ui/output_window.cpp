@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "platform/date_time_text.h"
-#include "platform/dialog_form.h"
-#include "platform/radio_group.h"
+#include "system/date_time_text.h"
 #include "system/file_services.h"
 #include "ui/output_dialog_parts.h"
 #include "ui/output_error_box.h"
 #include "ui/plain_text.h"
 #include "ui/saved_cursor_and_status.h"
+#include "widgets/dialog_form.h"
+#include "widgets/radio_group.h"
 
 namespace zel {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/widget_colours.h"
 #include "system/result_codes.h"
+#include "terminal/console.h"
 #include "ui/output_destination.h"
+#include "widgets/widget_colours.h"
 
 namespace zel {
 

@@ -1,7 +1,7 @@
 // The cursor and the status line saved around a dialog or a viewer.
 #pragma once
 
-#include "platform/screen.h"
+#include "terminal/screen.h"
 
 namespace zel {
 

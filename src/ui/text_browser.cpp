@@ -1,13 +1,13 @@
 // The text browser.
 #include "ui/text_browser.h"
 
-#include "platform/dialog_form.h"
-#include "platform/text_view_window.h"
 #include "system/cp437.h"
 #include "system/file_services.h"
 #include "ui/output_dialog_parts.h"
 #include "ui/output_error_box.h"
 #include "ui/saved_cursor_and_status.h"
+#include "widgets/dialog_form.h"
+#include "widgets/text_view_window.h"
 
 namespace zel {
 namespace {

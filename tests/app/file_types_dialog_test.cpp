@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "platform/scripted_terminal.h"
 #include "support/scratch_dir.h"
 #include "system/binary_file.h"
+#include "terminal/scripted_terminal.h"
 
 namespace zel {
 namespace {

@@ -16,9 +16,9 @@
 #include "data/data_set.h"
 #include "log/log.h"
 #include "log/render_function.h"
-#include "platform/console.h"
-#include "platform/scripted_terminal.h"
-#include "truthtable/term_masks.h"
+#include "model/term_masks.h"
+#include "terminal/console.h"
+#include "terminal/scripted_terminal.h"
 
 namespace zel::testing_support {
 

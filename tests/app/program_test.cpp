@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/scripted_terminal.h"
 #include "support/scratch_dir.h"
 #include "system/binary_file.h"
 #include "system/file_services.h"
+#include "terminal/scripted_terminal.h"
 
 namespace zel {
 namespace {

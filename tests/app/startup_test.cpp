@@ -8,10 +8,10 @@
 #include "app/command_line.h"
 #include "app/lock_indicator.h"
 #include "app/settings_file.h"
-#include "platform/scripted_terminal.h"
 #include "support/scratch_dir.h"
 #include "system/binary_file.h"
 #include "system/file_services.h"
+#include "terminal/scripted_terminal.h"
 
 namespace zel {
 namespace {

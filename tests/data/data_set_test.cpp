@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "data/data_file_reader.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
 #include "support/scratch_dir.h"
 
 namespace zel {

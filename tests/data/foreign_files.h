@@ -15,7 +15,7 @@
 #include "data/case_sink.h"
 #include "data/data_file_reader.h"
 #include "data/data_set.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
 #include "truthtable/select_if_parser.h"
 
 namespace zel::test {

@@ -9,9 +9,9 @@
 
 #include "data/data_file_reader.h"
 #include "data/native_file_names.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
+#include "model/select_if_condition.h"
 #include "system/memory.h"
-#include "truthtable/select_if_condition.h"
 
 namespace zel {
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "data/data_file_reader.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
 
 namespace zel {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
+#include "data/configuration_list.h"
 #include "data/same_data_files.h"
+#include "model/truth_table_model.h"
 #include "truthtable/case_processors.h"
-#include "truthtable/configuration_list.h"
-#include "truthtable/truth_table_model.h"
 
 namespace zel::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "log/function_record.h"
-#include "platform/scripted_terminal.h"
+#include "model/function_record.h"
+#include "terminal/scripted_terminal.h"
 
 namespace zel {
 namespace {

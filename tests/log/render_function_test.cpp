@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "truthtable/term_masks.h"
+#include "model/term_masks.h"
 
 namespace zel {
 namespace {

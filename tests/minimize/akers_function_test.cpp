@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "log/function_record.h"
 #include "log/render_function.h"
 #include "minimize/akers_progress.h"
+#include "model/function_record.h"
 #include "support/random_truth_tables.h"
 
 namespace zel {

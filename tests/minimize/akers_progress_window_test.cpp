@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "log/function_record.h"
 #include "minimize/akers_function.h"
 #include "minimize_screen_fixture.h"
-#include "platform/scripted_terminal.h"
+#include "model/function_record.h"
 #include "support/random_truth_tables.h"
+#include "terminal/scripted_terminal.h"
 
 namespace zel {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "log/function_record.h"
 #include "minimize_screen_fixture.h"
+#include "model/function_record.h"
 #include "support/random_truth_tables.h"
 #include "support/scratch_dir.h"
 #include "system/memory.h"

@@ -12,8 +12,8 @@
 #include "app/startup_state.h"
 #include "data/data_set.h"
 #include "log/log.h"
-#include "platform/scripted_terminal.h"
 #include "support/scratch_dir.h"
+#include "terminal/scripted_terminal.h"
 
 namespace zel {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "minimize/prime_implicants.h"
-#include "platform/scripted_terminal.h"
 #include "support/random_truth_tables.h"
+#include "terminal/scripted_terminal.h"
 
 namespace zel {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "log/function_record.h"
+#include "model/function_record.h"
 #include "screen_test_fixture.h"
 #include "test_directory.h"
 #include "truthtable/case_reading.h"

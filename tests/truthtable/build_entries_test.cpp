@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "log/function_record.h"
-#include "truthtable/truth_table_model.h"
+#include "model/function_record.h"
+#include "model/truth_table_model.h"
 
 namespace zel {
 namespace {

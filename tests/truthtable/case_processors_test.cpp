@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "log/function_record.h"
-#include "truthtable/configuration_list.h"
-#include "truthtable/truth_table_model.h"
+#include "data/configuration_list.h"
+#include "model/function_record.h"
+#include "model/truth_table_model.h"
 
 namespace zel {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "log/function_record.h"
+#include "model/function_record.h"
 #include "system/file_services.h"
 #include "test_directory.h"
 

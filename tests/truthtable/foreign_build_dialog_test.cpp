@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/same_data_files.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
 #include "screen_test_fixture.h"
 #include "truthtable/build_dialog.h"
 #include "truthtable/case_reading.h"

@@ -2,11 +2,11 @@
 // configuration list with its CaseIDs, and the output code array.
 #include <gtest/gtest.h>
 
+#include "data/configuration_list.h"
 #include "data/data_file_reader.h"
-#include "log/function_record.h"
+#include "model/function_record.h"
+#include "model/truth_table_model.h"
 #include "truthtable/case_processors.h"
-#include "truthtable/configuration_list.h"
-#include "truthtable/truth_table_model.h"
 
 namespace zel {
 namespace {

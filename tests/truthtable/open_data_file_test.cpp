@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "log/function_record.h"
+#include "model/function_record.h"
 #include "screen_test_fixture.h"
 #include "test_directory.h"
 #include "truthtable/open_data_file_dialog.h"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "log/function_record.h"
+#include "data/configuration_list.h"
+#include "model/function_record.h"
+#include "model/observed_configuration.h"
 #include "system/memory.h"
 #include "test_directory.h"
 #include "truthtable/build_entries.h"
 #include "truthtable/case_reading.h"
-#include "truthtable/configuration_list.h"
-#include "truthtable/observed_configuration.h"
 
 namespace zel {
 namespace {

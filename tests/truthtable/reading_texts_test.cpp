@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "log/function_record.h"
+#include "model/function_record.h"
 
 namespace zel {
 namespace {

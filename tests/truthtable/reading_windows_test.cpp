@@ -2,7 +2,7 @@
 // error window, Frequencies and the File Summary.
 #include <gtest/gtest.h>
 
-#include "log/function_record.h"
+#include "model/function_record.h"
 #include "screen_test_fixture.h"
 #include "truthtable/changed_file_window.h"
 #include "truthtable/file_summary_window.h"

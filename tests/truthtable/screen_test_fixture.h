@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/scripted_terminal.h"
+#include "terminal/console.h"
+#include "terminal/scripted_terminal.h"
 
 namespace zel {
 

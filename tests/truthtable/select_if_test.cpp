@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/variable_type.h"
-#include "log/function_record.h"
-#include "truthtable/select_if_evaluation.h"
+#include "model/function_record.h"
+#include "model/select_if_evaluation.h"
 #include "truthtable/select_if_parser.h"
 
 namespace zel {

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/scripted_terminal.h"
 #include "support/scratch_dir.h"
+#include "terminal/console.h"
+#include "terminal/scripted_terminal.h"
 #include "ui/help_file.h"
 #include "ui/help_topics.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/date_time_text.h"
-#include "platform/scripted_terminal.h"
+#include "system/date_time_text.h"
+#include "terminal/console.h"
+#include "terminal/scripted_terminal.h"
 #include "ui/output_error_box.h"
 
 namespace zel {

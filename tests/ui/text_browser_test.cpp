@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/scripted_terminal.h"
 #include "system/memory.h"
+#include "terminal/console.h"
+#include "terminal/scripted_terminal.h"
 
 namespace zel {
 namespace {

@@ -1,0 +1,49 @@
+// The attribute sets of the widgets.
+#include "widgets/widget_colours.h"
+
+namespace zel {
+
+namespace {
+
+constexpr WidgetColours kMonochrome{.frame = 0x0F,
+                                    .title = 0x0F,
+                                    .body = 0x07,
+                                    .highlight = 0x0F,
+                                    .button = 0x70,
+                                    .button_hot = 0x7F,
+                                    .button_focus = 0x0F,
+                                    .button_focus_hot = 0x09,
+                                    .field = 0x70,
+                                    .field_focus = 0x70,
+                                    .list = 0x07,
+                                    .list_bar = 0x70,
+                                    .list_bar_idle = 0x0F,
+                                    .scroll_bar = 0x70,
+                                    .hint = 0x70,
+                                    .hint_highlight = 0x7F};
+
+}  // namespace
+
+WidgetColours DialogColours(bool monochrome) { return monochrome ? kMonochrome : WidgetColours{}; }
+
+WidgetColours MessageColours(bool monochrome) {
+  if (monochrome) return kMonochrome;
+  // The dialog set on cyan.
+  WidgetColours c;
+  c.frame = c.title = c.list_bar_idle = c.scroll_bar = 0x3F;
+  c.body = c.list = 0x30;
+  c.highlight = 0x3E;
+  c.button = 0x70;
+  c.button_hot = 0x74;
+  return c;
+}
+
+WidgetColours MenuColours(bool monochrome) {
+  // The dialog set with a plain frame; button_hot is the hot letter on the highlighted item.
+  WidgetColours c = DialogColours(monochrome);
+  c.frame = monochrome ? 0x07 : 0x70;
+  c.button_hot = monochrome ? 0x7F : 0x1E;
+  return c;
+}
+
+}  // namespace zel
