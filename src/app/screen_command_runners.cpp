@@ -35,9 +35,10 @@ class WhichFileReadingUi final : public CaseReadingUi {
   void CloseWait() override { screen_.CloseWait(); }
   bool ConfirmChangedFile() override { return screen_.ConfirmChangedFile(); }
   void ShowReadError(ResultCode code, const FunctionRecord& record) override {
-    if (code == kFileNotFound || code == kOutOfMemory || code == kLoadOutOfMemory) {
+    if (code == kFileNotFound || code == kOutOfMemory) {
       // The box knows a loading that ran out of memory by its own code, not the reader's.
-      ShowOutputErrorBox(console_, code == kOutOfMemory ? kLoadOutOfMemory : code);
+      ShowOutputErrorBox(console_,
+                         code == kOutOfMemory ? kLoadOutOfMemory : OutputErrorOf(kFileNotFound));
     } else {
       ShowReadErrorWindow(console_, code, record);
     }

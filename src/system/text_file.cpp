@@ -11,40 +11,41 @@ namespace zel {
 namespace {
 
 // fopen answers EISDIR late on some systems (only at the first read); test first.
-ResultCode CheckNotDirectory(const std::string& path) {
+DosError CheckNotDirectory(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kAccessDenied;
-  return kOk;
+  return kNoDosError;
 }
 
 }  // namespace
 
 TextFileReader::~TextFileReader() { Close(); }
 
-ResultCode TextFileReader::Open(const std::string& path) {
+DosError TextFileReader::Open(const std::string& path) {
   Close();
   if (path.empty()) return kFileNotFound;
-  if (ResultCode code = CheckNotDirectory(path); code != kOk) return code;
+  if (DosError code = CheckNotDirectory(path); code != kNoDosError) return code;
   file_ = std::fopen(path.c_str(), "rb");
   if (file_ == nullptr) return LastDosErrorForPath(path);
   ended_ = false;
   line_number_ = 0;
-  return kOk;
+  return kNoDosError;
 }
 
-ResultCode TextFileReader::ReadLine(std::string& line, bool& at_end) {
+DosError TextFileReader::ReadLine(std::string& line, bool& at_end) {
   line.clear();
   at_end = false;
   if (file_ == nullptr) return kFileNotOpen;
   if (ended_) {
     at_end = true;
-    return kOk;
+    return kNoDosError;
   }
   bool any = false;
   for (;;) {
     int c = std::getc(file_);
     if (c == EOF) {
-      if (std::ferror(file_)) return LastDosError() == kOk ? kDiskReadError : LastDosError();
+      if (std::ferror(file_))
+        return LastDosError() == kNoDosError ? kDiskReadError : LastDosError();
       ended_ = true;
       break;
     }
@@ -63,10 +64,10 @@ ResultCode TextFileReader::ReadLine(std::string& line, bool& at_end) {
   }
   if (!any && ended_) {
     at_end = true;
-    return kOk;
+    return kNoDosError;
   }
   ++line_number_;
-  return kOk;
+  return kNoDosError;
 }
 
 bool TextFileReader::AtEnd() {
@@ -85,56 +86,56 @@ void TextFileReader::Close() {
   file_ = nullptr;
 }
 
-ResultCode ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+DosError ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
   TextFileReader reader;
-  if (ResultCode code = reader.Open(path); code != kOk) return code;
+  if (DosError code = reader.Open(path); code != kNoDosError) return code;
   for (;;) {
     std::string line;
     bool at_end = false;
-    if (ResultCode code = reader.ReadLine(line, at_end); code != kOk) return code;
+    if (DosError code = reader.ReadLine(line, at_end); code != kNoDosError) return code;
     if (at_end) break;
     lines.push_back(std::move(line));
   }
-  return kOk;
+  return kNoDosError;
 }
 
 TextFileWriter::~TextFileWriter() { Close(); }
 
-ResultCode TextFileWriter::Open(const std::string& path, Mode mode) {
+DosError TextFileWriter::Open(const std::string& path, Mode mode) {
   Close();
-  error_ = kOk;
+  error_ = kNoDosError;
   if (path.empty()) return kFileNotFound;
-  if (ResultCode code = CheckNotDirectory(path); code != kOk) return code;
+  if (DosError code = CheckNotDirectory(path); code != kNoDosError) return code;
   file_ = std::fopen(path.c_str(), mode == Mode::kAppend ? "ab" : "wb");
   if (file_ == nullptr) return LastDosErrorForPath(path);
-  return kOk;
+  return kNoDosError;
 }
 
-ResultCode TextFileWriter::Write(std::string_view text) {
+DosError TextFileWriter::Write(std::string_view text) {
   if (file_ == nullptr) return kFileNotOpen;
-  if (error_ != kOk) return error_;
+  if (error_ != kNoDosError) return error_;
   if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
     error_ = LastDosError();
-    if (error_ == kOk) error_ = kDiskFull;
+    if (error_ == kNoDosError) error_ = kDiskFull;
   }
   return error_;
 }
 
-ResultCode TextFileWriter::WriteLine(std::string_view text) {
-  if (ResultCode code = Write(text); code != kOk) return code;
+DosError TextFileWriter::WriteLine(std::string_view text) {
+  if (DosError code = Write(text); code != kNoDosError) return code;
   return Write(line_end_);
 }
 
-ResultCode TextFileWriter::Close() {
+DosError TextFileWriter::Close() {
   if (file_ == nullptr) return error_;
-  if (error_ == kOk && std::fflush(file_) != 0) {
+  if (error_ == kNoDosError && std::fflush(file_) != 0) {
     error_ = LastDosError();
-    if (error_ == kOk) error_ = kDiskFull;
+    if (error_ == kNoDosError) error_ = kDiskFull;
   }
-  if (std::fclose(file_) != 0 && error_ == kOk) {
+  if (std::fclose(file_) != 0 && error_ == kNoDosError) {
     error_ = LastDosError();
-    if (error_ == kOk) error_ = kDiskFull;
+    if (error_ == kNoDosError) error_ = kDiskFull;
   }
   file_ = nullptr;
   return error_;

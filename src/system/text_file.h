@@ -19,10 +19,10 @@ class TextFileReader {
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
 
-  ResultCode Open(const std::string& path);
+  DosError Open(const std::string& path);
   // The next line without its line end. At the end of the file `at_end` becomes true and
   // `line` is empty (a last line without a line end is still a line).
-  ResultCode ReadLine(std::string& line, bool& at_end);
+  DosError ReadLine(std::string& line, bool& at_end);
   bool AtEnd();
   void Close();
   bool IsOpen() const { return file_ != nullptr; }
@@ -36,7 +36,7 @@ class TextFileReader {
 };
 
 // Reads every line of a text file.
-ResultCode ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+DosError ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
 class TextFileWriter {
  public:
@@ -47,18 +47,18 @@ class TextFileWriter {
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
 
-  ResultCode Open(const std::string& path, Mode mode = Mode::kReplace);
+  DosError Open(const std::string& path, Mode mode = Mode::kReplace);
   void SetLineEnd(std::string_view line_end) { line_end_ = line_end; }  // default "\n"
-  ResultCode Write(std::string_view text);
-  ResultCode WriteLine(std::string_view text = {});
+  DosError Write(std::string_view text);
+  DosError WriteLine(std::string_view text = {});
   // Flushes and closes; reports a full disk here if the buffer could not be written.
-  ResultCode Close();
+  DosError Close();
   bool IsOpen() const { return file_ != nullptr; }
 
  private:
   std::FILE* file_ = nullptr;
   std::string line_end_ = "\n";
-  ResultCode error_ = kOk;  // the first failure; later writes give it again
+  DosError error_ = kNoDosError;  // the first failure; later writes give it again
 };
 
 }  // namespace zel

@@ -44,7 +44,7 @@ ResultCode OutputWindow::WriteOutputHeader(OutputDestination&) { return kOk; }
 ResultCode OutputWindow::WriteOutputTitle(OutputDestination&) { return kOk; }
 ResultCode OutputWindow::OutputHook(OutputDestination&) { return kOk; }
 ResultCode OutputWindow::WriteListingBody(OutputDestination&) { return kOk; }
-int OutputWindow::ChooseWhatToOutput() { return kOutputGoOn; }
+DialogChoice OutputWindow::ChooseWhatToOutput() { return DialogChoice::kAccepted; }
 
 void OutputWindow::SaveOutputDialog(int x1, int y1, int x2, int y2) {
   SetOutputDialogColours();
@@ -83,7 +83,7 @@ bool OutputWindow::RunOutputDialog(DialogForm& form) {
   SavedCursorAndStatus saved(console_.screen());
   const int result = form.Run(console_);
   saved.RestoreStatusLine();
-  return result == kOutputDialogOk && ChooseWhatToOutput() == kOutputGoOn;
+  return result == kOutputDialogOk && ChooseWhatToOutput() == DialogChoice::kAccepted;
 }
 
 void OutputWindow::WriteChosenPart(bool all, int x1, int y1, int x2, int y2) {
@@ -152,6 +152,9 @@ ResultCode OutputWindow::WriteListing(const std::function<ResultCode(OutputDesti
   return code;
 }
 
-void OutputWindow::ShowOutputError(ResultCode code) { ShowOutputErrorBox(console_, code); }
+void OutputWindow::ShowOutputError(ResultCode code) {
+  // A listing fails only with a DOS error of its output.
+  ShowOutputErrorBox(console_, OutputErrorOf(static_cast<DosError>(code)));
+}
 
 }  // namespace zel

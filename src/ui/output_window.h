@@ -11,14 +11,12 @@
 #include "system/result_codes.h"
 #include "terminal/console.h"
 #include "ui/output_destination.h"
+#include "widgets/dialog_choice.h"
 #include "widgets/widget_colours.h"
 
 namespace zel {
 
 class DialogForm;
-
-// The answer of ChooseWhatToOutput that lets the listing go ahead.
-inline constexpr int kOutputGoOn = 3;
 
 // The File field takes whole paths: paths are never cut here (the field scrolls).
 inline constexpr int kOutputNameMaxLength = 1024;
@@ -39,8 +37,8 @@ class OutputWindow {
   // The trailer, after the body of an All listing when the trailer option is set.
   virtual ResultCode OutputHook(OutputDestination& out);
   virtual ResultCode WriteListingBody(OutputDestination& out);
-  // kOutputGoOn to write the listing, anything else to give it up.
-  virtual int ChooseWhatToOutput();
+  // kAccepted to write the listing, kDismissed to give it up.
+  virtual DialogChoice ChooseWhatToOutput();
   virtual ~OutputWindow();
 
   void SetOutputName(std::string name) { output_file_name_ = std::move(name); }
