@@ -113,6 +113,8 @@ void DelimitedTextRows::EndRow() {
 }
 
 ResultCode DelimitedTextRows::Fill() {
+  // A row that the last chunk began goes on at the front.
+  if (row_open_ && filled_ > 0) std::swap(rows_[0], rows_[filled_]);
   filled_ = 0;
   next_ = 0;
   while (filled_ == 0 && !finished_) {

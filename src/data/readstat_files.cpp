@@ -233,7 +233,8 @@ ResultCode ReadReadStatDictionary(ByteInput& file, ReadStatFormat format,
   readstat_set_variable_handler(parser.get(), OnVariable);
   // The names are all this pass wants: no case is read.
   readstat_set_row_limit(parser.get(), 1);
-  return ResultOf(Parse(parser.get(), format, &reading), io, reading.code);
+  const readstat_error_t error = Parse(parser.get(), format, &reading);
+  return ResultOf(error, io, reading.code);
 }
 
 ResultCode FeedReadStatCases(ByteInput& file, ReadStatFormat format,
@@ -246,7 +247,8 @@ ResultCode FeedReadStatCases(ByteInput& file, ReadStatFormat format,
   CaseReading reading(step, dictionary.variables.size());
   readstat_set_variable_handler(parser.get(), CaseReading::OnVariable);
   readstat_set_value_handler(parser.get(), CaseReading::OnValue);
-  code = ResultOf(Parse(parser.get(), format, &reading), io, reading.code());
+  const readstat_error_t error = Parse(parser.get(), format, &reading);
+  code = ResultOf(error, io, reading.code());
   if (code == kOk && reading.HasCase()) code = reading.TakeCase();
   return code;
 }

@@ -141,6 +141,28 @@ TEST_F(OpenDataFileTest, DelimitedTextAndSpssSystemFilesOpenWithoutAsking) {
   EXPECT_FALSE(terminal.Exhausted());
 }
 
+TEST_F(OpenDataFileTest, NamesEqualWhenCutAreReportedAndNotLoaded) {
+  for (const char* file : {"csv/long_names.csv", "modern/long_names.sav"}) {
+    const fs::path source = fs::path(ZEL_FIXTURES_DIR) / file;
+    fs::copy_file(source, fs::path(dir_) / source.filename());
+    ClearDataSet(data);
+    data.truth_table = &record;
+    seen.clear();
+    Choose(source.filename().string());
+    Keys({keys::kAltC});
+    EXPECT_EQ(Run(), kVariableNamesClash) << file;
+    EXPECT_TRUE(Saw(" The names of 2 columns of " + source.filename().string() + " ")) << AllSeen();
+    EXPECT_TRUE(Saw(" are the same in their first 8 characters: ")) << file;
+    EXPECT_TRUE(Saw("   column 3: income_2019 ")) << file;
+    EXPECT_TRUE(Saw("   column 4: income_2020 ")) << file;
+    EXPECT_TRUE(Saw(" all become INCOME_2. Rename them in the file ")) << file;
+    EXPECT_TRUE(Saw(" Cancel ")) << file;
+    EXPECT_EQ(data.VariableCount(), 0) << file;  // nothing to build a truth table from
+  }
+  EXPECT_EQ(terminal.RemainingEvents(), 0U);
+  EXPECT_FALSE(terminal.Exhausted());
+}
+
 TEST_F(OpenDataFileTest, ExtensionOfTwoTypesGetsTheHigher) {
   settings.SetExtensions(5, ".XPT .zdm");
   Choose("STRIKES.ZDM");
