@@ -67,9 +67,9 @@ class CaseIdMatcher {
 // `line_matches(line, matcher)` holds; none when the last CaseID is empty or no line
 // matches. It never wraps around and does not move the cursor. `previous` and `next` give
 // a line's neighbour, `none` past either end.
-template <class Line, class Neighbour, class LineMatches>
+template <class Line, class Previous, class Next, class LineMatches>
 std::optional<Line> CaseIdSearch(const CaseIdSearchState& state, Line cursor, Line none,
-                                 Neighbour previous, Neighbour next, LineMatches line_matches) {
+                                 Previous previous, Next next, LineMatches line_matches) {
   if (state.last_case_id.empty() || cursor == none) return std::nullopt;
   const CaseIdMatcher matcher(state.last_case_id, state.settings);
   const bool backward = state.settings.direction == SearchDirection::kBackward;

@@ -9,13 +9,15 @@ std::vector<OutputItemChoice> OfferedOutputItems(ListingEditor editor, bool has_
       std::vector<OutputItemChoice> items = {
           {kOutputItemSource, "Source Function Listing from Log"},
           {kOutputItemTable, "Table of Frequencies"}};
-      if (has_case_ids) items.push_back({kOutputItemCaseIds, "CaseIDs Implied by Each Truth Table Term"});
+      if (has_case_ids)
+        items.push_back({kOutputItemCaseIds, "CaseIDs Implied by Each Truth Table Term"});
       return items;
     }
     case ListingEditor::kFunctionViewer: {
       std::vector<OutputItemChoice> items = {{kOutputItemSource, "Function Listing from Log"},
                                              {kOutputItemTable, "Table of Frequencies"}};
-      if (has_case_ids) items.push_back({kOutputItemCaseIds, "CaseIDs Implied by Each Function Term"});
+      if (has_case_ids)
+        items.push_back({kOutputItemCaseIds, "CaseIDs Implied by Each Function Term"});
       return items;
     }
     case ListingEditor::kDataMatrixEditor:

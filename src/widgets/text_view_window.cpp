@@ -134,8 +134,7 @@ void TextViewWindow::Draw(Screen& screen) const {
   DrawWindow(screen, left_, top_row_, right_, bottom_, colours_, title_, true);
   for (int r = 0; r < Rows(); ++r) {
     const int line = top_ + r;
-    if (line <= static_cast<int>(lines_.size()))
-      DrawLine(screen, top_row_ + 1 + r, line);
+    if (line <= static_cast<int>(lines_.size())) DrawLine(screen, top_row_ + 1 + r, line);
   }
   ScrollBar(right_, top_row_ + 1, bottom_ - 1)
       .Draw(screen, colours_.frame, top_,
