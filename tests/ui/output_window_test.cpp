@@ -173,7 +173,8 @@ TEST_F(OutputWindowTest, TheNoticeNamesWhatWasDone) {
   EXPECT_EQ(WrittenNotice(OutputMode::kReplace, 123, "ZEL.OUT"), "Saved 123 lines to ZEL.OUT");
   EXPECT_EQ(WrittenNotice(OutputMode::kAppend, 1, "ZEL.OUT"), "Added 1 line to ZEL.OUT");
   EXPECT_EQ(WrittenNotice(OutputMode::kPrinter, 7, "ZEL.OUT"), "Sent 7 lines to the printer");
-  const std::string notice = WrittenNotice(OutputMode::kReplace, 5, "/" + std::string(90, 'd') + "/LOG.OUT");
+  const std::string notice =
+      WrittenNotice(OutputMode::kReplace, 5, "/" + std::string(90, 'd') + "/LOG.OUT");
   EXPECT_EQ(notice.size(), 76U);
   EXPECT_EQ(notice.substr(0, 20), "Saved 5 lines to ...");
   EXPECT_EQ(notice.substr(notice.size() - 8), "/LOG.OUT");
@@ -235,6 +236,15 @@ TEST_F(OutputWindowTest, ScreenWritesExactlyTheRectanglePlusOneEmptyLine) {
                                       "| Hi     |", "|  T     |", "+========+", ""}));
   EXPECT_TRUE(IsHeaderLine(Lines(Path("ZEL.OUT"))[0]));
   EXPECT_EQ(window_.calls, (std::vector<std::string>{"choose"}));
+}
+
+TEST_F(OutputWindowTest, MovingInAChoiceGroupChoosesTheItemMovedTo) {
+  // Tab to "How Much?", Down to Screen, Ok: the screen rows are written, not All.
+  terminal_.AddKeys({keys::kTab, keys::kDown, keys::kAltO});
+  window_.SaveOutputDialog(1, 2, 10, 3);
+  EXPECT_EQ(window_.calls, (std::vector<std::string>{"choose"}));
+  EXPECT_EQ(Lines(Path("ZEL.OUT")).size(), 5U);  // header line, screen header, 2 rows, empty
+  EXPECT_EQ(Lines(Path("ZEL.OUT"))[1], "screen header");
 }
 
 TEST_F(OutputWindowTest, AnEmptyTitleWritesNoHeaderLine) {

@@ -100,7 +100,9 @@ TEST_F(FileDialogTest, ANameTypedAtOnceReplacesTheMask) {
   const Case cases[] = {
       {"straight away", {}, "study.ZDM", "study.ZDM"},
       // The file list shows its highlighted name in the field: typing replaces that too.
-      {"after walking the file list", {keys::kTab, keys::kDown, keys::kShiftTab}, "cases.zdm",
+      {"after walking the file list",
+       {keys::kTab, keys::kDown, keys::kShiftTab},
+       "cases.zdm",
        "cases.zdm"},
       // After a mask was entered, the field holds it as a proposal again.
       {"after entering a mask", {'*', '.', '*', keys::kEnter}, "notes.txt", "notes.txt"},
@@ -117,8 +119,8 @@ TEST_F(FileDialogTest, ANameTypedAtOnceReplacesTheMask) {
   }
   // Going to the end first edits the mask as before: "*.ZDM" + "X" lists nothing new.
   FileDialog dialog = Dialog();
-  terminal.AddKeys({keys::kEnd, keys::kBackspace, keys::kBackspace, keys::kBackspace, 'v', 'n',
-                    keys::kEnter});
+  terminal.AddKeys(
+      {keys::kEnd, keys::kBackspace, keys::kBackspace, keys::kBackspace, 'v', 'n', keys::kEnter});
   EXPECT_EQ(dialog.Run(console), FileDialog::kCancelled);
   EXPECT_EQ(dialog.Mask(), "*.vn");
 }

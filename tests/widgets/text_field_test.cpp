@@ -15,8 +15,7 @@ class TextFieldTest : public WidgetTest {
  protected:
   // A form at columns 11..70, rows 5..10 with one field at dialog column 10, row 2.
   std::string Type(int width, int max_length, const std::string& start,
-                   const std::vector<KeyCode>& script, bool insert = true,
-                   bool proposal = false) {
+                   const std::vector<KeyCode>& script, bool insert = true, bool proposal = false) {
     DialogForm form(11, 5, 70, 10, "Test");
     TextField& field = form.Add<TextField>(10, 2, "File:", width, max_length);
     form.Add<DialogButton>(2, 4, "   ~O~k   ", keys::kAltO, 3);
@@ -114,7 +113,8 @@ TEST_F(TextFieldTest, TypingOverAProposalReplacesIt) {
       {"Enter keeps it", {keys::kEnter}, "ZEL.OUT"},
       {"leaving and coming back keeps it a proposal", {keys::kTab, keys::kShiftTab, 'N'}, "N"},
       {"End first: typing appends", {keys::kEnd, 'N'}, "ZEL.OUTN"},
-      {"Left first: typing inserts", {keys::kLeft, keys::kLeft, keys::kLeft, keys::kLeft, '2'},
+      {"Left first: typing inserts",
+       {keys::kLeft, keys::kLeft, keys::kLeft, keys::kLeft, '2'},
        "ZEL2.OUT"},
       {"Backspace first: editing as ever", {keys::kBackspace, 'X'}, "ZEL.OUX"},
       {"Home first", {keys::kHome, 'A', '/'}, "A/ZEL.OUT"},
