@@ -114,14 +114,14 @@ TEST_F(FileDialogTest, ANameTypedAtOnceReplacesTheMask) {
     script.AddText(c.typed);
     script.AddKey(keys::kEnter);
     FileDialog dialog = Dialog();
-    EXPECT_EQ(dialog.Run(run), FileDialog::kChosen) << c.name;
+    EXPECT_EQ(dialog.Run(run), DialogChoice::kAccepted) << c.name;
     EXPECT_EQ(dialog.Path(), root_dir_ + c.path) << c.name;
   }
   // Going to the end first edits the mask as before: "*.ZDM" + "X" lists nothing new.
   FileDialog dialog = Dialog();
   terminal.AddKeys(
       {keys::kEnd, keys::kBackspace, keys::kBackspace, keys::kBackspace, 'v', 'n', keys::kEnter});
-  EXPECT_EQ(dialog.Run(console), FileDialog::kCancelled);
+  EXPECT_EQ(dialog.Run(console), DialogChoice::kDismissed);
   EXPECT_EQ(dialog.Mask(), "*.vn");
 }
 
