@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "system/dos_error.h"
+#include "system/file_services.h"
 
 namespace zel {
 namespace {
@@ -36,13 +37,11 @@ ResultCode BinaryFile::Open(const std::string& path, Mode mode, std::size_t reco
   Close();
   error_ = kOk;
   if (path.empty()) return kFileNotFound;
-  struct stat st {};
-  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kAccessDenied;
-  int flags = mode == Mode::kRead     ? O_RDONLY
-              : mode == Mode::kCreate ? O_RDWR | O_CREAT | O_TRUNC
-                                      : O_RDWR;
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-  if (fd < 0) return LastDosErrorForPath(path);
+  const int flags = mode == Mode::kRead     ? O_RDONLY
+                    : mode == Mode::kCreate ? O_RDWR | O_CREAT | O_TRUNC
+                                            : O_RDWR;
+  int fd = -1;
+  if (const ResultCode code = OpenRegularFile(path, flags, fd); code != kOk) return code;
   fd_ = fd;
   record_size_ = std::max<std::size_t>(record_size, 1);
   buffer_.assign(kBufferSize, 0);

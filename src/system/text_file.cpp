@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "system/dos_error.h"
+#include "system/file_services.h"
 
 namespace zel {
 namespace {
@@ -23,10 +24,7 @@ TextFileReader::~TextFileReader() { Close(); }
 
 ResultCode TextFileReader::Open(const std::string& path) {
   Close();
-  if (path.empty()) return kFileNotFound;
-  if (ResultCode code = CheckNotDirectory(path); code != kOk) return code;
-  file_ = std::fopen(path.c_str(), "rb");
-  if (file_ == nullptr) return LastDosErrorForPath(path);
+  if (const ResultCode code = OpenRegularFileForReading(path, file_); code != kOk) return code;
   ended_ = false;
   line_number_ = 0;
   return kOk;
