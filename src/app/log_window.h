@@ -38,6 +38,8 @@ class LogWindow final : public ListWindow<LineIterator>, public LogView {
 
   // OutputWindow
   ResultCode WriteListingBody(OutputDestination& out) override;
+  // The data files of the log's functions.
+  bool IsDataFile(const std::string& path) override;
 
   // ListWindow
   LineIterator PreviousLine(LineIterator line) override;

@@ -32,6 +32,8 @@ ResultCode OpenRegularFileForReading(const std::string& path, std::FILE*& file);
 // when it is no link. Writing there writes through the links.
 std::string FinalLinkTarget(const std::string& path);
 bool DirectoryExists(const std::string& path);
+// Both paths name one existing file (links followed, hard links too).
+bool IsSameFile(const std::string& a, const std::string& b);
 ResultCode EraseFile(const std::string& path);
 ResultCode RenameFile(const std::string& from, const std::string& to);
 // Size in bytes.

@@ -21,6 +21,8 @@ class CaseReadingUi {
   // The "File Error" window for a failed load or read of the record's file (501: no case
   // entered the truth table).
   virtual void ShowReadError(ResultCode code, const FunctionRecord& record) = 0;
+  // Asked between cases: true when the user wants the read stopped (Esc).
+  virtual bool StopRequested() { return false; }
 };
 
 }  // namespace zel
