@@ -120,7 +120,7 @@ TEST_F(StuckReadsTest, EscOnTheKeyboardStopsTheRead) {
   WriteNamesAndCases(5000);
   ScriptedTerminal terminal;
   Console console(terminal);
-  ScreenCaseReadingUi ui(console);
+  ScreenCaseReadingUi ui(console, 0);
   record_.file_name = "BIG.ZDM";
   ASSERT_EQ(LoadVariableNames(data_, ui), kOk);
   const BuildProblem problem = ValidateBuildEntries(data_, {"A", "B", "", ""});
@@ -130,6 +130,12 @@ TEST_F(StuckReadsTest, EscOnTheKeyboardStopsTheRead) {
   EXPECT_EQ(ReadTruthTable(data_, ui), kCancelled);
   EXPECT_LT(data_.cases_read, 5000u);
   EXPECT_EQ(terminal.Dump().find("File Error"), std::string::npos);
+  // Keys typed ahead of a read that goes on are given back afterwards.
+  terminal.AddKeys({'x', 'y'});
+  EXPECT_EQ(ReadTruthTable(data_, ui), kOk);
+  EXPECT_EQ(data_.cases_read, 5000u);
+  EXPECT_EQ(console.keyboard().PollKey(), 'x');
+  EXPECT_EQ(console.keyboard().PollKey(), 'y');
 }
 
 }  // namespace
