@@ -32,6 +32,7 @@ class StoppingUi : public CaseReadingUi {
   void CloseWait() override {}
   bool ConfirmChangedFile() override { return true; }
   void ShowReadError(ResultCode code, const FunctionRecord&) override { errors.push_back(code); }
+  void ShowNameClash(const FunctionRecord&, const NameClash&) override {}
   bool StopRequested() override { return ++polls == stop_at; }
   int polls = 0;
   int stop_at = -1;
