@@ -79,7 +79,8 @@ std::vector<std::string> IntersectionErrorLines(ResultCode code) {
   if (code == kIntersectionEmpty) {
     return {" The Intersection of the Marked Functions ", " Is the NULL Set. "};
   }
-  return {" The Marked Functions are Not Compatible. ", " Please Be Sure that All Functions Marked ",
+  return {" The Marked Functions are Not Compatible. ",
+          " Please Be Sure that All Functions Marked ",
           " for Intersections Use the Same Variables ", " in the Same Order. "};
 }
 
@@ -88,8 +89,9 @@ std::vector<std::string> GraphErrorLines(ResultCode code) {
     return {" At Most 26 Functions Can Be Marked Y ", " for Graphing.  Please Clear the Y Mark ",
             " of the Functions You Do Not Need. "};
   }
-  return {" The Marked Functions are Not Compatible. ", " Please Be Sure that All Functions Marked ",
-          " for Graphing Use the Same Variables in ", " the Same Order. "};
+  return {" The Marked Functions are Not Compatible. ",
+          " Please Be Sure that All Functions Marked ", " for Graphing Use the Same Variables in ",
+          " the Same Order. "};
 }
 
 ResultCode ComplementOnScreen(Console& console, const FunctionRecord& source,

@@ -39,8 +39,7 @@ KeyCode TranslateKey(DialogForm& form, KeyCode key) {
 
 void EditNoteWindow(Console& console, Log& log, int index, const ShowHelpTopic& help) {
   DialogForm form(4, 5, 77, 21, "NOTE");
-  MemoField& memo =
-      form.Add<MemoField>(2, 1, 71, 12, kNoteBufferLines, kNoteBufferColumns);
+  MemoField& memo = form.Add<MemoField>(2, 1, 71, 12, kNoteBufferLines, kNoteBufferColumns);
   memo.SetLines(NoteBufferOf(log.Record(index)));
   memo.SetHint(MoveWindowHint());
   DialogButton& save = form.Add<DialogButton>(14, 14, "  ~S~ave  ", keys::kAltS, kSave);

@@ -41,16 +41,16 @@ TEST_F(AlgebraInLogTest, ASessionWithEveryOperationAndTheSavedLog) {
   Note("raw table");
   // Minimize 1 with the logical configurations as don't cares; the chart finished at once.
   terminal.AddKeys({keys::kAltZ, '1', keys::kTab, 'L', keys::kAltO, keys::kF9});
-  terminal.AddKey(keys::kAltC);                     // its complement, shown below it
-  terminal.AddKeys({'-', keys::kAltA});             // its assumptions, right below it
+  terminal.AddKey(keys::kAltC);          // its complement, shown below it
+  terminal.AddKeys({'-', keys::kAltA});  // its assumptions, right below it
   terminal.AddKeys({'-', keys::kAltZ, '1', keys::kAltO, keys::kF9});  // #2 without don't cares
   // Mark #2 and #1, intersect: the chart of the intersection finished at once.
   terminal.AddKeys({'I', '-', '-', '-', 'I', keys::kAltI, keys::kF9});
   // Graph of #1 (X) against #2 (Y).
   terminal.AddKeys({'-', 'Y', '-', '-', '-', 'X', keys::kAltG});
   // A note on each function, from the last one back.
-  for (const char* text : {"graph", "intersection", "second", "complement", "assumptions",
-                           "first"}) {
+  for (const char* text :
+       {"graph", "intersection", "second", "complement", "assumptions", "first"}) {
     Note(text);
     terminal.AddKey('-');
   }
@@ -58,11 +58,11 @@ TEST_F(AlgebraInLogTest, ASessionWithEveryOperationAndTheSavedLog) {
   RunSession();
 
   ASSERT_EQ(log.Count(), 7) << LogDump();
-  EXPECT_EQ(Headers(), (std::vector<std::string>{
-                           "Truth Table", "Minimized Truth Table #1",
-                           "Assumptions for Minimized Truth Table #1",
-                           "Complement of Minimized Truth Table #1", "Minimized Truth Table #2",
-                           "File: DEMOCRAT.ZDM", "File: DEMOCRAT.ZDM"}))
+  EXPECT_EQ(Headers(), (std::vector<std::string>{"Truth Table", "Minimized Truth Table #1",
+                                                 "Assumptions for Minimized Truth Table #1",
+                                                 "Complement of Minimized Truth Table #1",
+                                                 "Minimized Truth Table #2", "File: DEMOCRAT.ZDM",
+                                                 "File: DEMOCRAT.ZDM"}))
       << LogDump();
   const FunctionRecord& first = log.Record(2);
   const FunctionRecord& complement = log.Record(3);

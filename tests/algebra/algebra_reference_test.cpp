@@ -131,7 +131,9 @@ TEST_P(AlgebraReference, IntersectionCoversWhatEveryMarkedFunctionCovers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variables, AlgebraReference, ::testing::Range(2, 13),
-                         [](const auto& param_info) { return "n" + std::to_string(param_info.param); });
+                         [](const auto& param_info) {
+                           return "n" + std::to_string(param_info.param);
+                         });
 
 }  // namespace
 }  // namespace zel

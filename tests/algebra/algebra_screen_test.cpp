@@ -1,8 +1,9 @@
 // The function algebra on the screen: the "Please Wait" box while it computes, Esc, typed-ahead
 // keys, and the error boxes.
+#include "algebra/algebra_screen.h"
+
 #include <gtest/gtest.h>
 
-#include "algebra/algebra_screen.h"
 #include "algebra_test_support.h"
 #include "app/log_test_support.h"
 #include "system/memory.h"
@@ -52,7 +53,8 @@ TEST_F(AlgebraScreenTest, ThePleaseWaitBoxStandsAtItsPlaceWhileTheComplementIsCo
   EXPECT_EQ(box->ReadText(35, 7, 11), "Please Wait");
   EXPECT_EQ(box->ReadText(28, 9, 23), "Computing Complement...");
   // The frame's corners at columns 26 and 55, rows 7 and 11; the box is gone afterwards.
-  for (const auto& [column, row] : std::vector<std::pair<int, int>>{{26, 7}, {55, 7}, {26, 11}, {55, 11}}) {
+  for (const auto& [column, row] :
+       std::vector<std::pair<int, int>>{{26, 7}, {55, 7}, {26, 11}, {55, 11}}) {
     EXPECT_NE(box->CharAt(column, row), ' ') << column << "," << row;
   }
   EXPECT_EQ(box->CharAt(25, 9), ' ');
@@ -104,7 +106,9 @@ TEST_F(AlgebraScreenTest, TheIntersectionErrorsAreShownInTheirBoxes) {
   };
   for (const Case& test : std::vector<Case>{
            {{"00----"}, false, kIntersectionEmpty, " The Intersection of the Marked Functions "},
-           {{"11----"}, true, kIntersectionNotCompatible,
+           {{"11----"},
+            true,
+            kIntersectionNotCompatible,
             " for Intersections Use the Same Variables "}}) {
     SnapshotTerminal boxes;
     Console box_console(boxes);
@@ -135,9 +139,9 @@ TEST_F(AlgebraScreenTest, TheGraphErrorsAreShownInTheirBoxes) {
     ResultCode code;
     std::string line;
   };
-  for (const Case& test :
-       std::vector<Case>{{{&other_order}, kGraphNotCompatible, " for Graphing Use the Same Variables in "},
-                         {too_many, kGraphTooManyFunctions, " At Most 26 Functions Can Be Marked Y "}}) {
+  for (const Case& test : std::vector<Case>{
+           {{&other_order}, kGraphNotCompatible, " for Graphing Use the Same Variables in "},
+           {too_many, kGraphTooManyFunctions, " At Most 26 Functions Can Be Marked Y "}}) {
     SnapshotTerminal boxes;
     Console box_console(boxes);
     FunctionRecord made = source;

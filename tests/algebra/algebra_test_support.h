@@ -26,7 +26,8 @@ inline FunctionRecord MakeFunction(int n, FunctionKind kind, const std::vector<s
   FunctionRecord record;
   record.file_name = "T.ZDM";
   record.n = static_cast<std::uint16_t>(n);
-  for (int i = 0; i < n; ++i) record.variable_names[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('A' + i));
+  for (int i = 0; i < n; ++i)
+    record.variable_names[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('A' + i));
   record.variable_names[static_cast<std::size_t>(n)] = "OUT";
   record.configuration_mask = FullMask(n);
   record.output_codes.assign(std::size_t{FullMask(n)} + 1, 0);

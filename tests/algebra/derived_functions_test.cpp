@@ -28,7 +28,8 @@ TermSet Terms(const std::vector<std::string>& texts) {
 // configuration (configuration 0 first), minimize 1, don't cares "-".
 FunctionRecord Minimized(const std::string& outputs, const std::vector<std::string>& terms) {
   FunctionRecord record = MakeFunction(3, FunctionKind::kMinimized, terms, 4);
-  for (std::size_t c = 0; c < outputs.size(); ++c) record.output_codes[c] = OutputCodeOfLetter(outputs[c]);
+  for (std::size_t c = 0; c < outputs.size(); ++c)
+    record.output_codes[c] = OutputCodeOfLetter(outputs[c]);
   record.minimize_mask = kOutputOne;
   record.dont_care_mask = kOutputDontCare;
   record.excluded_mask = kOutputZero | kOutputContradictory | kOutputLogical;
@@ -80,9 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The terms cover configurations 1, 3 and 5 (variable A is bit 0); the don't care at 5
         // is used and stays out, and so does the 0 at 3; the L at 7 is in.
         ComplementCase{"UsedDontCareStaysOut", "01000-0L", {"1-0", "10-"}, Terms({"0--", "-11"})},
-        ComplementCase{"ExcludedAndLogicalAreIn", "1CLL0000", {"000"}, Terms({"1--", "-1-", "--1"})},
+        ComplementCase{
+            "ExcludedAndLogicalAreIn", "1CLL0000", {"000"}, Terms({"1--", "-1-", "--1"})},
         // A configuration minimized but not covered (a cover by hand left it) is not in.
-        ComplementCase{"MinimizedButUncoveredStaysOut", "11000000", {"000"}, Terms({"-1-", "--1"})}),
+        ComplementCase{
+            "MinimizedButUncoveredStaysOut", "11000000", {"000"}, Terms({"-1-", "--1"})}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Complement, OfAHypothesisIsKindFiveAndIgnoresTheCopiedCodes) {
@@ -172,7 +175,9 @@ TEST(Intersection, TitleNamesEachFunctionAndWrapsAt74) {
 
   // Six functions: the pieces go on until the next would pass 74 characters.
   std::vector<FunctionRecord> many;
-  for (int k = 1; k <= 6; ++k) many.push_back(MakeFunction(3, FunctionKind::kMinimized, {"1--"}, static_cast<std::uint16_t>(k)));
+  for (int k = 1; k <= 6; ++k)
+    many.push_back(
+        MakeFunction(3, FunctionKind::kMinimized, {"1--"}, static_cast<std::uint16_t>(k)));
   FunctionRecord hypothesis = MakeFunction(3, FunctionKind::kHypothesis, {"1--"});
   DisplayLine title;
   title.text = "Hypothesis H3";

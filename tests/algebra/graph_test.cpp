@@ -1,8 +1,9 @@
 // Graphs of an X function against Y functions: the copies and their labels, the titles and
 // the refusals.
+#include "algebra/graph.h"
+
 #include <gtest/gtest.h>
 
-#include "algebra/graph.h"
 #include "algebra_test_support.h"
 
 namespace zel {
@@ -14,9 +15,10 @@ using testing::MakeFunction;
 std::vector<std::string> Listed(const FunctionRecord& record) {
   std::vector<std::string> listed;
   for (const Term& term : record.terms) {
-    std::string label = term.label == kLabelNone          ? "."
-                        : term.label == kLabelBlankBefore ? "+"
-                                                          : std::string(1, static_cast<char>(term.label));
+    std::string label = term.label == kLabelNone ? "."
+                        : term.label == kLabelBlankBefore
+                            ? "+"
+                            : std::string(1, static_cast<char>(term.label));
     listed.push_back(label + ":" + term.text);
   }
   return listed;
@@ -78,12 +80,14 @@ TEST(Graph, TitlesByKindWrappedAt74) {
     x.title_lines.push_back(title);
     FunctionRecord result = x;
     ASSERT_EQ(Graph(x, {&y}, result), kOk);
-    EXPECT_EQ(Texts(result.title_lines), (std::vector<std::string>{test.first + " (A) Truth Table #3"}));
+    EXPECT_EQ(Texts(result.title_lines),
+              (std::vector<std::string>{test.first + " (A) Truth Table #3"}));
   }
   // Five Y functions: a piece that would pass 74 characters starts a new line.
   FunctionRecord x = MakeFunction(2, FunctionKind::kMinimized, {"1-"}, 1);
   std::vector<FunctionRecord> ys;
-  for (int k = 2; k <= 6; ++k) ys.push_back(MakeFunction(2, FunctionKind::kMinimized, {"1-"}, static_cast<std::uint16_t>(k)));
+  for (int k = 2; k <= 6; ++k)
+    ys.push_back(MakeFunction(2, FunctionKind::kMinimized, {"1-"}, static_cast<std::uint16_t>(k)));
   std::vector<FunctionRecord*> marked;
   for (FunctionRecord& function : ys) marked.push_back(&function);
   FunctionRecord result = x;

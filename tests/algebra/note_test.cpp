@@ -1,8 +1,9 @@
 // Notes: the buffer made into note lines, and the note kept in the record and in the log's
 // lines between the descriptive lines and the terms.
+#include "algebra/note.h"
+
 #include <gtest/gtest.h>
 
-#include "algebra/note.h"
 #include "app/log_test_support.h"
 #include "log/render_function.h"
 
@@ -43,16 +44,17 @@ TEST_P(NoteFolding, EmptyRunsBecomeOneAndTheEndIsDropped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buffers, NoteFolding,
-    ::testing::Values(FoldCase{"Empty", {"", "", ""}, {}}, FoldCase{"None", {}, {}},
-                      FoldCase{"OneLine", {"Cases from 1990"}, {"\r Cases from 1990"}},
-                      FoldCase{"ThreeEmptyBetweenParagraphs",
-                               {"first", "", "", "", "second", "", ""},
-                               {"\r first", "  ", "  second"}},
-                      FoldCase{"LeadingEmptyLineKept", {"", "text"}, {"\r ", "  text"}},
-                      FoldCase{"FullLineKeptWhole",
-                               {std::string(69, 'x') + "Z"},
-                               {"\r " + std::string(69, 'x') + "Z"}},
-                      FoldCase{"LongerLinesCut", {std::string(75, 'y')}, {"\r " + std::string(70, 'y')}}),
+    ::testing::Values(
+        FoldCase{"Empty", {"", "", ""}, {}}, FoldCase{"None", {}, {}},
+        FoldCase{"OneLine", {"Cases from 1990"}, {"\r Cases from 1990"}},
+        FoldCase{"ThreeEmptyBetweenParagraphs",
+                 {"first", "", "", "", "second", "", ""},
+                 {"\r first", "  ", "  second"}},
+        FoldCase{"LeadingEmptyLineKept", {"", "text"}, {"\r ", "  text"}},
+        FoldCase{"FullLineKeptWhole",
+                 {std::string(69, 'x') + "Z"},
+                 {"\r " + std::string(69, 'x') + "Z"}},
+        FoldCase{"LongerLinesCut", {std::string(75, 'y')}, {"\r " + std::string(70, 'y')}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(NoteFolding, OnlySixtyFourBufferLinesAreTaken) {
@@ -107,9 +109,9 @@ TEST_F(NoteInLog, ATruthTableTakesANoteBeforeItsSeparator) {
   EXPECT_EQ(Block(1), (std::vector<std::string>{"Truth Table", "File: SMALL.ZDM",
                                                 "Model: OUT = A + B", "\r raw data of 1994", ""}));
   SaveNote(log, 1, {"shorter", "", "", "and more"});
-  EXPECT_EQ(Block(1), (std::vector<std::string>{"Truth Table", "File: SMALL.ZDM",
-                                                "Model: OUT = A + B", "\r shorter", "  ",
-                                                "  and more", ""}));
+  EXPECT_EQ(Block(1),
+            (std::vector<std::string>{"Truth Table", "File: SMALL.ZDM", "Model: OUT = A + B",
+                                      "\r shorter", "  ", "  and more", ""}));
 }
 
 TEST_F(NoteInLog, TheTopAndCurrentLinesAndTheCurrentNumberStayRight) {

@@ -1,8 +1,9 @@
 // The NOTE window: typing a note, Save, Cancel and Esc, the hints of its fields.
+#include "algebra/note_window.h"
+
 #include <gtest/gtest.h>
 
 #include "algebra/note.h"
-#include "algebra/note_window.h"
 #include "app/log_test_support.h"
 
 namespace zel {
@@ -20,7 +21,8 @@ class NoteWindowTest : public ::testing::Test {
   std::vector<std::string> NoteTexts() {
     std::vector<std::string> texts;
     for (const DisplayLine& line : log.display.lines) {
-      if (line.text.size() >= 2 && (line.text[0] == kNoteLineStart || line.text.substr(0, 2) == "  ") &&
+      if (line.text.size() >= 2 &&
+          (line.text[0] == kNoteLineStart || line.text.substr(0, 2) == "  ") &&
           line.emphasis == 1) {
         texts.push_back(line.text);
       }
@@ -55,7 +57,8 @@ TEST_F(NoteWindowTest, TypedLinesAreSavedIntoTheRecordAndTheLog) {
   EXPECT_NE(shown.find("NOTE"), std::string::npos) << shown;
   EXPECT_NE(shown.find("  Save  "), std::string::npos) << shown;
   EXPECT_NE(shown.find(" Cancel "), std::string::npos) << shown;
-  EXPECT_EQ(terminal.Before(0).ReadText(3, 25, 48), "To Move Window: (1) Press F5  (2) Position with ");
+  EXPECT_EQ(terminal.Before(0).ReadText(3, 25, 48),
+            "To Move Window: (1) Press F5  (2) Position with ");
 }
 
 TEST_F(NoteWindowTest, AnExistingNoteIsLoadedAndCancelOrEscChangeNothing) {
@@ -83,9 +86,12 @@ TEST_F(NoteWindowTest, TheArrowsMoveBetweenTheButtonsAndEachShowsItsHint) {
                     keys::kTab, keys::kEnter});
   Run();
   EXPECT_EQ(terminal.Before(1).ReadText(3, 25, 40), "Quit the Note Editor, Saving All Changes");
-  EXPECT_EQ(terminal.Before(2).ReadText(3, 25, 48), "Quit the Note Editor, WITHOUT Saving Any Changes");
-  EXPECT_EQ(terminal.Before(3).ReadText(3, 25, 46), "Display Instructions for Using the Note Editor");
-  EXPECT_EQ(terminal.Before(4).ReadText(3, 25, 48), "Quit the Note Editor, WITHOUT Saving Any Changes");
+  EXPECT_EQ(terminal.Before(2).ReadText(3, 25, 48),
+            "Quit the Note Editor, WITHOUT Saving Any Changes");
+  EXPECT_EQ(terminal.Before(3).ReadText(3, 25, 46),
+            "Display Instructions for Using the Note Editor");
+  EXPECT_EQ(terminal.Before(4).ReadText(3, 25, 48),
+            "Quit the Note Editor, WITHOUT Saving Any Changes");
   EXPECT_EQ(terminal.Before(5).ReadText(3, 25, 40), "Quit the Note Editor, Saving All Changes");
   EXPECT_EQ(help_topics.size(), 1u);
   EXPECT_TRUE(NoteTexts().empty());  // Enter on Cancel

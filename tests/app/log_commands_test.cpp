@@ -433,13 +433,13 @@ TEST_F(LogScreenTest, TheMarksOfAnIntersectionGoOnlyOnceItIsAdded) {
     std::map<std::string, ResultCode> results;
     bool added;
   };
-  for (const Case& test : std::vector<Case>{
-           {{}, true},
-           {{{"Intersection", kCancelled}}, false},  // Esc in the search
-           {{{"Intersection", kIntersectionNotCompatible}}, false},
-           {{{"Intersection", kIntersectionEmpty}}, false},
-           {{{"ReduceChart", kCancelled}}, false},
-           {{{"ReduceChart", kChartStuck}, {"MinimizeByHand", kCancelled}}, false}}) {
+  for (const Case& test :
+       std::vector<Case>{{{}, true},
+                         {{{"Intersection", kCancelled}}, false},  // Esc in the search
+                         {{{"Intersection", kIntersectionNotCompatible}}, false},
+                         {{{"Intersection", kIntersectionEmpty}}, false},
+                         {{{"ReduceChart", kCancelled}}, false},
+                         {{{"ReduceChart", kChartStuck}, {"MinimizeByHand", kCancelled}}, false}}) {
     log.display = {};
     while (log.Count() > 0) log.DropLastFunction();
     AddMinimized(log);
