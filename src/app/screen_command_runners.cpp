@@ -44,6 +44,9 @@ class WhichFileReadingUi final : public CaseReadingUi {
       ShowReadErrorWindow(console_, code, record);
     }
   }
+  void ShowNameClash(const FunctionRecord& record, const NameClash& clash) override {
+    screen_.ShowNameClash(record, clash);
+  }
 
  private:
   Console& console_;
@@ -127,12 +130,14 @@ void ScreenCommandRunners::EditNote(Log& log, int index) {
 
 // Not built yet: the viewers and editors.
 void ScreenCommandRunners::ViewFunction(DataSet&) {}
-ResultCode ScreenCommandRunners::EditTruthTable(DataSet&) { return kOk; }
-ResultCode ScreenCommandRunners::EditRawData(DataSet&) { return kOk; }
+EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet&) {
+  return EditorOutcome::kNothingSaved;
+}
+EditorOutcome ScreenCommandRunners::EditRawData(DataSet&) { return EditorOutcome::kNothingSaved; }
 ResultCode ScreenCommandRunners::EditHypothesis(int, FunctionRecord&, FunctionRecord*) {
   return kCancelled;
 }
-ResultCode ScreenCommandRunners::CreateDataFile(DataSet&) { return kCancelled; }
+DialogChoice ScreenCommandRunners::CreateDataFile(DataSet&) { return DialogChoice::kDismissed; }
 
 void ScreenCommandRunners::ShowDataFile(DataSet& data) { ShowDataFileWindow(console_, data); }
 

@@ -12,4 +12,8 @@ void ScreenCaseReadingUi::ShowReadError(ResultCode code, const FunctionRecord& r
   ShowReadErrorWindow(console_, code, record);
 }
 
+void ScreenCaseReadingUi::ShowNameClash(const FunctionRecord& record, const NameClash& clash) {
+  ShowNameClashWindow(console_, record, clash);
+}
+
 }  // namespace zel
