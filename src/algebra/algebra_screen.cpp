@@ -10,7 +10,7 @@
 #include "algebra/intersection.h"
 #include "minimize/minimization_error_window.h"
 #include "minimize/prime_implicant_progress.h"
-#include "minimize/progress_escape_window.h"
+#include "terminal/escape_poll.h"
 #include "truthtable/please_wait_window.h"
 #include "widgets/message_box.h"
 
@@ -28,7 +28,7 @@ class EscapeOnly final : public PrimeImplicantProgress {
   void ForgetTypedKeys() { escape_.ForgetKeptKeys(); }
 
  private:
-  ProgressEscapePoll escape_;
+  EscapePoll escape_;
 };
 
 void ShowError(Console& console, std::vector<std::string> lines) {
