@@ -30,6 +30,7 @@ enum AlgebraError : std::uint16_t {
   kIntersectionNotCompatible = 101,
   kIntersectionEmpty = 102,
   kNoDontCareUsed = 306,
+  kGraphTooManyFunctions = 310,  // more Y functions than there are letters to label them
 };
 
 // Reading a data file into a truth table (besides DOS errors, 301 and 305).
