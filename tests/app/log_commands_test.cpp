@@ -440,7 +440,7 @@ TEST_F(LogScreenTest, TheMarksOfAnIntersectionGoOnlyOnceItIsAdded) {
                          {{{"Intersection", kIntersectionEmpty}}, false},
                          {{{"ReduceChart", kCancelled}}, false},
                          {{{"ReduceChart", kChartStuck}, {"MinimizeByHand", kCancelled}}, false}}) {
-    log.display = {};
+    log.display.Clear();
     while (log.Count() > 0) log.DropLastFunction();
     AddMinimized(log);
     AddMinimized(log);
