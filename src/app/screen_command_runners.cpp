@@ -2,6 +2,7 @@
 #include "app/screen_command_runners.h"
 
 #include "app/file_types_dialog.h"
+#include "editors/function_viewer_window.h"
 #include "data/configuration_list.h"
 #include "log/data_file_window.h"
 #include "truthtable/build_dialog.h"
@@ -114,7 +115,12 @@ ResultCode ScreenCommandRunners::Graph(FunctionRecord&, const std::vector<Functi
   return kCancelled;
 }
 void ScreenCommandRunners::EditNote(Log&, int) {}
-void ScreenCommandRunners::ViewFunction(DataSet&) {}
+void ScreenCommandRunners::ViewFunction(DataSet& data) {
+  FunctionViewerSettings settings;
+  settings.help = [this](std::uint32_t topic) { ShowHelp(topic); };
+  settings.output_name = &state_.default_output_name;
+  OpenFunctionViewer(console_, data, settings);
+}
 EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet&) {
   return EditorOutcome::kNothingSaved;
 }
