@@ -2,8 +2,8 @@
 #include "app/screen_command_runners.h"
 
 #include "app/file_types_dialog.h"
-#include "editors/function_viewer_window.h"
 #include "data/configuration_list.h"
+#include "editors/function_viewer_window.h"
 #include "log/data_file_window.h"
 #include "truthtable/build_dialog.h"
 #include "truthtable/case_reading.h"

@@ -22,8 +22,7 @@ void SetPercentages(TermFigures& figures, const TermFigures& total, bool summary
       return summary && percent == 100 && part < whole ? 99 : percent;
     };
     figures.case_percent[k] = share(figures.cases[k], total.cases[k]);
-    figures.configuration_percent[k] =
-        share(figures.configurations[k], total.configurations[k]);
+    figures.configuration_percent[k] = share(figures.configurations[k], total.configurations[k]);
   }
 }
 

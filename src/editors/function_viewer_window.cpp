@@ -118,12 +118,13 @@ void FunctionViewer::DrawSummaryRows(Screen& screen) const {
   draw(kTotalRow, "Total", figures_.total);
 }
 
-void FunctionViewer::DrawFrame() {
-  Screen& screen = GetScreen();
-  PaintFrame(screen);
+void FunctionViewer::DrawFrame() { PaintFrame(GetScreen()); }
+
+void FunctionViewer::DrawPage(Line from) {
+  ListWindow::DrawPage(from);
   if (LineCount() == 0) {
-    screen.Write(4, kFirstListRow + 1, colours_.line,
-                 "This function has no terms: there is nothing to show.");
+    GetScreen().Write(4, kFirstListRow, colours_.line,
+                      "This function has no terms: there is nothing to show.");
   }
 }
 

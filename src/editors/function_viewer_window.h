@@ -57,6 +57,7 @@ class FunctionViewer final : public ListWindow<ViewerRow> {
   // ListWindow
   void DrawFrame() override;
   void DrawLine(Line line, int row) override;
+  void DrawPage(Line from) override;
   void HideMarker() override;
   void ShowMarker() override;
   void HandleKey(KeyCode key, Line current) override;
@@ -85,7 +86,7 @@ class FunctionViewer final : public ListWindow<ViewerRow> {
   EditorColours colours_;
   MenuBar menus_;
   FunctionFigures figures_;
-  TermFigures checked_row_;  // the Checked row last computed (at opening or by Recompute)
+  TermFigures checked_row_;           // the Checked row last computed (at opening or by Recompute)
   std::vector<std::string> headers_;  // header block texts by configuration, with CaseIDs
   CaseIdSearchState search_;
   GotoCaseIdDialog goto_dialog_;

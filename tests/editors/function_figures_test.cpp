@@ -58,7 +58,8 @@ TEST(FunctionFiguresTest, EveryTermImpliesExactlyTheCasesItCovers) {
       "F6,1 0 0 1"};  // six cases: two blocks of CaseIDs
   ViewerData table(dir, {"A", "B", "C", "OUT"}, lines);
   for (const char* term : {"11-", "-10", "010", "0-1", "1--", "---", "-0-"}) table.Term(term);
-  const FunctionFigures figures = ComputeFunctionFigures(table.record.terms, table.data.configurations);
+  const FunctionFigures figures =
+      ComputeFunctionFigures(table.record.terms, table.data.configurations);
   ASSERT_EQ(figures.terms.size(), 7u);
 
   const std::vector<PlainCase> cases = PlainCases(lines);
@@ -170,8 +171,7 @@ TEST(FunctionFiguresTest, PercentagesRoundHalvesToEven) {
 TEST(FunctionFiguresTest, RecomputeCountsOnlyTheCheckedTerms) {
   const ConfigurationList configurations =
       Configurations({{"111", {0, 5, 0}}, {"001", {1, 2, 0}}, {"101", {0, 3, 0}}});
-  const FunctionFigures figures =
-      ComputeFunctionFigures(Terms({"11", "-1", "0-"}), configurations);
+  const FunctionFigures figures = ComputeFunctionFigures(Terms({"11", "-1", "0-"}), configurations);
   struct Case {
     std::vector<bool> checked;
     std::array<std::uint32_t, 3> cases;
@@ -207,12 +207,12 @@ TEST(FunctionFiguresTest, TermCoversReadsDontCaresOfBothSides) {
     const char* configuration;
     bool covers;
   };
-  const std::vector<Case> cases = {{"1-0", "110", true},  {"1-0", "111", false},
-                                   {"1-0", "1-0", true},  {"11-", "1-1", true},
-                                   {"0--", "-11", true},  {"---", "010", true},
-                                   {"1-0", "0-0", false}};
+  const std::vector<Case> cases = {
+      {"1-0", "110", true}, {"1-0", "111", false}, {"1-0", "1-0", true}, {"11-", "1-1", true},
+      {"0--", "-11", true}, {"---", "010", true},  {"1-0", "0-0", false}};
   for (const Case& c : cases) {
-    const ConfigurationList list = Configurations({{std::string(c.configuration) + "1", {0, 1, 0}}});
+    const ConfigurationList list =
+        Configurations({{std::string(c.configuration) + "1", {0, 1, 0}}});
     EXPECT_EQ(TermCovers(Terms({c.term}).front(), list[0]), c.covers)
         << c.term << " over " << c.configuration;
   }
