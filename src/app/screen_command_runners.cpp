@@ -1,6 +1,8 @@
 // The working screens behind the log's commands.
 #include "app/screen_command_runners.h"
 
+#include "algebra/algebra_screen.h"
+#include "algebra/note_window.h"
 #include "app/file_types_dialog.h"
 #include "data/configuration_list.h"
 #include "editors/function_viewer_window.h"
@@ -35,6 +37,7 @@ class WhichFileReadingUi final : public CaseReadingUi {
   void OpenWait(std::string_view text) override { screen_.OpenWait(text); }
   void CloseWait() override { screen_.CloseWait(); }
   bool ConfirmChangedFile() override { return screen_.ConfirmChangedFile(); }
+  bool StopRequested() override { return screen_.StopRequested(); }
   void ShowReadError(ResultCode code, const FunctionRecord& record) override {
     if (code == kFileNotFound || code == kOutOfMemory || code == kLoadOutOfMemory) {
       // The box knows a loading that ran out of memory by its own code, not the reader's.
@@ -42,6 +45,9 @@ class WhichFileReadingUi final : public CaseReadingUi {
     } else {
       ShowReadErrorWindow(console_, code, record);
     }
+  }
+  void ShowNameClash(const FunctionRecord& record, const NameClash& clash) override {
+    screen_.ShowNameClash(record, clash);
   }
 
  private:
@@ -101,26 +107,37 @@ ResultCode ScreenCommandRunners::MinimizeFast(FunctionRecord& record) {
   return minimization_->MinimizeFast(record);
 }
 
-// Not built yet: the function algebra, notes, viewers and editors.
-ResultCode ScreenCommandRunners::Complement(FunctionRecord&, FunctionRecord&) { return kCancelled; }
-ResultCode ScreenCommandRunners::Assumptions(FunctionRecord&, FunctionRecord&) {
-  return kCancelled;
+ResultCode ScreenCommandRunners::Complement(FunctionRecord& result, FunctionRecord& source) {
+  return ComplementOnScreen(console_, source, result);
 }
-ResultCode ScreenCommandRunners::Intersection(FunctionRecord&,
-                                              const std::vector<FunctionRecord*>&) {
-  return kCancelled;
+
+ResultCode ScreenCommandRunners::Assumptions(FunctionRecord& result, FunctionRecord& source) {
+  return AssumptionsOnScreen(console_, source, result);
 }
-ResultCode ScreenCommandRunners::Graph(FunctionRecord&, const std::vector<FunctionRecord*>&,
-                                       FunctionRecord&) {
-  return kCancelled;
+
+ResultCode ScreenCommandRunners::Intersection(FunctionRecord& result,
+                                              const std::vector<FunctionRecord*>& marked) {
+  return IntersectionOnScreen(console_, marked, result);
 }
-void ScreenCommandRunners::EditNote(Log&, int) {}
+
+ResultCode ScreenCommandRunners::Graph(FunctionRecord& result,
+                                       const std::vector<FunctionRecord*>& marked,
+                                       FunctionRecord& source) {
+  return GraphOnScreen(console_, source, marked, result);
+}
+
+void ScreenCommandRunners::EditNote(Log& log, int index) {
+  EditNoteWindow(console_, log, index, [this](std::uint32_t topic) { ShowHelp(topic); });
+}
+
 void ScreenCommandRunners::ViewFunction(DataSet& data) {
   FunctionViewerSettings settings;
   settings.help = [this](std::uint32_t topic) { ShowHelp(topic); };
   settings.output_name = &state_.default_output_name;
   OpenFunctionViewer(console_, data, settings);
 }
+
+// Not built yet: the editors.
 EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet&) {
   return EditorOutcome::kNothingSaved;
 }
