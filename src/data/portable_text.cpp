@@ -82,16 +82,6 @@ ResultCode PortableText::ReadLine() {
 }
 
 ResultCode PortableText::StartAt(int line, int column) {
-  // A UTF-8 byte-order mark that an editor put at the start is not part of the first line.
-  if (input_.Position() == 0) {
-    std::uint8_t mark[3] = {};
-    std::size_t got = 0;
-    const ResultCode code = input_.ReadUpTo(mark, sizeof mark, got);
-    if (code != kOk) return Fail(code);
-    if (got != 3 || mark[0] != 0xEF || mark[1] != 0xBB || mark[2] != 0xBF) {
-      if (const ResultCode back = input_.Seek(0); back != kOk) return Fail(back);
-    }
-  }
   for (int i = 0; i < line; ++i) {
     const ResultCode code = ReadLine();
     if (code != kOk) return code;

@@ -50,6 +50,8 @@ TEST(SpssExportReader, DictionaryAndValues) {
   }
 }
 
+// Lines are read by line ends and cut at 80 columns: a mark only pushes blanks of the
+// header out of the first line.
 TEST(SpssExportReader, AByteOrderMarkAtTheStartIsPassedOver) {
   const std::string dir = TestFolder("spss_byte_order_mark");
   Portable p = ThreeVariables();
