@@ -12,4 +12,8 @@ void ScreenCaseReadingUi::ShowReadError(ResultCode code, const FunctionRecord& r
   ShowReadErrorWindow(console_, code, record);
 }
 
+void ScreenCaseReadingUi::ShowNoCaseEntered(const DataSet& data) {
+  ShowNoCaseEnteredWindow(console_, data);
+}
+
 }  // namespace zel

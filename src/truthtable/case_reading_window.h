@@ -15,6 +15,7 @@ class ScreenCaseReadingUi final : public CaseReadingUi {
   void CloseWait() override { wait_.Close(); }
   bool ConfirmChangedFile() override;
   void ShowReadError(ResultCode code, const FunctionRecord& record) override;
+  void ShowNoCaseEntered(const DataSet& data) override;
 
  private:
   Console& console_;

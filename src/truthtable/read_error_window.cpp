@@ -16,4 +16,10 @@ void ShowReadErrorWindow(Console& console, ResultCode code, const FunctionRecord
   box.Run(console);
 }
 
+void ShowNoCaseEnteredWindow(Console& console, const DataSet& data) {
+  MessageBox box("File Error", NoCaseEnteredLines(data));
+  box.AddButton(" ~A~gain ", keys::kAltA, 1);
+  box.Run(console);
+}
+
 }  // namespace zel

@@ -62,6 +62,28 @@ std::vector<std::string> ReadErrorLines(ResultCode code, const FunctionRecord& r
           " Data File before trying to Load it again. "};
 }
 
+std::vector<std::string> NoCaseEnteredLines(const DataSet& data) {
+  const FunctionRecord& record = *data.truth_table;
+  if (!record.select_if.empty()) return ReadErrorLines(kNoCaseEntered, record);
+  if (data.cases_read == 0) {
+    return {" 0 Cases Have been Read From the File. ", " The Data File Holds No Cases. "};
+  }
+  std::vector<std::string> lines = {" No Case has Entered the Truth Table. "};
+  if (const std::uint32_t missing = data.cases_dropped_missing; missing > 0) {
+    lines.push_back(" " + std::to_string(missing) + (missing == 1 ? " Case was" : " Cases were") +
+                    " Dropped for Missing Values. ");
+    lines.push_back(" List Variables under Missing-->Don't Care ");
+    lines.push_back(" to Keep such Cases. ");
+  }
+  if (const std::uint32_t wrong = data.cases_wrong_length; wrong > 0) {
+    lines.push_back(" " + std::to_string(wrong) + (wrong == 1 ? " Line does" : " Lines do") +
+                    " not Hold " + std::to_string(data.VariableCount()) + " Values; ");
+    lines.push_back(" the First is Line " + std::to_string(data.first_wrong_length_case) + ". ");
+    lines.push_back(" Please check the Data File. ");
+  }
+  return lines;
+}
+
 std::vector<std::string> ChangedFileWarningLines() {
   return {" The Data File for this Truth Table has ",
           " CHANGED since the Truth Table was created. ",
