@@ -43,6 +43,9 @@ class WhichFileReadingUi final : public CaseReadingUi {
       ShowReadErrorWindow(console_, code, record);
     }
   }
+  void ShowNameClash(const FunctionRecord& record, const NameClash& clash) override {
+    screen_.ShowNameClash(record, clash);
+  }
 
  private:
   Console& console_;

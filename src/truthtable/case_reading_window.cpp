@@ -16,4 +16,8 @@ void ScreenCaseReadingUi::ShowNoCaseEntered(const DataSet& data) {
   ShowNoCaseEnteredWindow(console_, data);
 }
 
+void ScreenCaseReadingUi::ShowNameClash(const FunctionRecord& record, const NameClash& clash) {
+  ShowNameClashWindow(console_, record, clash);
+}
+
 }  // namespace zel

@@ -16,6 +16,7 @@ class ScreenCaseReadingUi final : public CaseReadingUi {
   bool ConfirmChangedFile() override;
   void ShowReadError(ResultCode code, const FunctionRecord& record) override;
   void ShowNoCaseEntered(const DataSet& data) override;
+  void ShowNameClash(const FunctionRecord& record, const NameClash& clash) override;
 
  private:
   Console& console_;

@@ -22,4 +22,10 @@ void ShowNoCaseEnteredWindow(Console& console, const DataSet& data) {
   box.Run(console);
 }
 
+void ShowNameClashWindow(Console& console, const FunctionRecord& record, const NameClash& clash) {
+  MessageBox box("File Error", NameClashLines(record, clash));
+  box.AddButton(" ~C~ancel ", keys::kAltC, 1);
+  box.Run(console);
+}
+
 }  // namespace zel

@@ -1,6 +1,7 @@
 // The "File Error" window of a failed read.
 #pragma once
 
+#include "data/name_clash.h"
 #include "system/result_codes.h"
 #include "terminal/console.h"
 
@@ -15,5 +16,8 @@ void ShowReadErrorWindow(Console& console, ResultCode code, const FunctionRecord
 
 // The "File Error" window of a read that let no case in, saying why; Again goes back.
 void ShowNoCaseEnteredWindow(Console& console, const DataSet& data);
+
+// The "File Error" window of names that become equal when cut, with the one button Cancel.
+void ShowNameClashWindow(Console& console, const FunctionRecord& record, const NameClash& clash);
 
 }  // namespace zel
