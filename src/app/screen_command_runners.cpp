@@ -35,6 +35,7 @@ class WhichFileReadingUi final : public CaseReadingUi {
   void CloseWait() override { screen_.CloseWait(); }
   bool ConfirmChangedFile() override { return screen_.ConfirmChangedFile(); }
   void ShowNoCaseEntered(const DataSet& data) override { screen_.ShowNoCaseEntered(data); }
+  bool StopRequested() override { return screen_.StopRequested(); }
   void ShowReadError(ResultCode code, const FunctionRecord& record) override {
     if (code == kFileNotFound || code == kOutOfMemory || code == kLoadOutOfMemory) {
       // The box knows a loading that ran out of memory by its own code, not the reader's.

@@ -29,6 +29,8 @@ class CaseReadingUi {
   virtual void ShowNoCaseEntered(const DataSet& data) {
     ShowReadError(kNoCaseEntered, *data.truth_table);
   }
+  // Asked between cases: true when the user wants the read stopped (Esc).
+  virtual bool StopRequested() { return false; }
 };
 
 }  // namespace zel
