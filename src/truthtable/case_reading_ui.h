@@ -24,6 +24,8 @@ class CaseReadingUi {
   virtual void ShowReadError(ResultCode code, const FunctionRecord& record) = 0;
   // The names could not be loaded: two of them become equal when cut to 8 characters.
   virtual void ShowNameClash(const FunctionRecord& record, const NameClash& clash) = 0;
+  // Asked between cases: true when the user wants the read stopped (Esc).
+  virtual bool StopRequested() { return false; }
 };
 
 }  // namespace zel

@@ -56,6 +56,11 @@ std::vector<std::string> ReadErrorLines(ResultCode code, const FunctionRecord& r
     return {" 0 Cases Have been Read From the File. ", " Please check your SelectIf Conditions ",
             " before trying to Load this File Again. "};
   }
+  if (code == kNotRegularFile) {
+    return {" ZEL has detected an Error Loading " + record.file_name + " ",
+            " from Directory " + record.directory + ". ",
+            " It is a Device or a Pipe, not a File: ", " ZEL Reads Only Plain Data Files. "};
+  }
   return {" ZEL has detected an Error Loading " + record.file_name + " ",
           " from Directory " + record.directory + ". ",
           std::string(" Please be sure that this is a ") + FileTypeName(record.file_type) + " ",
