@@ -1,11 +1,11 @@
 // The log window: drawing, the menus, mouse rules and the listing of the log.
 #include "app/log_window.h"
 
-#include <iterator>
-
 #include "app/lock_indicator.h"
 #include "app/log_menus.h"
 #include "log/render_function.h"
+#include "system/file_services.h"
+#include "truthtable/data_file_paths.h"
 #include "ui/text_browser.h"
 
 namespace zel {
@@ -20,11 +20,9 @@ constexpr int kMarkColumn = 3;
 constexpr int kTextColumn = 4;
 constexpr int kLastTextColumn = 78;
 constexpr int kScrollColumn = 79;
-constexpr int kStatusColumn = 56;
 constexpr int kStatusEnd = 75;      // the bar at column 76 closes the status area
 constexpr int kProgressColumn = 4;  // " Saving...   " on row 25
 constexpr std::uint8_t kMarkerCharacter = 16;
-constexpr std::uint8_t kVerticalBar = 179;
 constexpr std::uint8_t kIntersectionSign = 239;
 
 ListGeometry LogGeometry() {
@@ -52,21 +50,12 @@ ResultCode WriteLogListing(const DisplayLines& lines, OutputDestination& out) {
   for (auto it = lines.begin(); result == kOk && it != lines.end(); ++it) {
     const std::string& text = it->text;
     if (!text.empty() && text[0] == kNoteLineStart) {
-      result = out.WriteLine("#" + text.substr(1, 70));
+      result = out.WriteLine("#" + text.substr(1));  // the whole line
     } else {
       result = out.WriteLine(text);
     }
   }
   return result;
-}
-
-void PaintMenuBarRow(Screen& screen, const LogColours& colours) {
-  screen.Fill(1, 1, kScreenColumns, 1, colours.bar);
-  screen.Write(2, 1, colours.bar, "ZEL");
-  screen.WriteChar(5, 1, colours.bar, kVerticalBar);
-  screen.WriteHighlighted(7, 1, colours.bar, colours.bar_hot, colours.bar_text);
-  screen.WriteChar(76, 1, colours.bar, kVerticalBar);
-  screen.WriteHighlighted(kStatusColumn, 1, colours.bar, colours.bar_hot, kLogStatusText);
 }
 
 void PaintMainScreen(Screen& screen, const LogColours& colours) {
@@ -79,7 +68,7 @@ void PaintMainScreen(Screen& screen, const LogColours& colours) {
 
 LogWindow::LogWindow(Console& console, StartupState& state, Log& log, DataSet& data,
                      CommandRunners& runners)
-    : ListWindow(console),
+    : ListWindow(console, log.display),
       state_(state),
       log_(log),
       colours_(LogColoursFor(console.IsMonochrome())),
@@ -91,28 +80,10 @@ LogWindow::LogWindow(Console& console, StartupState& state, Log& log, DataSet& d
   SetWrapWidth(kLogWrapWidth);
   SetOutputTitle("ZEL 3.0");
   SetProgressPosition(kProgressColumn, kScreenRows);
-  BindPosition(log.display.top, log.display.current, log.display.current_number);
 }
 
 ResultCode LogWindow::WriteListingBody(OutputDestination& out) {
   return WriteLogListing(log_.display.lines, out);
-}
-
-LineIterator LogWindow::PreviousLine(LineIterator line) {
-  DisplayLines& lines = log_.display.lines;
-  if (line == lines.end() || line == lines.begin()) return lines.end();
-  return std::prev(line);
-}
-
-LineIterator LogWindow::NextLine(LineIterator line) {
-  DisplayLines& lines = log_.display.lines;
-  if (line == lines.end()) return line;
-  return std::next(line);
-}
-
-LineIterator LogWindow::LastLine() {
-  DisplayLines& lines = log_.display.lines;
-  return lines.empty() ? lines.end() : std::prev(lines.end());
 }
 
 void LogWindow::DrawFrame() {
@@ -185,6 +156,15 @@ void LogWindow::SaveOutput(std::string& file_name) {
   file_name = GetOutputName();
 }
 
+bool LogWindow::IsDataFile(const std::string& path) {
+  for (int i = 1; i <= log_.Count(); ++i) {
+    for (const std::string& data_file : DataFilePaths(log_.Record(i))) {
+      if (IsSameFile(path, data_file)) return true;
+    }
+  }
+  return false;
+}
+
 void LogWindow::PrintOutput() { PrintOutputDialog(1, kFrameTop, kScreenColumns, kFrameBottom); }
 
 void LogWindow::BrowseFile(const std::string& file_name) {
@@ -196,14 +176,7 @@ KeyCode LogWindow::TranslateClick(KeyCode key) {
   const int column = GetConsole().keyboard().MouseColumn();
   const int row = GetConsole().keyboard().MouseRow();
   if (key == keys::kLeftClick && row == 1) {
-    if (column >= colours_.file_column && column <= colours_.file_column + 3) return keys::kAltF;
-    if (column >= colours_.edit_column && column <= colours_.edit_column + 3) return keys::kAltE;
-    if (column >= colours_.methods_column && column <= colours_.methods_column + 6) {
-      return keys::kAltM;
-    }
-    if (column >= 56 && column <= 62) return keys::kF1;
-    if (column >= 65 && column <= 74) return keys::kAltX;
-    return keys::kNone;
+    return MenuBarRowClick(colours_, column);
   }
   if (key == keys::kRightClick && column == kScrollColumn) {
     if (row == kFirstRow) return '-';

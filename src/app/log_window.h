@@ -7,27 +7,25 @@
 #include <string>
 
 #include "app/command_runners.h"
-#include "app/log_colours.h"
 #include "app/log_commands.h"
 #include "app/startup_state.h"
 #include "log/log.h"
 #include "ui/list_window.h"
+#include "ui/log_colours.h"
+#include "ui/menu_bar_row.h"
 #include "ui/output_destination.h"
 #include "widgets/menu_bar.h"
 
 namespace zel {
 
-// The log's lines as a listing: a line end, then every line (a note line as "#" and its
-// characters 2 to 71), each with its line end. The first error stops it.
+// The log's lines as a listing: a line end, then every line (a note line with "#" in place
+// of its marker), each with its line end. The first error stops it.
 ResultCode WriteLogListing(const DisplayLines& lines, OutputDestination& out);
-
-// Row 1: "ZEL", the menu titles and the status text.
-void PaintMenuBarRow(Screen& screen, const LogColours& colours);
 
 // Row 1 (bar, titles, status text, the lock indicators' place), the desktop and row 25.
 void PaintMainScreen(Screen& screen, const LogColours& colours);
 
-class LogWindow final : public ListWindow<LineIterator>, public LogView {
+class LogWindow final : public ListWindow<DisplayLine>, public LogView {
  public:
   LogWindow(Console& console, StartupState& state, Log& log, DataSet& data,
             CommandRunners& runners);
@@ -38,19 +36,15 @@ class LogWindow final : public ListWindow<LineIterator>, public LogView {
 
   // OutputWindow
   ResultCode WriteListingBody(OutputDestination& out) override;
+  // The data files of the log's functions.
+  bool IsDataFile(const std::string& path) override;
 
   // ListWindow
-  LineIterator PreviousLine(LineIterator line) override;
-  LineIterator NextLine(LineIterator line) override;
   void DrawFrame() override;
   void DrawLine(LineIterator line, int row) override;
   void HideMarker() override;
   void ShowMarker() override;
   void HandleKey(KeyCode key, LineIterator current) override;
-  LineIterator NoLine() override { return log_.display.lines.end(); }
-  LineIterator FirstLine() override { return log_.display.lines.begin(); }
-  LineIterator LastLine() override;
-  int LineCount() override { return log_.display.Count(); }
 
   // LogView
   void GotoLine(LineIterator line) override { ListWindow::GotoLine(line); }

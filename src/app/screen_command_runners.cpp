@@ -1,6 +1,8 @@
 // The working screens behind the log's commands.
 #include "app/screen_command_runners.h"
 
+#include "algebra/algebra_screen.h"
+#include "algebra/note_window.h"
 #include "app/file_types_dialog.h"
 #include "data/configuration_list.h"
 #include "log/data_file_window.h"
@@ -34,6 +36,8 @@ class WhichFileReadingUi final : public CaseReadingUi {
   void OpenWait(std::string_view text) override { screen_.OpenWait(text); }
   void CloseWait() override { screen_.CloseWait(); }
   bool ConfirmChangedFile() override { return screen_.ConfirmChangedFile(); }
+  void ShowNoCaseEntered(const DataSet& data) override { screen_.ShowNoCaseEntered(data); }
+  bool StopRequested() override { return screen_.StopRequested(); }
   void ShowReadError(ResultCode code, const FunctionRecord& record) override {
     if (code == kFileNotFound || code == kOutOfMemory || code == kLoadOutOfMemory) {
       // The box knows a loading that ran out of memory by its own code, not the reader's.
@@ -41,6 +45,9 @@ class WhichFileReadingUi final : public CaseReadingUi {
     } else {
       ShowReadErrorWindow(console_, code, record);
     }
+  }
+  void ShowNameClash(const FunctionRecord& record, const NameClash& clash) override {
+    screen_.ShowNameClash(record, clash);
   }
 
  private:
@@ -100,27 +107,39 @@ ResultCode ScreenCommandRunners::MinimizeFast(FunctionRecord& record) {
   return minimization_->MinimizeFast(record);
 }
 
-// Not built yet: the function algebra, notes, viewers and editors.
-ResultCode ScreenCommandRunners::Complement(FunctionRecord&, FunctionRecord&) { return kCancelled; }
-ResultCode ScreenCommandRunners::Assumptions(FunctionRecord&, FunctionRecord&) {
-  return kCancelled;
+ResultCode ScreenCommandRunners::Complement(FunctionRecord& result, FunctionRecord& source) {
+  return ComplementOnScreen(console_, source, result);
 }
-ResultCode ScreenCommandRunners::Intersection(FunctionRecord&,
-                                              const std::vector<FunctionRecord*>&) {
-  return kCancelled;
+
+ResultCode ScreenCommandRunners::Assumptions(FunctionRecord& result, FunctionRecord& source) {
+  return AssumptionsOnScreen(console_, source, result);
 }
-ResultCode ScreenCommandRunners::Graph(FunctionRecord&, const std::vector<FunctionRecord*>&,
-                                       FunctionRecord&) {
-  return kCancelled;
+
+ResultCode ScreenCommandRunners::Intersection(FunctionRecord& result,
+                                              const std::vector<FunctionRecord*>& marked) {
+  return IntersectionOnScreen(console_, marked, result);
 }
-void ScreenCommandRunners::EditNote(Log&, int) {}
+
+ResultCode ScreenCommandRunners::Graph(FunctionRecord& result,
+                                       const std::vector<FunctionRecord*>& marked,
+                                       FunctionRecord& source) {
+  return GraphOnScreen(console_, source, marked, result);
+}
+
+void ScreenCommandRunners::EditNote(Log& log, int index) {
+  EditNoteWindow(console_, log, index, [this](std::uint32_t topic) { ShowHelp(topic); });
+}
+
+// Not built yet: the viewers and editors.
 void ScreenCommandRunners::ViewFunction(DataSet&) {}
-ResultCode ScreenCommandRunners::EditTruthTable(DataSet&) { return kOk; }
-ResultCode ScreenCommandRunners::EditRawData(DataSet&) { return kOk; }
+EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet&) {
+  return EditorOutcome::kNothingSaved;
+}
+EditorOutcome ScreenCommandRunners::EditRawData(DataSet&) { return EditorOutcome::kNothingSaved; }
 ResultCode ScreenCommandRunners::EditHypothesis(int, FunctionRecord&, FunctionRecord*) {
   return kCancelled;
 }
-ResultCode ScreenCommandRunners::CreateDataFile(DataSet&) { return kCancelled; }
+DialogChoice ScreenCommandRunners::CreateDataFile(DataSet&) { return DialogChoice::kDismissed; }
 
 void ScreenCommandRunners::ShowDataFile(DataSet& data) { ShowDataFileWindow(console_, data); }
 

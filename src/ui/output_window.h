@@ -16,6 +16,10 @@
 namespace zel {
 
 class DialogForm;
+class TextField;
+
+// What row 25 says after a listing was written: "Saved 12 lines to ZEL.OUT".
+std::string WrittenNotice(OutputMode mode, long lines, const std::string& file_name);
 
 // The answer of ChooseWhatToOutput that lets the listing go ahead.
 inline constexpr int kOutputGoOn = 3;
@@ -41,6 +45,8 @@ class OutputWindow {
   virtual ResultCode WriteListingBody(OutputDestination& out);
   // kOutputGoOn to write the listing, anything else to give it up.
   virtual int ChooseWhatToOutput();
+  // True for a file the window's data was read from: writing into it always asks first.
+  virtual bool IsDataFile(const std::string& path);
   virtual ~OutputWindow();
 
   void SetOutputName(std::string name) { output_file_name_ = std::move(name); }
@@ -51,7 +57,7 @@ class OutputWindow {
   void PrintOutputDialog(int x1, int y1, int x2, int y2);
 
   // The two kinds of listing, to the output of the current mode. Failures are shown in the
-  // error box and returned.
+  // error box and returned; a listing written is reported on row 25 until the next key.
   ResultCode WriteAll();
   ResultCode WriteScreenArea(int x1, int y1, int x2, int y2);
 
@@ -83,9 +89,13 @@ class OutputWindow {
 
  private:
   // Runs a Save or Print dialog: true when it ended with Ok and the listing may go ahead.
-  bool RunOutputDialog(DialogForm& form);
+  // With a name field, Ok is refused while the field is empty.
+  bool RunOutputDialog(DialogForm& form, TextField* name = nullptr);
+  // Before a listing goes into an existing file: asks Replace, Append or Cancel when the file
+  // would be replaced or is a data file; false for Cancel. The mode follows the answer.
+  bool ConfirmExistingFile();
   // An All listing, or one of the screen area.
-  void WriteChosenPart(bool all, int x1, int y1, int x2, int y2);
+  ResultCode WriteChosenPart(bool all, int x1, int y1, int x2, int y2);
   // Opens the output of the current mode, writes the header line and lets `write` write
   // the rest; a failure is shown in the error box.
   ResultCode WriteListing(const std::function<ResultCode(OutputDestination&)>& write);
