@@ -295,11 +295,11 @@ void LogCommands::NewTruthTable(KeyCode key) {
     record.minimization_number = log_.TakeMinimizationNumber();
     record.kind = FunctionKind::kMinimized;
     Render(n, false, 0);
-  } else if (result >= kKeepTruthTable) {
-    RenderTruthTable(n);
-  } else {
+  } else if (DropsFunction(result)) {
     log_.DropLastFunction();
     log_.GiveBackSerial();
+  } else {
+    RenderTruthTable(n);
   }
   ClearDataSet(data_);
 }

@@ -40,9 +40,10 @@ class WhichFileReadingUi final : public CaseReadingUi {
   void ShowNoCaseEntered(const DataSet& data) override { screen_.ShowNoCaseEntered(data); }
   bool StopRequested() override { return screen_.StopRequested(); }
   void ShowReadError(ResultCode code, const FunctionRecord& record) override {
-    if (code == kFileNotFound || code == kOutOfMemory || code == kLoadOutOfMemory) {
+    if (code == kFileNotFound || code == kOutOfMemory) {
       // The box knows a loading that ran out of memory by its own code, not the reader's.
-      ShowOutputErrorBox(console_, code == kOutOfMemory ? kLoadOutOfMemory : code);
+      ShowOutputErrorBox(console_,
+                         code == kOutOfMemory ? kLoadOutOfMemory : OutputErrorOf(kFileNotFound));
     } else {
       ShowReadErrorWindow(console_, code, record);
     }
