@@ -1,0 +1,49 @@
+// The truth table editor's save.
+#include "editors/truth_table_data_file.h"
+
+#include "editors/truth_table_editing.h"
+
+namespace zel {
+
+DataFileSaveResult SaveAsDataFile(const DataSet& data, const NewDataFileName& name) {
+  const FunctionRecord& record = *data.truth_table;
+  const bool case_ids = record.case_ids != 0;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i <= record.n; ++i) names.push_back(record.variable_names[i]);
+
+  NativeDataFileWriter writer;
+  DataFileSaveResult result;
+  result.code = writer.Open(name.directory, name.name + ".ZVN", case_ids, names);
+  std::string codes;
+  for (const ObservedConfiguration& configuration : data.configurations) {
+    if (result.code != kOk) break;
+    const std::string independent = configuration.text.substr(0, record.n);
+    if (case_ids) {
+      for (const CaseIdBlock& block : MergedCaseIds(configuration)) {
+        // Entries of kCaseIdEntryLength characters, two blanks apart.
+        for (std::size_t at = 0; at + kCaseIdEntryLength <= block.text.size() && result.code == kOk;
+             at += kCaseIdEntryLength + 2) {
+          std::string id = block.text.substr(at, kTruthTableCaseIdLength);
+          id.erase(id.find_last_not_of(' ') + 1);
+          if (id.empty()) id = ".";
+          codes = independent;
+          codes += RecodedValue(configuration, block.text[at + kCaseIdEntryLength - 1]);
+          result.code = writer.WriteCase(id, codes);
+        }
+      }
+    } else {
+      for (std::size_t k = 0; k < 3; ++k) {
+        codes = independent;
+        codes += RecodedValue(configuration, kNoRecode[k]);
+        for (std::uint32_t c = 0; c < configuration.count[k] && result.code == kOk; ++c) {
+          result.code = writer.WriteCase({}, codes);
+        }
+      }
+    }
+  }
+  if (result.code == kOk) result.code = writer.Commit();
+  result.changed_case_ids = writer.ChangedCaseIds();
+  return result;
+}
+
+}  // namespace zel
