@@ -1,8 +1,6 @@
 // The log window: drawing, the menus, mouse rules and the listing of the log.
 #include "app/log_window.h"
 
-#include <iterator>
-
 #include "app/lock_indicator.h"
 #include "app/log_menus.h"
 #include "log/render_function.h"
@@ -79,7 +77,7 @@ void PaintMainScreen(Screen& screen, const LogColours& colours) {
 
 LogWindow::LogWindow(Console& console, StartupState& state, Log& log, DataSet& data,
                      CommandRunners& runners)
-    : ListWindow(console),
+    : ListWindow(console, log.display),
       state_(state),
       log_(log),
       colours_(LogColoursFor(console.IsMonochrome())),
@@ -91,28 +89,10 @@ LogWindow::LogWindow(Console& console, StartupState& state, Log& log, DataSet& d
   SetWrapWidth(kLogWrapWidth);
   SetOutputTitle("ZEL 3.0");
   SetProgressPosition(kProgressColumn, kScreenRows);
-  BindPosition(log.display.top, log.display.current, log.display.current_number);
 }
 
 ResultCode LogWindow::WriteListingBody(OutputDestination& out) {
   return WriteLogListing(log_.display.lines, out);
-}
-
-LineIterator LogWindow::PreviousLine(LineIterator line) {
-  DisplayLines& lines = log_.display.lines;
-  if (line == lines.end() || line == lines.begin()) return lines.end();
-  return std::prev(line);
-}
-
-LineIterator LogWindow::NextLine(LineIterator line) {
-  DisplayLines& lines = log_.display.lines;
-  if (line == lines.end()) return line;
-  return std::next(line);
-}
-
-LineIterator LogWindow::LastLine() {
-  DisplayLines& lines = log_.display.lines;
-  return lines.empty() ? lines.end() : std::prev(lines.end());
 }
 
 void LogWindow::DrawFrame() {

@@ -27,7 +27,7 @@ void PaintMenuBarRow(Screen& screen, const LogColours& colours);
 // Row 1 (bar, titles, status text, the lock indicators' place), the desktop and row 25.
 void PaintMainScreen(Screen& screen, const LogColours& colours);
 
-class LogWindow final : public ListWindow<LineIterator>, public LogView {
+class LogWindow final : public ListWindow<DisplayLine>, public LogView {
  public:
   LogWindow(Console& console, StartupState& state, Log& log, DataSet& data,
             CommandRunners& runners);
@@ -40,17 +40,11 @@ class LogWindow final : public ListWindow<LineIterator>, public LogView {
   ResultCode WriteListingBody(OutputDestination& out) override;
 
   // ListWindow
-  LineIterator PreviousLine(LineIterator line) override;
-  LineIterator NextLine(LineIterator line) override;
   void DrawFrame() override;
   void DrawLine(LineIterator line, int row) override;
   void HideMarker() override;
   void ShowMarker() override;
   void HandleKey(KeyCode key, LineIterator current) override;
-  LineIterator NoLine() override { return log_.display.lines.end(); }
-  LineIterator FirstLine() override { return log_.display.lines.begin(); }
-  LineIterator LastLine() override;
-  int LineCount() override { return log_.display.Count(); }
 
   // LogView
   void GotoLine(LineIterator line) override { ListWindow::GotoLine(line); }

@@ -84,19 +84,8 @@ ChartWindow::ChartWindow(Console& console, ExactChart& chart, ChartWindowMode mo
   SetNormalAttribute(normal_);
   SetScrollBarAttribute(normal_);
   SetProgressPosition(kStateColumn, kBottomLine);
+  for (std::size_t row = 0; row < Chart().Rows().size(); ++row) GetRows().push_back(row);
 }
-
-std::size_t ChartWindow::PreviousLine(std::size_t line) {
-  return line == kNoRow || line == 0 ? kNoRow : line - 1;
-}
-std::size_t ChartWindow::NextLine(std::size_t line) {
-  return line == kNoRow || line + 1 >= Chart().Rows().size() ? kNoRow : line + 1;
-}
-std::size_t ChartWindow::FirstLine() { return Chart().Rows().empty() ? kNoRow : 0; }
-std::size_t ChartWindow::LastLine() {
-  return Chart().Rows().empty() ? kNoRow : Chart().Rows().size() - 1;
-}
-int ChartWindow::LineCount() { return static_cast<int>(Chart().Rows().size()); }
 
 int ChartWindow::CellColumn(std::size_t column) const {
   return 6 + Chart().Variables() + 2 * static_cast<int>(column - first_column_);
@@ -254,20 +243,21 @@ void ChartWindow::DrawFrame() {
                           mode_ == ChartWindowMode::kStepwise ? kStepHint : kHandHint);
 }
 
-void ChartWindow::DrawLine(std::size_t line, int row) {
+void ChartWindow::DrawLine(Line line, int row) {
   Screen& screen = GetScreen();
   const bool current = line == CurrentLine();
+  const std::size_t index = *line;
   const Attribute base = current ? bar_ : normal_;
   screen.Fill(3, row, kLastCellColumn, row, normal_);
-  const ChartRow& r = Chart().Rows()[line];
+  const ChartRow& r = Chart().Rows()[index];
   screen.Write(4, row, base, r.text);
-  const Glyph mark = RowMark(line);
+  const Glyph mark = RowMark(index);
   screen.WriteChar(4 + Chart().Variables(), row, mark.highlight ? bright_ : base,
                    static_cast<std::uint8_t>(mark.character));
   const std::size_t last =
       std::min(Chart().Columns().size(), first_column_ + static_cast<std::size_t>(cells_));
   for (std::size_t c = first_column_; c < last; ++c) {
-    const Glyph cell = CellGlyph(line, c);
+    const Glyph cell = CellGlyph(index, c);
     screen.WriteChar(CellColumn(c), row, cell.highlight ? bright_ : normal_,
                      static_cast<std::uint8_t>(cell.character));
   }
@@ -319,7 +309,7 @@ bool ChartWindow::ClickedKey(KeyCode& key) {
   return key != keys::kLeftClick;
 }
 
-void ChartWindow::HandleKey(KeyCode key, std::size_t current) {
+void ChartWindow::HandleKey(KeyCode key, Line current) {
   if (key == keys::kLeftClick && !ClickedKey(key)) return;
   switch (key) {
     case keys::kLeft:
@@ -386,20 +376,20 @@ void ChartWindow::StepwiseKey(KeyCode key) {
   }
 }
 
-void ChartWindow::HandKey(KeyCode key, std::size_t current) {
+void ChartWindow::HandKey(KeyCode key, Line current) {
   PrimeImplicantChart& chart = chart_.Chart();
   switch (key) {
     case keys::kSpace:
     case '+':
     case '-': {
-      if (current == kNoRow) return;
-      const ChartRow& row = chart.Rows()[current];
+      if (current == NoLine()) return;
+      const ChartRow& row = chart.Rows()[*current];
       if (row.status != RowStatus::kOpen) return;
       const bool add = key == '+' || (key == keys::kSpace && row.hand == HandMark::kNone);
       if (add) {
-        chart.AddPrime(current);
+        chart.AddPrime(*current);
       } else if (key != '+') {
-        chart.RemovePrime(current);
+        chart.RemovePrime(*current);
       }
       Redraw();
       return;

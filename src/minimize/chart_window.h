@@ -16,7 +16,7 @@ namespace zel {
 
 enum class ChartWindowMode { kStepwise, kByHand };
 
-// Lines are chart rows by index.
+// The window's rows are the indices of the chart's rows.
 class ChartWindow : public ListWindow<std::size_t>, public ChartStepDisplay {
  public:
   ChartWindow(Console& console, ExactChart& chart, ChartWindowMode mode, ShowHelpTopic help);
@@ -36,22 +36,15 @@ class ChartWindow : public ListWindow<std::size_t>, public ChartStepDisplay {
   int VisibleChartColumns() const { return cells_; }
 
   // ListWindow
-  std::size_t PreviousLine(std::size_t line) override;
-  std::size_t NextLine(std::size_t line) override;
   void DrawFrame() override;
-  void DrawLine(std::size_t line, int row) override;
+  void DrawLine(Line line, int row) override;
   void HideMarker() override;
   void ShowMarker() override;
-  void HandleKey(KeyCode key, std::size_t current) override;
-  std::size_t NoLine() override { return kNoRow; }
-  std::size_t FirstLine() override;
-  std::size_t LastLine() override;
-  int LineCount() override;
+  void HandleKey(KeyCode key, Line current) override;
   // OutputWindow
   ResultCode WriteListingBody(OutputDestination& out) override;
 
  private:
-  static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
   struct Glyph {
     char character = ' ';
     bool highlight = false;
@@ -70,7 +63,7 @@ class ChartWindow : public ListWindow<std::size_t>, public ChartStepDisplay {
   void Scroll(long by);
   bool ClickedKey(KeyCode& key);
   void StepwiseKey(KeyCode key);
-  void HandKey(KeyCode key, std::size_t current);
+  void HandKey(KeyCode key, Line current);
 
   ExactChart& chart_;
   ChartWindowMode mode_;

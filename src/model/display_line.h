@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/function_kind.h"
+#include "model/row_list.h"
 
 namespace zel {
 
@@ -35,14 +36,7 @@ using DisplayLines = std::list<DisplayLine>;
 using LineIterator = DisplayLines::iterator;
 
 // The list of a list window: the lines, the top line shown and the current line.
-struct DisplayLineList {
-  DisplayLines lines;
-  LineIterator top = lines.end();
-  LineIterator current = lines.end();
-  int current_number = 0;  // 1-based number of the current line, 0 when empty
-
-  int Count() const { return static_cast<int>(lines.size()); }
-};
+using DisplayLineList = RowList<DisplayLine>;
 
 // From `line` back to the nearest line with a function index (the first line if none).
 LineIterator FindFunctionStart(DisplayLines& lines, LineIterator line);

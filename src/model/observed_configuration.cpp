@@ -1,6 +1,8 @@
 // CaseID entries and blocks of an observed configuration.
 #include "model/observed_configuration.h"
 
+#include <algorithm>
+
 #include "model/truth_table_limits.h"
 
 namespace zel {
@@ -31,6 +33,24 @@ void AddCaseIdEntry(ObservedConfiguration& configuration, int dependent_class,
   }
   chain.back().text += "  ";
   chain.back().text += entry;
+}
+
+std::vector<std::string_view> CaseIdEntries(const CaseIdBlock& block) {
+  std::vector<std::string_view> entries;
+  const std::string_view text = block.text;
+  for (std::size_t at = 0; at + kCaseIdEntryLength <= text.size(); at += kCaseIdEntryLength + 2)
+    entries.push_back(text.substr(at, kCaseIdEntryLength));
+  return entries;
+}
+
+std::string_view EntryCaseId(std::string_view entry) {
+  std::string_view id = entry.substr(0, std::min(entry.size(), kTruthTableCaseIdLength));
+  while (!id.empty() && id.back() == ' ') id.remove_suffix(1);
+  return id;
+}
+
+char EntryDependentCode(std::string_view entry) {
+  return entry.size() > kTruthTableCaseIdLength + 1 ? entry[kTruthTableCaseIdLength + 1] : '.';
 }
 
 }  // namespace zel

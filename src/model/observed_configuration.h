@@ -65,6 +65,14 @@ int DependentClass(char dependent_code);
 void AddCaseIdEntry(ObservedConfiguration& configuration, int dependent_class,
                     std::string_view entry);
 
+// The entries of a block in order, each "ID          =c" (14 characters).
+std::vector<std::string_view> CaseIdEntries(const CaseIdBlock& block);
+
+// The CaseID of an entry: its first 12 characters without trailing blanks.
+std::string_view EntryCaseId(std::string_view entry);
+// The dependent code of an entry (the character after "="), '.' when it has none.
+char EntryDependentCode(std::string_view entry);
+
 // The merged CaseID chain of a finished configuration (all classes, 0 then 1 then other).
 inline const CaseIdChain& MergedCaseIds(const ObservedConfiguration& configuration) {
   return configuration.case_ids[kCaseClassOne];

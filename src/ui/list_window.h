@@ -1,14 +1,16 @@
-// The scrolling line-list window that the log, the chart by hand, the viewers and the editors
-// derive from: geometry, a scroll bar, the key loop with the common navigation keys and the
-// mouse, and the editing operations of editors whose lines are records of their own.
+// The scrolling list window that the log, the chart by hand, the viewers and the editors
+// derive from: its rows on a std::list, the geometry, a scroll bar, the key loop with the
+// common navigation keys and the mouse, and the editing operations of editors.
 //
-// `Line` is how the subclass names one of its lines: an iterator into its container (or any
-// copyable handle), with NoLine() standing for "none". The base reaches lines only through
-// the subclass's operations.
+// A line is an iterator into the rows, with NoLine() (the end) standing for "none". The rows
+// are the window's own, or a RowList kept elsewhere (the log's display lines), so that the
+// top and current lines live with the rows.
 #pragma once
 
+#include <list>
 #include <string>
 
+#include "model/row_list.h"
 #include "system/memory.h"
 #include "terminal/console.h"
 #include "terminal/key_codes.h"
@@ -38,15 +40,19 @@ struct ListGeometry {
   int mouse_bottom = 0;
 };
 
-template <class Line>
+template <class Row>
 class ListWindow : public OutputWindow {
  public:
+  using Rows = std::list<Row>;
+  using Line = typename Rows::iterator;
+
+  // A window over rows of its own (Rows() fills them).
   explicit ListWindow(Console& console) : OutputWindow(console) {}
+  // A window over `list`, whose top line, current line and number it moves.
+  ListWindow(Console& console, RowList<Row>& list)
+      : OutputWindow(console), list_(&list), position_set_(true) {}
 
   // ---- Virtual operations after those of OutputWindow, in this order.
-  // The neighbours of a line; NoLine() past either end.
-  virtual Line PreviousLine(Line line) = 0;
-  virtual Line NextLine(Line line) = 0;
   virtual void EmptyHook() {}
   virtual int WrapWidth() const { return wrap_width_; }
   virtual void DrawFrame() {}
@@ -56,27 +62,36 @@ class ListWindow : public OutputWindow {
   virtual void HideMarker() {}
   // The base shows the scroll bar.
   virtual void ShowMarker() { DrawScrollBar(); }
-  // The line hooks of the editing operations; the base has no lines to make. Creating and
-  // linking are one step on a standard container: CreateLine links the new line in front of
-  // `before` (at the end for NoLine()) and returns it, or NoLine() when it cannot.
-  virtual void BlankLine(Line) {}
-  virtual Line CreateLine(Line /*before*/) { return NoLine(); }
-  // Unlinks and frees the line.
-  virtual void DisposeLine(Line) {}
+  // The row InsertLine and AppendLine link in.
+  virtual Row NewRow() { return Row{}; }
+  // What DeleteLine does to the only row.
+  virtual void BlankRow(Row& row) { row = Row{}; }
   virtual void AfterKey(KeyCode) {}
   // Every key the loop does not handle itself, with the current line (NoLine() when empty).
   virtual void HandleKey(KeyCode key, Line current) = 0;
 
-  // ---- The line list, supplied by the subclass.
-  virtual Line NoLine() = 0;
-  virtual Line FirstLine() = 0;  // NoLine() when empty
-  virtual Line LastLine() = 0;
-  virtual int LineCount() = 0;
+  // ---- The rows.
+  Rows& GetRows() { return list_->lines; }
+  const Rows& GetRows() const { return list_->lines; }
+  // The neighbours of a line; NoLine() past either end.
+  Line PreviousLine(Line line) {
+    return line == NoLine() || line == FirstLine() ? NoLine() : std::prev(line);
+  }
+  Line NextLine(Line line) { return line == NoLine() ? line : std::next(line); }
+  Line NoLine() { return GetRows().end(); }
+  Line FirstLine() { return GetRows().begin(); }  // NoLine() when empty
+  Line LastLine() { return GetRows().empty() ? NoLine() : std::prev(GetRows().end()); }
+  int LineCount() const { return list_->Count(); }
 
   // ---- The window.
   // Shows the window and handles keys until Done; returns the last key, or the key given to
   // EndRun.
   KeyCode Run();
+  // Run in two parts, for a caller that owns the loop (tests): Open shows the window and
+  // handles the pending key (returned; kNone when there is none), PressKey handles one key
+  // as the loop does.
+  KeyCode Open();
+  void PressKey(KeyCode key);
   // Makes the line current, scrolling so that it is visible.
   void GotoLine(Line line);
   // Makes line `number` (1-based) current.
@@ -98,8 +113,11 @@ class ListWindow : public OutputWindow {
   void CursorRight() {
     if (cursor_column_ < WrapWidth()) ++cursor_column_;
   }
+  // A new row in front of the current one / after it; nothing when the list is empty or
+  // memory is short of the reserve.
   void InsertLine();
   void AppendLine();
+  // Unlinks and frees the current row; the only row is blanked instead.
   void DeleteLine();
 
   // ---- Fields.
@@ -123,22 +141,15 @@ class ListWindow : public OutputWindow {
   void SetBlockCursor(bool block) { block_cursor_ = block; }
   void SetMouseOn(bool on) { mouse_on_ = on; }
 
-  // The top line shown, the current line and its number. They live in the window unless the
-  // subclass keeps them in its model (the log does): BindPosition points the window there.
-  Line TopLine() const { return *top_; }
-  Line CurrentLine() const { return *current_; }
-  int CurrentLineNumber() const { return *current_number_; }
-  void BindPosition(Line& top, Line& current, int& current_number) {
-    top_ = &top;
-    current_ = &current;
-    current_number_ = &current_number;
-    position_set_ = true;
-  }
+  // The top line shown, the current line and its number.
+  Line TopLine() const { return list_->top; }
+  Line CurrentLine() const { return list_->current; }
+  int CurrentLineNumber() const { return list_->current_number; }
   // Sets the top line, the current line and its number together (e.g. a new list).
   void SetPosition(Line top, Line current, int current_number) {
-    *top_ = top;
-    *current_ = current;
-    *current_number_ = current_number;
+    list_->top = top;
+    list_->current = current;
+    list_->current_number = current_number;
     position_set_ = true;
   }
   // The last line the window shows from the top line.
@@ -158,6 +169,9 @@ class ListWindow : public OutputWindow {
   void EnsurePosition() {
     if (!position_set_) SetPosition(FirstLine(), FirstLine(), FirstLine() == NoLine() ? 0 : 1);
   }
+  void PlaceScreenCursor() {
+    GetScreen().SetCursor(geometry_.origin_column - 1 + cursor_column_, cursor_row_);
+  }
   KeyCode TranslateMouse(KeyCode key);
   bool Navigate(KeyCode key);
   void MoveUp();
@@ -166,7 +180,12 @@ class ListWindow : public OutputWindow {
   void PageDown();
   void ToFirstLine();
   void ToLastLine();
+  Line& Top() { return list_->top; }
+  Line& Current() { return list_->current; }
+  int& Number() { return list_->current_number; }
 
+  RowList<Row> own_list_;
+  RowList<Row>* list_ = &own_list_;
   ListGeometry geometry_;
   int wrap_width_ = 74;
   int cursor_column_ = 1;
@@ -184,19 +203,12 @@ class ListWindow : public OutputWindow {
   KeyCode result_key_ = keys::kNone;
   bool has_result_key_ = false;
   bool position_set_ = false;
-
-  Line own_top_{};
-  Line own_current_{};
-  int own_current_number_ = 0;
-  Line* top_ = &own_top_;
-  Line* current_ = &own_current_;
-  int* current_number_ = &own_current_number_;
 };
 
 // ---- Implementation.
 
-template <class Line>
-void ListWindow<Line>::DrawPage(Line from) {
+template <class Row>
+void ListWindow<Row>::DrawPage(Line from) {
   Line line = from;
   for (int row = FirstRow(); row <= LastRow(); ++row) {
     if (line != NoLine()) {
@@ -208,15 +220,15 @@ void ListWindow<Line>::DrawPage(Line from) {
   }
 }
 
-template <class Line>
-void ListWindow<Line>::DrawScrollBar() {
+template <class Row>
+void ListWindow<Row>::DrawScrollBar() {
   if (geometry_.scroll_column <= 0 || geometry_.down_arrow_row <= geometry_.up_arrow_row) return;
   const ScrollBar bar(geometry_.scroll_column, geometry_.up_arrow_row, geometry_.down_arrow_row);
   bar.Draw(GetScreen(), scroll_bar_attribute_, CurrentLineNumber(), LineCount());
 }
 
-template <class Line>
-Line ListWindow<Line>::LastVisibleLine() {
+template <class Row>
+typename ListWindow<Row>::Line ListWindow<Row>::LastVisibleLine() {
   Line line = TopLine();
   if (line == NoLine()) return line;
   for (int row = FirstRow(); row < LastRow(); ++row) {
@@ -227,12 +239,12 @@ Line ListWindow<Line>::LastVisibleLine() {
   return line;
 }
 
-template <class Line>
-void ListWindow<Line>::PlaceCursorRow() {
+template <class Row>
+void ListWindow<Row>::PlaceCursorRow() {
   EnsurePosition();
   cursor_row_ = FirstRow();
   if (CurrentLine() == NoLine()) return;
-  if (TopLine() == NoLine()) *top_ = CurrentLine();
+  if (TopLine() == NoLine()) Top() = CurrentLine();
   Line line = TopLine();
   for (int row = FirstRow(); row <= LastRow() && line != NoLine(); ++row) {
     if (line == CurrentLine()) {
@@ -241,11 +253,21 @@ void ListWindow<Line>::PlaceCursorRow() {
     }
     line = NextLine(line);
   }
-  *top_ = CurrentLine();  // outside the page: show it on top
+  Top() = CurrentLine();  // outside the page: show it on top
 }
 
-template <class Line>
-KeyCode ListWindow<Line>::Run() {
+template <class Row>
+KeyCode ListWindow<Row>::Run() {
+  KeyCode key = Open();
+  while (!done_) {
+    key = GetConsole().ReadKey();
+    PressKey(key);
+  }
+  return has_result_key_ ? result_key_ : key;
+}
+
+template <class Row>
+KeyCode ListWindow<Row>::Open() {
   done_ = false;
   has_result_key_ = false;
   EnsurePosition();
@@ -256,34 +278,34 @@ KeyCode ListWindow<Line>::Run() {
   DrawFrame();
   DrawPage(TopLine());
   ShowMarker();
-  Screen& screen = GetScreen();
-  screen.SetCursorShape(show_cursor_
-                            ? (block_cursor_ ? CursorShape::kBlock : CursorShape::kUnderline)
-                            : CursorShape::kHidden);
-  KeyCode key = keys::kNone;
-  if (pending_key_ != keys::kNone) {
-    key = pending_key_;
+  GetScreen().SetCursorShape(show_cursor_
+                                 ? (block_cursor_ ? CursorShape::kBlock : CursorShape::kUnderline)
+                                 : CursorShape::kHidden);
+  const KeyCode key = pending_key_;
+  if (key != keys::kNone) {
     pending_key_ = keys::kNone;  // once, not on every later Run
     HandleKey(key, CurrentLine());
   }
-  while (!done_) {
-    screen.SetCursor(geometry_.origin_column - 1 + cursor_column_, cursor_row_);
-    key = GetConsole().ReadKey();
-    const KeyCode translated = TranslateMouse(key);
-    if (translated == keys::kNone) {
-      AfterKey(key);
-      continue;
-    }
+  if (!done_) PlaceScreenCursor();
+  return key;
+}
+
+template <class Row>
+void ListWindow<Row>::PressKey(KeyCode key) {
+  const KeyCode translated = TranslateMouse(key);
+  if (translated == keys::kNone) {
+    AfterKey(key);
+  } else {
     if (!Navigate(translated)) HandleKey(translated, CurrentLine());
     AfterKey(translated);
   }
-  return has_result_key_ ? result_key_ : key;
+  if (!done_) PlaceScreenCursor();
 }
 
 // Left clicks on the scroll bar become movement keys, on a line they make it current (and
 // hand on the click key); kNone means the click was dealt with.
-template <class Line>
-KeyCode ListWindow<Line>::TranslateMouse(KeyCode key) {
+template <class Row>
+KeyCode ListWindow<Row>::TranslateMouse(KeyCode key) {
   if (key == keys::kWheelUp) return keys::kUp;
   if (key == keys::kWheelDown) return keys::kDown;
   if (key != keys::kLeftClick) return key;
@@ -307,8 +329,8 @@ KeyCode ListWindow<Line>::TranslateMouse(KeyCode key) {
     for (int r = FirstRow(); r < row && line != NoLine(); ++r) line = NextLine(line);
     if (line == NoLine()) return keys::kNone;  // below the last line
     HideMarker();
-    *current_number_ += row - cursor_row_;
-    *current_ = line;
+    Number() += row - cursor_row_;
+    Current() = line;
     cursor_row_ = row;
     ShowMarker();
     return click_key_;
@@ -316,8 +338,8 @@ KeyCode ListWindow<Line>::TranslateMouse(KeyCode key) {
   return key;
 }
 
-template <class Line>
-bool ListWindow<Line>::Navigate(KeyCode key) {
+template <class Row>
+bool ListWindow<Row>::Navigate(KeyCode key) {
   switch (key) {
     case keys::kHome:
       cursor_column_ = home_column_;
@@ -353,8 +375,8 @@ bool ListWindow<Line>::Navigate(KeyCode key) {
       PageDown();
       break;
     case keys::kCtrlHome:
-      *current_number_ -= cursor_row_ - FirstRow();
-      *current_ = TopLine();
+      Number() -= cursor_row_ - FirstRow();
+      Current() = TopLine();
       cursor_row_ = FirstRow();
       break;
     case keys::kCtrlEnd: {
@@ -363,9 +385,9 @@ bool ListWindow<Line>::Navigate(KeyCode key) {
            next = NextLine(line)) {
         line = next;
         ++cursor_row_;
-        ++*current_number_;
+        ++Number();
       }
-      *current_ = line;
+      Current() = line;
       break;
     }
     case keys::kCtrlPgUp:
@@ -381,59 +403,59 @@ bool ListWindow<Line>::Navigate(KeyCode key) {
   return true;
 }
 
-template <class Line>
-void ListWindow<Line>::MoveUp() {
+template <class Row>
+void ListWindow<Row>::MoveUp() {
   const Line previous = PreviousLine(CurrentLine());
   if (previous == NoLine()) return;
-  *current_ = previous;
-  --*current_number_;
+  Current() = previous;
+  --Number();
   if (cursor_row_ <= FirstRow()) {
-    *top_ = previous;
+    Top() = previous;
     DrawPage(TopLine());
   } else {
     --cursor_row_;
   }
 }
 
-template <class Line>
-void ListWindow<Line>::MoveDown() {
+template <class Row>
+void ListWindow<Row>::MoveDown() {
   const Line next = NextLine(CurrentLine());
   if (next == NoLine()) return;
-  *current_ = next;
-  ++*current_number_;
+  Current() = next;
+  ++Number();
   if (cursor_row_ >= LastRow()) {
-    *top_ = NextLine(TopLine());
+    Top() = NextLine(TopLine());
     DrawPage(TopLine());
   } else {
     ++cursor_row_;
   }
 }
 
-template <class Line>
-void ListWindow<Line>::PageUp() {
+template <class Row>
+void ListWindow<Row>::PageUp() {
   if (PreviousLine(TopLine()) == NoLine()) {  // first page: to the top visible line
-    *current_number_ -= cursor_row_ - FirstRow();
-    *current_ = TopLine();
+    Number() -= cursor_row_ - FirstRow();
+    Current() = TopLine();
     cursor_row_ = FirstRow();
     return;
   }
   for (int k = 0; k < VisibleRows(); ++k) {
     const Line previous = PreviousLine(TopLine());
     if (previous == NoLine()) break;
-    *top_ = previous;
-    *current_ = PreviousLine(CurrentLine());
-    --*current_number_;
+    Top() = previous;
+    Current() = PreviousLine(CurrentLine());
+    --Number();
   }
   DrawPage(TopLine());
 }
 
-template <class Line>
-void ListWindow<Line>::PageDown() {
+template <class Row>
+void ListWindow<Row>::PageDown() {
   Line last_visible = LastVisibleLine();
   if (NextLine(last_visible) == NoLine()) {  // last page: to the last visible line
     while (CurrentLine() != last_visible) {
-      *current_ = NextLine(CurrentLine());
-      ++*current_number_;
+      Current() = NextLine(CurrentLine());
+      ++Number();
       ++cursor_row_;
     }
     return;
@@ -442,22 +464,22 @@ void ListWindow<Line>::PageDown() {
     const Line next = NextLine(last_visible);
     if (next == NoLine()) break;
     last_visible = next;
-    *top_ = NextLine(TopLine());
-    *current_ = NextLine(CurrentLine());
-    ++*current_number_;
+    Top() = NextLine(TopLine());
+    Current() = NextLine(CurrentLine());
+    ++Number();
   }
   DrawPage(TopLine());
 }
 
-template <class Line>
-void ListWindow<Line>::ToFirstLine() {
+template <class Row>
+void ListWindow<Row>::ToFirstLine() {
   SetPosition(FirstLine(), FirstLine(), 1);
   cursor_row_ = FirstRow();
   DrawPage(TopLine());
 }
 
-template <class Line>
-void ListWindow<Line>::ToLastLine() {
+template <class Row>
+void ListWindow<Row>::ToLastLine() {
   Line top = LastLine();
   int row = FirstRow();
   for (; row < LastRow(); ++row) {
@@ -470,23 +492,23 @@ void ListWindow<Line>::ToLastLine() {
   DrawPage(TopLine());
 }
 
-template <class Line>
-void ListWindow<Line>::GotoLine(Line line) {
+template <class Row>
+void ListWindow<Row>::GotoLine(Line line) {
   EnsurePosition();
   if (line == NoLine()) return;
   int number = 1;
   for (Line it = FirstLine(); it != NoLine() && it != line; it = NextLine(it)) ++number;
   HideMarker();
-  *current_ = line;
-  *current_number_ = number;
+  Current() = line;
+  Number() = number;
   const Line old_top = TopLine();
   PlaceCursorRow();
   if (TopLine() != old_top) DrawPage(TopLine());
   ShowMarker();
 }
 
-template <class Line>
-void ListWindow<Line>::GotoLineNumber(int number) {
+template <class Row>
+void ListWindow<Row>::GotoLineNumber(int number) {
   if (number < 1) number = 1;
   Line line = FirstLine();
   for (int k = 1; k < number && line != NoLine(); ++k) {
@@ -497,8 +519,8 @@ void ListWindow<Line>::GotoLineNumber(int number) {
   GotoLine(line);
 }
 
-template <class Line>
-void ListWindow<Line>::SetCharAtCursor(std::string& text, char character) {
+template <class Row>
+void ListWindow<Row>::SetCharAtCursor(std::string& text, char character) {
   const auto at = static_cast<std::size_t>(cursor_column_ - 1);
   if (at < text.size()) {
     text[at] = character;
@@ -509,38 +531,30 @@ void ListWindow<Line>::SetCharAtCursor(std::string& text, char character) {
                          std::string(1, character));
 }
 
-template <class Line>
-void ListWindow<Line>::InsertLine() {
+template <class Row>
+void ListWindow<Row>::InsertLine() {
   EnsurePosition();
   if (LineCount() == 0 || CurrentLine() == NoLine() || !HasMemoryForLine()) return;
   HideMarker();
   const Line current = CurrentLine();
-  const Line line = CreateLine(current);
-  if (line == NoLine()) {
-    ShowMarker();
-    return;
-  }
-  if (TopLine() == current) *top_ = line;
-  *current_ = line;
+  const Line line = GetRows().insert(current, NewRow());
+  if (TopLine() == current) Top() = line;
+  Current() = line;
   DrawPage(TopLine());
   ShowMarker();
 }
 
-template <class Line>
-void ListWindow<Line>::AppendLine() {
+template <class Row>
+void ListWindow<Row>::AppendLine() {
   EnsurePosition();
   if (LineCount() == 0 || CurrentLine() == NoLine() || !HasMemoryForLine()) return;
   HideMarker();
-  const Line line = CreateLine(NextLine(CurrentLine()));
-  if (line == NoLine()) {
-    ShowMarker();
-    return;
-  }
-  *current_ = line;
-  ++*current_number_;
+  const Line line = GetRows().insert(NextLine(CurrentLine()), NewRow());
+  Current() = line;
+  ++Number();
   cursor_column_ = 1;
   if (cursor_row_ >= LastRow()) {
-    *top_ = NextLine(TopLine());
+    Top() = NextLine(TopLine());
     DrawPage(TopLine());  // the text area scrolls up one row
   } else {
     ++cursor_row_;
@@ -549,13 +563,13 @@ void ListWindow<Line>::AppendLine() {
   ShowMarker();
 }
 
-template <class Line>
-void ListWindow<Line>::DeleteLine() {
+template <class Row>
+void ListWindow<Row>::DeleteLine() {
   EnsurePosition();
   const Line current = CurrentLine();
   if (LineCount() == 0 || current == NoLine()) return;
   if (LineCount() == 1) {
-    BlankLine(current);
+    BlankRow(*current);
     DrawPage(TopLine());
     ShowMarker();
     return;
@@ -568,15 +582,15 @@ void ListWindow<Line>::DeleteLine() {
     SetPosition(next, next, 1);
     cursor_row_ = FirstRow();
   } else if (next == NoLine()) {  // the last line
-    *current_ = previous;
-    if (on_top) *top_ = previous;
-    *current_number_ = LineCount() - 1;
+    Current() = previous;
+    if (on_top) Top() = previous;
+    Number() = LineCount() - 1;
     if (cursor_row_ > FirstRow()) --cursor_row_;
   } else {
-    *current_ = next;
-    if (on_top) *top_ = next;
+    Current() = next;
+    if (on_top) Top() = next;
   }
-  DisposeLine(current);
+  GetRows().erase(current);
   DrawPage(TopLine());
   ShowMarker();
 }

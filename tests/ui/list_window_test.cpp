@@ -18,13 +18,12 @@ namespace zel {
 namespace {
 
 using TextLines = std::list<std::string>;
-using TextLine = TextLines::iterator;
 
 // Text rows 3 to 7 (five rows) from column 4, the marker in column 2, the scroll bar in
 // column 79 with its arrows on rows 3 and 12.
-class TextListWindow : public ListWindow<TextLine> {
+class TextListWindow : public ListWindow<std::string> {
  public:
-  TextListWindow(Console& console, int count) : ListWindow<TextLine>(console) {
+  TextListWindow(Console& console, int count) : ListWindow<std::string>(console) {
     for (int k = 1; k <= count; ++k) lines.push_back("line " + std::to_string(k));
     ListGeometry g;
     g.left = 3;
@@ -45,17 +44,8 @@ class TextListWindow : public ListWindow<TextLine> {
     SetClickKey('k');
   }
 
-  TextLine PreviousLine(TextLine line) override {
-    return line == lines.begin() ? lines.end() : std::prev(line);
-  }
-  TextLine NextLine(TextLine line) override { return line == lines.end() ? line : std::next(line); }
-  TextLine NoLine() override { return lines.end(); }
-  TextLine FirstLine() override { return lines.begin(); }
-  TextLine LastLine() override { return lines.empty() ? lines.end() : std::prev(lines.end()); }
-  int LineCount() override { return static_cast<int>(lines.size()); }
-
   void DrawFrame() override { GetScreen().Fill(1, 3, 80, 12, NormalAttribute()); }
-  void DrawLine(TextLine line, int row) override {
+  void DrawLine(Line line, int row) override {
     std::string text = *line;
     text.resize(static_cast<std::size_t>(VisibleColumns()), ' ');
     GetScreen().Write(Geometry().origin_column, row, NormalAttribute(), text);
@@ -65,13 +55,9 @@ class TextListWindow : public ListWindow<TextLine> {
     GetScreen().WriteChar(2, CursorRow(), NormalAttribute(), cp437::kTriangleRight);
     DrawScrollBar();
   }
-  void BlankLine(TextLine line) override { line->clear(); }
-  TextLine CreateLine(TextLine before) override {
-    return lines.insert(before, "new " + std::to_string(++created));
-  }
-  void DisposeLine(TextLine line) override { lines.erase(line); }
+  std::string NewRow() override { return "new " + std::to_string(++created); }
 
-  void HandleKey(KeyCode key, TextLine current) override {
+  void HandleKey(KeyCode key, Line current) override {
     handled.push_back(key);
     if (key == 'k' && current != NoLine()) clicked.push_back(*current);
     switch (key) {
@@ -104,7 +90,7 @@ class TextListWindow : public ListWindow<TextLine> {
     }
   }
 
-  TextLines lines;
+  TextLines& lines = GetRows();
   std::vector<KeyCode> handled;
   std::vector<std::string> clicked;
   int created = 0;
@@ -288,6 +274,28 @@ TEST_F(ListWindowTest, RunReturnsTheLastKeyOrTheAnswerGivenToEndRun) {
   EXPECT_EQ(window_->CurrentLineNumber(), 3);  // the key after 'q' was read by the next Run
 }
 
+TEST_F(ListWindowTest, OpenAndPressKeyHandleKeysWithoutTheLoop) {
+  window_ = std::make_unique<TextListWindow>(console_, 8);
+  window_->SetPendingKey('z');
+  EXPECT_EQ(window_->Open(), 'z');
+  console_.Refresh();  // the loop's reading of a key would show the screen
+  EXPECT_EQ(terminal_.Row(3).substr(3, 6), "line 1");
+  for (KeyCode key : std::vector<KeyCode>{keys::kDown, keys::kDown, 'x'}) window_->PressKey(key);
+  console_.Refresh();
+  EXPECT_EQ(Current(), "xine 3");
+  EXPECT_EQ(MarkerRow(), 5);
+  EXPECT_EQ(terminal_.CharAt(4, 5), 'x');
+  EXPECT_EQ(terminal_.CursorRow(), 5);
+  terminal_.AddClick(10, 7);
+  window_->PressKey(console_.ReadKey());
+  EXPECT_EQ(Current(), "line 5");
+  EXPECT_EQ(window_->clicked, (std::vector<std::string>{"line 5"}));
+  EXPECT_FALSE(window_->Done());
+  window_->PressKey(keys::kEsc);
+  EXPECT_TRUE(window_->Done());
+  EXPECT_EQ(window_->handled, (std::vector<KeyCode>{'z', 'x', 'k', keys::kEsc}));
+}
+
 TEST_F(ListWindowTest, GotoLineScrollsTheLineIntoView) {
   window_ = std::make_unique<TextListWindow>(console_, 20);
   terminal_.AddKey(keys::kEsc);
@@ -400,9 +408,9 @@ TEST_F(ListWindowTest, DeletingTheLastLineOnTopShowsItsPredecessorOnTop) {
 
 // A window over the log's display lines keeps its position in the log itself, so that what
 // the rendering does to the current line is what the window shows next.
-class LogLinesWindow : public ListWindow<LineIterator> {
+class LogLinesWindow : public ListWindow<DisplayLine> {
  public:
-  LogLinesWindow(Console& console, Log& log) : ListWindow<LineIterator>(console), log_(log) {
+  LogLinesWindow(Console& console, Log& log) : ListWindow<DisplayLine>(console, log.display) {
     ListGeometry g;
     g.left = 3;
     g.top = 3;
@@ -418,31 +426,15 @@ class LogLinesWindow : public ListWindow<LineIterator> {
     g.mouse_right = 78;
     g.mouse_bottom = 23;
     SetGeometry(g);
-    BindPosition(log.display.top, log.display.current, log.display.current_number);
   }
-  LineIterator PreviousLine(LineIterator line) override {
-    return line == log_.display.lines.begin() ? log_.display.lines.end() : std::prev(line);
-  }
-  LineIterator NextLine(LineIterator line) override {
-    return line == log_.display.lines.end() ? line : std::next(line);
-  }
-  LineIterator NoLine() override { return log_.display.lines.end(); }
-  LineIterator FirstLine() override { return log_.display.lines.begin(); }
-  LineIterator LastLine() override {
-    return log_.display.lines.empty() ? NoLine() : std::prev(log_.display.lines.end());
-  }
-  int LineCount() override { return log_.display.Count(); }
-  void DrawLine(LineIterator line, int row) override {
+  void DrawLine(Line line, int row) override {
     std::string text = line->text;
     text.resize(75, ' ');
     GetScreen().Write(4, row, 0x17, text);
   }
-  void HandleKey(KeyCode key, LineIterator) override {
+  void HandleKey(KeyCode key, Line) override {
     if (key == keys::kEsc) SetDone();
   }
-
- private:
-  Log& log_;
 };
 
 TEST_F(ListWindowTest, AWindowBoundToTheLogMovesTheLogsCurrentLine) {
