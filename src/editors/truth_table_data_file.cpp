@@ -20,15 +20,12 @@ DataFileSaveResult SaveAsDataFile(const DataSet& data, const NewDataFileName& na
     const std::string independent = configuration.text.substr(0, record.n);
     if (case_ids) {
       for (const CaseIdBlock& block : MergedCaseIds(configuration)) {
-        // Entries of kCaseIdEntryLength characters, two blanks apart.
-        for (std::size_t at = 0; at + kCaseIdEntryLength <= block.text.size() && result.code == kOk;
-             at += kCaseIdEntryLength + 2) {
-          std::string id = block.text.substr(at, kTruthTableCaseIdLength);
-          id.erase(id.find_last_not_of(' ') + 1);
-          if (id.empty()) id = ".";
+        for (std::string_view entry : CaseIdEntries(block)) {
+          if (result.code != kOk) break;
+          const std::string_view id = EntryCaseId(entry);
           codes = independent;
-          codes += RecodedValue(configuration, block.text[at + kCaseIdEntryLength - 1]);
-          result.code = writer.WriteCase(id, codes);
+          codes += RecodedValue(configuration, EntryDependentCode(entry));
+          result.code = writer.WriteCase(id.empty() ? std::string_view(".") : id, codes);
         }
       }
     } else {

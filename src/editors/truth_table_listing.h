@@ -12,11 +12,6 @@
 
 namespace zel {
 
-// The listing parts the user can choose (output items).
-inline constexpr int kListSourceFunction = 1;
-inline constexpr int kListFrequencies = 2;
-inline constexpr int kListCaseIds = 4;
-
 // "", "TRUTH TABLE SOURCE", "", the source function's lines, "". With the whole function:
 // its lines up to its separator; otherwise its leading descriptive lines. `first` is the
 // function's first line in the log (none: no lines).
