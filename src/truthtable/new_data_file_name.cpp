@@ -7,9 +7,9 @@
 namespace zel {
 namespace {
 
+// "NEW.ZDM" and "NEW" give "NEW"; ".ZVN" (an extension alone) gives nothing.
 std::string WithoutExtension(const std::string& file_name) {
-  const std::string extension = ExtensionOf(file_name);
-  return file_name.substr(0, file_name.size() - extension.size());
+  return file_name.substr(0, file_name.rfind('.'));
 }
 
 std::string CurrentDirectoryOrEmpty() {
@@ -35,15 +35,17 @@ std::vector<std::string> ReadNewDataFileName(std::string_view typed, const Funct
             " Please Enter the Name of One File. "};
   }
   std::string directory = DirectoryOf(text);
-  const std::string base = WithoutExtension(FileNameOf(text));
+  const std::string file_name = FileNameOf(text);
+  const std::string base = WithoutExtension(file_name);
   if (directory.empty()) {
     directory = record.directory.empty() ? CurrentDirectoryOrEmpty() : record.directory;
   } else if (directory.front() != '/') {
     directory = CurrentDirectoryOrEmpty() + directory;
   }
-  if (base.empty() || DirectoryExists(directory + FileNameOf(text))) {
+  if (file_name.empty() || DirectoryExists(directory + file_name)) {
     return {" " + text + " is a Directory. ", " Please Enter a Name for the New Data File. "};
   }
+  if (base.empty()) return {" Please Enter a Name for the New Data File. "};
   if (!DirectoryExists(directory)) {
     return {" Cannot Find the Directory " + directory + ". "};
   }
