@@ -44,7 +44,7 @@ bool NewDataFileScreen::Leave() {
 }
 
 bool NewDataFileScreen::ChooseName(NewDataFileName& name) {
-  while (NameNewDataFile(console_, record_, typed_name_, name)) {
+  while (NameNewDataFile(console_, record_, typed_name_, name) == DialogChoice::kAccepted) {
     if (!NewDataFileExists(name)) return true;
     switch (FileExistsPrompt(console_)) {
       case FileExistsChoice::kReplace:

@@ -9,29 +9,7 @@ namespace {
 constexpr std::size_t kListingWidth = 80;
 constexpr std::size_t kBlockColumn = 18;
 
-// A function's lines end with its separator: blank, not emphasised, kind 0. Every rendered
-// function has one, so the walk never passes the end of the log.
-bool IsSeparator(const DisplayLine& line) {
-  return line.kind == FunctionKind::kTruthTable && line.emphasis == 0 && line.text.empty() &&
-         line.function_index == 0;
-}
-
 }  // namespace
-
-std::vector<std::string> TruthTableSourceLines(std::optional<LineIterator> first,
-                                               bool whole_function) {
-  std::vector<std::string> lines = {"", "TRUTH TABLE SOURCE", ""};
-  if (first) {
-    LineIterator line = *first;
-    for (bool at_first = true;; at_first = false, ++line) {
-      if (!at_first && (IsSeparator(*line) || line->function_index != 0)) break;
-      if (!whole_function && line->emphasis == 0) break;
-      lines.push_back(line->text);
-    }
-  }
-  lines.emplace_back();
-  return lines;
-}
 
 std::vector<std::string> TruthTableFrequencyLines(const FunctionRecord& record,
                                                   const Configurations& configurations,
@@ -76,24 +54,6 @@ std::vector<std::string> TruthTableCaseIdLines(const Configurations& configurati
       lines.push_back(line + " ");
     }
   }
-  lines.emplace_back();
-  return lines;
-}
-
-std::vector<std::string> TruthTableScreenHeaderLines(const FunctionRecord& record) {
-  std::vector<std::string> lines = {"", "File : " + record.file_name};
-  std::string model =
-      "Model: " + record.variable_names[record.n] + " = " + record.variable_names[0];
-  for (std::size_t i = 1; i < record.n; ++i) {
-    const std::string& name = record.variable_names[i];
-    if (model.size() + name.size() + 3 > kListingWidth) {
-      lines.push_back(model);
-      model = "       + " + name;
-    } else {
-      model += " + " + name;
-    }
-  }
-  lines.push_back(model);
   lines.emplace_back();
   return lines;
 }

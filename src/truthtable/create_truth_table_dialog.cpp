@@ -18,7 +18,7 @@ constexpr int kNameLength = 8;
 
 }  // namespace
 
-bool CreateTruthTable(Console& console, FunctionRecord& record) {
+DialogChoice CreateTruthTable(Console& console, FunctionRecord& record) {
   DialogForm form(14, 3, 67, 22, "Create A Truth Table");
   form.Add<StaticText>(16, 2, "Independent Variables");
   std::array<TextField*, kNewTruthTableColumns> columns{};
@@ -49,14 +49,14 @@ bool CreateTruthTable(Console& console, FunctionRecord& record) {
     const NewTruthTableCheck check = CheckNewTruthTable(entries);
     if (check.message.empty()) {
       SetNewTruthTable(entries, record);
-      return true;
+      return DialogChoice::kAccepted;
     }
     ShowMessage(console, "Error", check.message);
     form.SetFocus(check.field == kDependentField
                       ? static_cast<DialogControl&>(dependent)
                       : *columns[static_cast<std::size_t>(check.field - 1)]);
   }
-  return false;
+  return DialogChoice::kDismissed;
 }
 
 }  // namespace zel

@@ -4,12 +4,13 @@
 
 #include "model/function_record.h"
 #include "terminal/console.h"
+#include "widgets/dialog_choice.h"
 
 namespace zel {
 
-// Runs the dialog until Ok with names that can make a truth table (the record's CaseIDs,
-// n, names, columns and configuration mask are set; true) or Cancel (false, the record
+// Runs the dialog until Ok with names that can make a truth table (accepted: the record's
+// CaseIDs, n, names, columns and configuration mask are set) or Cancel (dismissed, the record
 // untouched). A name that cannot be used is refused with a message naming its field.
-bool CreateTruthTable(Console& console, FunctionRecord& record);
+DialogChoice CreateTruthTable(Console& console, FunctionRecord& record);
 
 }  // namespace zel

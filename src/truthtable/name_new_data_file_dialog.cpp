@@ -9,11 +9,11 @@
 
 namespace zel {
 
-bool NameNewDataFile(Console& console, const FunctionRecord& record, std::string& text,
-                     NewDataFileName& name) {
+DialogChoice NameNewDataFile(Console& console, const FunctionRecord& record, std::string& text,
+                             NewDataFileName& name) {
   DialogForm form(21, 9, 60, 15, "Create Data File");
   TextField& field = form.Add<TextField>(10, 2, "Name:", 26, kOutputNameMaxLength);
-  field.SetText(text);
+  field.SetProposal(text);
   field.SetHint("Enter a Name for the New Data File (ZEL will provide the Extensions)");
   AddOkAndCancel(form, 6, 4, "Write this New Data File to Disk", 24, 4,
                  "Return to Editor WITHOUT Creating a New Data File");
@@ -21,12 +21,12 @@ bool NameNewDataFile(Console& console, const FunctionRecord& record, std::string
   while (form.Run(console) == kOutputDialogOk) {
     text = field.Text();
     const std::vector<std::string> problem = ReadNewDataFileName(text, record, name);
-    if (problem.empty()) return true;
+    if (problem.empty()) return DialogChoice::kAccepted;
     ShowMessage(console, "Error", problem);
     form.SetFocus(field);
   }
   text = field.Text();
-  return false;
+  return DialogChoice::kDismissed;
 }
 
 }  // namespace zel
