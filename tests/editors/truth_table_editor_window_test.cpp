@@ -1,0 +1,298 @@
+// The truth table editor on the scripted terminal: what it shows, recoding, the summary, the
+// searches, the listings and saving new data files, including saves that fail.
+#include "editors/truth_table_editor_window.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/small_disk.h"
+#include "truth_table_fixture.h"
+#include "truthtable/screen_test_fixture.h"
+#include "ui/help_topics.h"
+
+namespace zel {
+namespace {
+
+using testing_support::ConfigurationTexts;
+using testing_support::ReadWholeTruthTable;
+using testing_support::WriteNativePair;
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Row `row` (1-based) of a screen as the ScreenTest kept it.
+std::string RowOf(const std::string& screen, int row) {
+  return screen.substr(static_cast<std::size_t>((row - 1) * (kScreenColumns + 1)), kScreenColumns);
+}
+
+// Columns `first` to `last` of a row, trailing blanks removed.
+std::string Cut(const std::string& row, int first, int last) {
+  std::string text =
+      row.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+class TruthTableEditorTest : public ScreenTest {
+ protected:
+  void Load(const std::vector<std::string>& names, const std::vector<std::string>& rows,
+            const std::string& directory = "") {
+    dir_ = directory.empty() ? scratch.Dir() : directory;
+    WriteNativePair(dir_, "OLD", names, rows);
+    ReadWholeTruthTable(dir_, "OLD.ZVN", record, data);
+  }
+  // Three configurations: 001 contradictory (K1 1, K2 0), 110 with two 1-cases, 111 don't care.
+  void LoadWithCaseIds(const std::string& directory = "") {
+    Load({"CASEID", "A", "B", "C", "OUT"}, {"K1,0011", "K2,0010", "K3,1101", "K4,1101", "K5,111-"},
+         directory);
+  }
+  bool Run() {
+    TruthTableEditorContext context;
+    context.help = [this](std::uint32_t topic) { topics.push_back(topic); };
+    context.output_name = &output_name;
+    return OpenTruthTableEditor(console, data, std::move(context));
+  }
+  // Rows 9 to 20, columns 4 to 78, as far as they hold text.
+  std::vector<std::string> ListRows(const std::string& screen) const {
+    std::vector<std::string> rows;
+    for (int row = 9; row <= 20; ++row) {
+      std::string text = Cut(RowOf(screen, row), 4, 78);
+      if (!text.empty()) rows.push_back(text);
+    }
+    return rows;
+  }
+  std::string File(const std::string& name) const { return dir_ + name; }
+
+  testing_support::ScratchDir scratch;
+  std::string dir_;
+  FunctionRecord record;
+  DataSet data;
+  std::string output_name = "ZEL.OUT";
+  std::vector<std::uint32_t> topics;
+};
+
+TEST_F(TruthTableEditorTest, ShowsEveryConfigurationWithItsCasesPerOutput) {
+  LoadWithCaseIds();
+  Keys({keys::kAltX});
+  EXPECT_FALSE(Run());
+  ASSERT_FALSE(seen.empty());
+  const std::string& screen = seen.front();
+  EXPECT_EQ(Cut(RowOf(screen, 2), 1, 80), "                              TRUTH TABLE SUMMARY");
+  EXPECT_EQ(Cut(RowOf(screen, 3), 1, 80), "   Model: OUT = A + B + C");
+  EXPECT_EQ(Cut(RowOf(screen, 6), 3, 78),
+            "                          0 Cases             1 Cases             - Cases");
+  EXPECT_EQ(Cut(RowOf(screen, 7), 3, 78),
+            " ABCO                    Freq  Pct           Freq  Pct           Freq  Pct");
+  EXPECT_EQ(ListRows(screen), (std::vector<std::string>{
+                                  "001C                       1   50              1   50"
+                                  "              0    0",
+                                  "1101                       0    0              2  100"
+                                  "              0    0",
+                                  "111-                       0    0              0    0"
+                                  "              1  100",
+                              }));
+  // The current configuration as an expression, and the status text.
+  EXPECT_EQ(Cut(RowOf(screen, 23), 1, 80), "   a b C = 0 AND 1");
+  EXPECT_EQ(Cut(RowOf(screen, 25), 1, 80),
+            "  Number of Raw Data Cases for each Truth Table Configuration");
+}
+
+TEST_F(TruthTableEditorTest, TheColourSetsOfTheCurrentLineAndTheExpressionRows) {
+  struct Case {
+    bool monochrome;
+    Attribute current_text, current_rest, line, expression;
+    int expression_row;
+  } cases[] = {{false, 0x0F, 0x3F, 0x30, 0x1F, 23}, {true, 0x70, 0x0F, 0x07, 0x0F, 22}};
+  for (const Case& c : cases) {
+    LoadWithCaseIds();
+    console.SetMonochrome(c.monochrome);
+    Keys({keys::kAltX});
+    EXPECT_FALSE(Run());
+    const Screen& shown = terminal.Shown();
+    EXPECT_EQ(shown.AttributeAt(4, 9), c.current_text);
+    EXPECT_EQ(shown.AttributeAt(7, 9), c.current_text);  // to column 4 + n
+    EXPECT_EQ(shown.AttributeAt(8, 9), c.line);
+    EXPECT_EQ(shown.AttributeAt(25, 9), c.current_rest);
+    EXPECT_EQ(shown.AttributeAt(78, 9), c.current_rest);
+    EXPECT_EQ(shown.AttributeAt(4, 10), c.line);
+    EXPECT_EQ(shown.AttributeAt(30, 10), c.line);
+    EXPECT_EQ(shown.AttributeAt(4, c.expression_row), c.expression);
+    EXPECT_EQ(shown.ReadText(4, c.expression_row, 15), "a b C = 0 AND 1");
+  }
+}
+
+TEST_F(TruthTableEditorTest, RecodingAContradictionShowsTheMarkAndTheOldAndNewCounts) {
+  LoadWithCaseIds();
+  // The 0-case of 001C becomes 1; then the summary, then leaving without saving.
+  Keys({keys::kAltR, '1', keys::kAltO, keys::kAltT, keys::kAltO, keys::kAltX, keys::kAltQ});
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Saw("Enter NEW Values Using 0, 1, or -.  Ok=Recode.  Cancel=Do Not Recode."));
+  EXPECT_TRUE(Saw("0 Configurations: 0"));
+  const int summary = FirstSeen("Truth Table Summary");
+  ASSERT_GE(summary, 0) << AllSeen();
+  const std::string& screen = seen[static_cast<std::size_t>(summary)];
+  EXPECT_EQ(Cut(RowOf(seen[static_cast<std::size_t>(summary - 1)], 9), 4, 40),
+            "0011                 1R    1   50");
+  for (const char* line : {"Old    New", " 0 Configurations                 0      0 ",
+                           " 1 Configurations                 1      2 ",
+                           " - Configurations                 1      1 ",
+                           " Contradictory Configurations     1      0 ",
+                           "Old=Original Truth Table   New=Current Truth Table"}) {
+    EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
+  }
+  // Leaving with changes asks in the "New File" form; Quit saves nothing.
+  EXPECT_TRUE(Saw("Would you like to Create a NEW FILE for this"));
+  EXPECT_TRUE(Saw("New File"));
+  EXPECT_EQ(terminal.BeepCount(), 2);  // the two-tone warning
+  EXPECT_EQ(record.file_name, "OLD.ZVN");
+}
+
+TEST_F(TruthTableEditorTest, RecodedOnesSavedCaseByCaseAndTheRecordNamesTheNewFile) {
+  LoadWithCaseIds();
+  // 1101 has two 1-cases: recoded to "0", "0", "-" it becomes 1100 with "0R" before its
+  // 1-count; the new file holds both cases with 0; leaving after the save asks nothing.
+  Keys({keys::kDown, keys::kAltR, keys::kTab, '0', keys::kAltO, keys::kAltN});
+  Type("NEW");
+  Keys({keys::kEnter, keys::kEnter, keys::kAltX});
+  EXPECT_TRUE(Run());
+  EXPECT_TRUE(Saw("Enter a Name for the New Data File (ZEL will provide the Extensions)"));
+  EXPECT_TRUE(Saw("Name: OLD"));  // the record's name, proposed
+  EXPECT_FALSE(Saw("Would you like"));
+  EXPECT_EQ(ConfigurationTexts(data), (std::vector<std::string>{"001C", "1100", "111-"}));
+  EXPECT_EQ(Cut(terminal.Row(10), 4, 48), "1100                       0    0        0R");
+  EXPECT_EQ(Contents(File("NEW.ZVN")), "CASEID\r\nA\r\nB\r\nC\r\nOUT\r\n");
+  EXPECT_EQ(Contents(File("NEW.ZDM")), "K2,0010\r\nK1,0011\r\nK3,1100\r\nK4,1100\r\nK5,111-\r\n");
+  EXPECT_EQ(record.file_name, "NEW.ZVN");
+  EXPECT_EQ(record.directory, dir_);
+  EXPECT_EQ(record.file_type, kFileNative);
+}
+
+TEST_F(TruthTableEditorTest, ARecodeLeftAsItWasStillCountsAsAChange) {
+  LoadWithCaseIds();
+  Keys({keys::kAltR, keys::kAltO, keys::kAltX, keys::kAltE, keys::kAltX, keys::kAltQ});
+  EXPECT_FALSE(Run());
+  // Edit went back to the editor; the second Alt-X asked again.
+  int asked = 0;
+  for (std::size_t k = 1; k < seen.size(); ++k) {
+    if (seen[k].find("QUIT WITHOUT SAVING") != std::string::npos &&
+        seen[k - 1].find("QUIT WITHOUT SAVING") == std::string::npos) {
+      ++asked;
+    }
+  }
+  EXPECT_EQ(asked, 2) << AllSeen();
+}
+
+TEST_F(TruthTableEditorTest, AnOutputKeyFindsTheNextConfigurationWithoutWrappingAround) {
+  Load({"A", "B", "OUT"}, {"001", "011", "101", "11-", "000"});
+  ASSERT_EQ(ConfigurationTexts(data), (std::vector<std::string>{"00C", "011", "101", "11-"}));
+  Keys({'1', '1', '1', '2', 'c', keys::kCtrlPgUp, 'C', 'l', keys::kAltX});
+  EXPECT_FALSE(Run());
+  std::vector<std::string> expressions;
+  for (const std::string& screen : seen) expressions.push_back(Cut(RowOf(screen, 23), 4, 78));
+  EXPECT_EQ(expressions, (std::vector<std::string>{
+                             "a b = 0 AND 1",  // at the start
+                             "a B = 1",        // 1
+                             "A b = 1",        // 1
+                             "A b = 1",        // 1: the last with output 1, nothing after it
+                             "A B = 0 OR 1",   // 2 stands for -
+                             "A B = 0 OR 1",   // c: no contradiction after it
+                             "a b = 0 AND 1",  // Ctrl-PgUp
+                             "a b = 0 AND 1",  // C: none after the first
+                             "a b = 0 AND 1",  // l: no logical configuration is listed
+                         }));
+}
+
+TEST_F(TruthTableEditorTest, WithoutCaseIdsViewAndGotoShowMessageOne) {
+  Load({"A", "B", "OUT"}, {"001", "011"});
+  for (const KeyCode key : {keys::kAltG, keys::kAltI, keys::kRightClick}) {
+    seen.clear();
+    Keys({key, keys::kAltO, keys::kAltX});
+    EXPECT_FALSE(Run());
+    EXPECT_TRUE(Saw(" The Data File for this Truth Table does ")) << key;
+    EXPECT_TRUE(Saw(" NOT contain CaseIds. ")) << key;
+    EXPECT_FALSE(Saw("GOTO CASEID")) << key;
+  }
+}
+
+TEST_F(TruthTableEditorTest, GotoCaseIdMovesToTheConfigurationAndShowsItsCaseIds) {
+  LoadWithCaseIds();
+  Keys({keys::kAltG});
+  Type("k4");
+  Keys({keys::kAltO, keys::kEsc});
+  // Not found: message 2 and the cursor stays.
+  Keys({keys::kAltG, keys::kEnd});
+  Type("9");
+  Keys({keys::kAltO, keys::kAltO, keys::kAltX});
+  EXPECT_FALSE(Run());
+  const int browser = FirstSeen("<CaseIds for 1101");
+  ASSERT_GE(browser, 0) << AllSeen();
+  EXPECT_NE(seen[static_cast<std::size_t>(browser)].find("K3          =1  K4          =1"),
+            std::string::npos);
+  EXPECT_TRUE(Saw(" Cannot Find CaseID: k49 "));
+  EXPECT_EQ(Cut(terminal.Row(23), 4, 78), "A B c = 1");  // still on 1101
+}
+
+TEST_F(TruthTableEditorTest, ShiftUpAndDownRepeatTheSearch) {
+  Load({"CASEID", "A", "B", "OUT"}, {"X1,001", "Y1,011", "X2,101", "Y2,111"});
+  // Find Y (partial) forward from the first line, then again forward and back.
+  Keys({keys::kAltG});
+  Type("y");
+  Keys({keys::kAltP, keys::kAltO, keys::kEsc, keys::kShiftDown, keys::kEsc, keys::kShiftUp,
+        keys::kEsc, keys::kShiftUp, keys::kAltO, keys::kAltX});
+  EXPECT_FALSE(Run());
+  std::vector<std::string> titles;
+  for (const std::string& screen : seen) {
+    const std::size_t at = screen.find("<CaseIds for ");
+    if (at != std::string::npos) titles.push_back(screen.substr(at, 16));
+  }
+  titles.erase(std::unique(titles.begin(), titles.end()), titles.end());
+  EXPECT_EQ(titles,
+            (std::vector<std::string>{"<CaseIds for 011", "<CaseIds for 111", "<CaseIds for 011"}));
+  EXPECT_TRUE(Saw(" Cannot Find CaseID: y "));  // backward from the first Y: none
+}
+
+TEST_F(TruthTableEditorTest, AnEmptyTableOpensAnEditorThatSaysSo) {
+  FunctionRecord empty;
+  empty.n = 3;
+  for (std::size_t i = 0; i < 4; ++i) empty.variable_names[i] = std::string(1, "ABCD"[i]);
+  empty.file_name = "GONE.ZVN";
+  data.truth_table = &empty;
+  Keys({keys::kAltR, keys::kAltI, '1', keys::kAltT, keys::kAltO, keys::kAltX});
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Saw("No Case Entered this Truth Table: it has No Configurations to Show or Edit."));
+  EXPECT_FALSE(Saw("Recode"));
+  EXPECT_TRUE(Saw(" 0 Configurations                 0      0 "));
+}
+
+TEST_F(TruthTableEditorTest, HelpAndWhichFile) {
+  LoadWithCaseIds();
+  Keys({keys::kF1, keys::kAltW, keys::kEnter, keys::kAltX});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(topics, (std::vector<std::uint32_t>{kHelpTruthTableEditor}));
+  EXPECT_TRUE(Saw("OLD.ZVN"));
+  EXPECT_TRUE(Saw("Current Data File")) << AllSeen();
+}
+
+TEST_F(TruthTableEditorTest, TheMenusGiveTheCommands) {
+  LoadWithCaseIds();
+  // "/" opens File; Alt-E, R is Recode Output; Alt-M, T summarize; File, X leaves.
+  Keys({'/', keys::kEsc, keys::kAltE, 'R', keys::kAltC, keys::kAltM, 'T', keys::kAltO, keys::kAltF,
+        'X'});
+  EXPECT_FALSE(Run());
+  for (const char* text : {" New data file ", " Which File? ", " Save output ", " Print output ",
+                           " eXit Editor ", "Create a New ZEL Data File using this Truth Table",
+                           "View CaseIDs for Current Configuration",
+                           "Show Frequencies for All Types of Configurations in this Truth Table",
+                           "Enter NEW Values Using 0, 1, or -.", "Truth Table Summary"}) {
+    EXPECT_TRUE(Saw(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace zel
