@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -292,6 +293,131 @@ TEST_F(TruthTableEditorTest, TheMenusGiveTheCommands) {
                            "Enter NEW Values Using 0, 1, or -.", "Truth Table Summary"}) {
     EXPECT_TRUE(Saw(text)) << text;
   }
+}
+
+// ---- Saving new data files.
+
+TEST_F(TruthTableEditorTest, CancelAtTheFileExistsQuestionKeepsTheOldNameAndTheOldFiles) {
+  LoadWithCaseIds();
+  const std::string old_matrix = Contents(File("OLD.ZDM"));
+  // The proposed name is the file's own: it exists. Cancel; then leaving still offers a NEW
+  // file (nothing was saved), not a Save over the declined files.
+  Keys({keys::kAltR, '1', keys::kAltO, keys::kAltN, keys::kEnter, keys::kEnter, keys::kAltC,
+        keys::kAltX, keys::kAltQ});
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Saw(" The File that you specified already exists. "));
+  EXPECT_TRUE(Saw(" Would you like to Create a NEW FILE for this "));
+  EXPECT_FALSE(Saw(" Would you like to SAVE your editing changes "));
+  EXPECT_EQ(record.file_name, "OLD.ZVN");
+  EXPECT_EQ(Contents(File("OLD.ZDM")), old_matrix);
+}
+
+TEST_F(TruthTableEditorTest, NewNameAsksAgainAndReplaceWritesOverTheOldPair) {
+  LoadWithCaseIds();
+  // New Name: the dialog again, with the name typed before; NEW is saved. Then Replace over
+  // OLD itself from a second New data file.
+  Keys({keys::kAltR, '1', keys::kAltO, keys::kAltN, keys::kEnter, keys::kEnter, keys::kAltN});
+  Type("NEW");
+  Keys({keys::kEnter, keys::kEnter});
+  Keys({keys::kAltN});
+  Type("OLD");
+  Keys({keys::kEnter, keys::kEnter, keys::kAltR, keys::kAltX});
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(Contents(File("NEW.ZDM")), Contents(File("OLD.ZDM")));
+  EXPECT_EQ(Contents(File("OLD.ZDM")), "K2,0011\r\nK1,0011\r\nK3,1101\r\nK4,1101\r\nK5,111-\r\n");
+  EXPECT_EQ(record.file_name, "OLD.ZVN");
+}
+
+TEST_F(TruthTableEditorTest, AfterASaveLeavingWithChangesOffersSaveWhichReplacesWithoutAsking) {
+  LoadWithCaseIds();
+  Keys({keys::kAltR, '1', keys::kAltO, keys::kAltN});
+  Type("NEW");
+  Keys({keys::kEnter, keys::kEnter});
+  // A further recode: 1101's 1-cases to don't care; Alt-X, Save.
+  Keys({keys::kDown, keys::kAltR, keys::kTab, '-', keys::kAltO, keys::kAltX, keys::kAltS});
+  EXPECT_TRUE(Run());
+  EXPECT_TRUE(Saw(" Would you like to SAVE your editing changes "));
+  EXPECT_FALSE(Saw(" The File that you specified already exists. "));
+  EXPECT_EQ(Contents(File("NEW.ZDM")), "K2,0011\r\nK1,0011\r\nK3,110-\r\nK4,110-\r\nK5,111-\r\n");
+}
+
+TEST_F(TruthTableEditorTest, LeavingWithNewFileSavesAndLeaves) {
+  LoadWithCaseIds();
+  Keys({keys::kAltR, '1', keys::kAltO, keys::kAltX, keys::kAltN});
+  Type("NEW");
+  Keys({keys::kEnter, keys::kEnter});
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(Contents(File("NEW.ZDM")), "K2,0011\r\nK1,0011\r\nK3,1101\r\nK4,1101\r\nK5,111-\r\n");
+  // Cancel in the name dialog after New File goes back to the editor.
+  seen.clear();
+  Keys({keys::kAltR, '0', keys::kAltO, keys::kAltX, keys::kAltN, keys::kAltC, keys::kAltX,
+        keys::kAltQ});
+  EXPECT_FALSE(Run());
+}
+
+TEST_F(TruthTableEditorTest, AnEmptyNameOrADirectoryIsRefusedAndTheDialogStays) {
+  LoadWithCaseIds();
+  Keys({keys::kAltN, ' ', keys::kEnter, keys::kEnter, keys::kAltO});
+  Type(dir_);
+  Keys({keys::kEnter, keys::kEnter, keys::kAltO, keys::kAltC, keys::kAltX});
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Saw(" Please Enter a Name for the New Data File. "));
+  EXPECT_TRUE(Saw(" This is the Name of a Directory: "));
+  EXPECT_FALSE(std::filesystem::exists(File(".ZVN")));
+  EXPECT_FALSE(std::filesystem::exists(File(".ZDM")));
+}
+
+// A save that fails shows the disk's message, leaves the old files (or no file) as they
+// were, and changes neither the record nor the editor's state.
+TEST_F(TruthTableEditorTest, AFullDiskShowsDiskIsFullAndLeavesTheOldPair) {
+  testing_support::SmallDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
+  LoadWithCaseIds(disk.Dir());
+  const std::string old_names = Contents(File("OLD.ZVN"));
+  const std::string old_matrix = Contents(File("OLD.ZDM"));
+  ASSERT_TRUE(disk.Fill());
+  Keys({keys::kAltR, '1', keys::kAltO, keys::kAltN, keys::kEnter, keys::kEnter, keys::kAltR,
+        keys::kAltO, keys::kAltN});
+  Type("NEW");
+  Keys({keys::kEnter, keys::kEnter, keys::kAltO, keys::kAltX, keys::kAltQ});
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Saw(" Disk is Full!  ZEL Cannot Create this File. ")) << AllSeen();
+  EXPECT_TRUE(Saw(" Would you like to Create a NEW FILE for this "));
+  EXPECT_EQ(Contents(File("OLD.ZVN")), old_names);
+  EXPECT_EQ(Contents(File("OLD.ZDM")), old_matrix);
+  EXPECT_FALSE(std::filesystem::exists(File("NEW.ZVN")));
+  EXPECT_FALSE(std::filesystem::exists(File("NEW.ZDM")));
+  EXPECT_EQ(record.file_name, "OLD.ZVN");
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(disk.Dir())) {
+    ++files;
+  }
+  EXPECT_EQ(files, 3u);  // FILLER and the old pair: no temporary file left
+}
+
+TEST_F(TruthTableEditorTest, AWriteProtectedDiskShowsItsMessageAndWritesNothing) {
+  testing_support::SmallDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
+  LoadWithCaseIds(disk.Dir());
+  const std::string old_matrix = Contents(File("OLD.ZDM"));
+  ASSERT_TRUE(disk.MakeReadOnly());
+  Keys({keys::kAltR, '1', keys::kAltO, keys::kAltN, keys::kEnter, keys::kEnter, keys::kAltR,
+        keys::kAltO, keys::kAltN});
+  Type("NEW");
+  Keys({keys::kEnter, keys::kEnter, keys::kAltO, keys::kAltX, keys::kAltQ});
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Saw(" Disk is Write-Protected!  ZEL Cannot Create this File. ")) << AllSeen();
+  EXPECT_EQ(Contents(File("OLD.ZDM")), old_matrix);
+  EXPECT_FALSE(std::filesystem::exists(File("NEW.ZVN")));
+}
+
+TEST_F(TruthTableEditorTest, AMissingDirectoryIsRefusedInTheDialog) {
+  LoadWithCaseIds();
+  Keys({keys::kAltN});
+  Type(dir_ + "gone/NEW");
+  Keys({keys::kEnter, keys::kEnter, keys::kAltO, keys::kAltC, keys::kAltX});
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Saw(" Cannot Find the Directory "));
 }
 
 }  // namespace
