@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -418,6 +419,142 @@ TEST_F(TruthTableEditorTest, AMissingDirectoryIsRefusedInTheDialog) {
   Keys({keys::kEnter, keys::kEnter, keys::kAltO, keys::kAltC, keys::kAltX});
   EXPECT_FALSE(Run());
   EXPECT_TRUE(Saw(" Cannot Find the Directory "));
+}
+
+// ---- Listings.
+
+// The lines of a written listing, line ends removed.
+std::vector<std::string> ListingLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::istringstream in(Contents(path));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+class TruthTableListingTest : public TruthTableEditorTest {
+ protected:
+  void SetUp() override {
+    LoadWithCaseIds();
+    // The log's lines of the truth table the editor was opened on, and of the next function.
+    auto add = [this](std::string text, std::uint8_t emphasis, std::uint8_t index) {
+      DisplayLine line;
+      line.text = std::move(text);
+      line.emphasis = emphasis;
+      line.function_index = index;
+      log_lines.push_back(line);
+    };
+    add("Truth Table", 1, 1);
+    add("File: OLD.ZVN", 1, 0);
+    add("Model: OUT = A + B + C", 1, 0);
+    add("", 0, 0);  // the separator
+    add("Truth Table", 1, 2);
+    record.header_line = log_lines.begin();
+    output_name = scratch.File("LIST.OUT");
+  }
+  // Alt-S, the file name, Ok, then the output selection with the marks cleared by `clear`.
+  void SaveListing(std::vector<KeyCode> selection) {
+    Keys({keys::kAltS});
+    Type(output_name);
+    Keys({keys::kAltO});
+    Keys(selection);
+    Keys({keys::kAltO, keys::kAltX});
+    EXPECT_FALSE(Run());
+  }
+  DisplayLines log_lines;
+};
+
+TEST_F(TruthTableListingTest, AllItemsGiveTheSourceTheFrequenciesAndTheCaseIds) {
+  SaveListing({});
+  const std::vector<std::string> lines = ListingLines(output_name);
+  ASSERT_GT(lines.size(), 30u) << Contents(output_name);
+  EXPECT_EQ(lines[0].substr(0, 10), "ZEL 3.0   ");
+  const std::vector<std::string> expected = {
+      "",
+      "TRUTH TABLE SOURCE",
+      "",
+      "Truth Table",
+      "File: OLD.ZVN",
+      "Model: OUT = A + B + C",
+      "",
+      "TRUTH TABLE SUMMARY",
+      "",
+      "                                Old    New",
+      " 0 Configurations                 0      0 ",
+      " 1 Configurations                 1      1 ",
+      " - Configurations                 1      1 ",
+      " Contradictory Configurations     1      1 ",
+      "",
+      " NUMBER OF RAW DATA CASES FOR EACH TRUTH TABLE CONFIGURATION",
+      "",
+      "   Variable Names by Column",
+      "   A",
+      "    B",
+      "     C",
+      "      OUT",
+  };
+  ASSERT_GE(lines.size(), expected.size() + 1);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 1 + expected.size()),
+            expected);
+  // The screen's rows 5 to 8 as plain text, then the configuration lines, whole.
+  std::size_t at = 1 + expected.size();
+  EXPECT_EQ(lines[at], " +" + std::string(76, '-') + "+ ");
+  EXPECT_EQ(lines[at + 1],
+            " |                          0 Cases             1 Cases          "
+            "   - Cases   | ");
+  EXPECT_EQ(lines[at + 3], " +" + std::string(76, '-') + "+ ");
+  EXPECT_EQ(lines[at + 4],
+            "   001C                       1   50              1   50          "
+            "    0    0    ");
+  EXPECT_EQ(lines[at + 4].size(), 80u);
+  EXPECT_EQ(lines[at + 6].substr(0, 7), "   111-");
+  EXPECT_EQ(lines[at + 7], " " + std::string(79, '-'));
+  EXPECT_EQ(lines[at + 8], "");
+  const std::vector<std::string> case_ids = {
+      "CASEIDS FOR THE TRUTH TABLE",
+      "",
+      // Each dependent class has blocks of its own: one line per block.
+      "001C =>          K2          =0" + std::string(49, ' ') + " ",
+      "                 K1          =1" + std::string(49, ' ') + " ",
+      "1101 =>          K3          =1  K4          =1" + std::string(33, ' ') + " ",
+      "111- =>          K5          =-" + std::string(49, ' ') + " ",
+      "",
+  };
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + at + 9, lines.end()), case_ids);
+}
+
+TEST_F(TruthTableListingTest, WithoutTheSourceItemTheDescriptiveLinesStillLeadTheListing) {
+  // Clear "Source Function Listing from Log" and the CaseIDs: the title and the descriptive
+  // lines, then only the table.
+  SaveListing({' ', keys::kDown, keys::kDown, ' '});
+  const std::vector<std::string> lines = ListingLines(output_name);
+  ASSERT_GT(lines.size(), 8u);
+  EXPECT_EQ(lines[2], "TRUTH TABLE SOURCE");
+  EXPECT_EQ(lines[4], "Truth Table");
+  EXPECT_EQ(lines[8], "TRUTH TABLE SUMMARY");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "CASEIDS FOR THE TRUTH TABLE"), 0);
+}
+
+TEST_F(TruthTableListingTest, NoItemMarkedWritesNothing) {
+  SaveListing({' ', keys::kDown, ' ', keys::kDown, ' '});
+  EXPECT_FALSE(std::filesystem::exists(output_name));
+}
+
+TEST_F(TruthTableListingTest, AScreenListingHasTheFileAndModelHeader) {
+  Keys({keys::kAltS});
+  Type(output_name);
+  Keys({keys::kAltS, keys::kAltO, keys::kAltO, keys::kAltX});
+  EXPECT_FALSE(Run());
+  const std::vector<std::string> lines = ListingLines(output_name);
+  ASSERT_GT(lines.size(), 5u) << Contents(output_name);
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], "File : OLD.ZVN");
+  EXPECT_EQ(lines[3], "Model: OUT = A + B + C");
+  EXPECT_EQ(lines[4], "");
+  EXPECT_EQ(lines[5].substr(0, 50), std::string(30, ' ') + "TRUTH TABLE SUMMARY ");
+  EXPECT_EQ(output_name, scratch.File("LIST.OUT"));  // the name used goes back
 }
 
 }  // namespace
