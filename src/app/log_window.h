@@ -36,6 +36,8 @@ class LogWindow final : public ListWindow<DisplayLine>, public LogView {
 
   // OutputWindow
   ResultCode WriteListingBody(OutputDestination& out) override;
+  // The data files of the log's functions.
+  bool IsDataFile(const std::string& path) override;
 
   // ListWindow
   void DrawFrame() override;

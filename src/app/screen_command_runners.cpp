@@ -36,6 +36,7 @@ class WhichFileReadingUi final : public CaseReadingUi {
   void OpenWait(std::string_view text) override { screen_.OpenWait(text); }
   void CloseWait() override { screen_.CloseWait(); }
   bool ConfirmChangedFile() override { return screen_.ConfirmChangedFile(); }
+  bool StopRequested() override { return screen_.StopRequested(); }
   void ShowReadError(ResultCode code, const FunctionRecord& record) override {
     if (code == kFileNotFound || code == kOutOfMemory || code == kLoadOutOfMemory) {
       // The box knows a loading that ran out of memory by its own code, not the reader's.
@@ -43,6 +44,9 @@ class WhichFileReadingUi final : public CaseReadingUi {
     } else {
       ShowReadErrorWindow(console_, code, record);
     }
+  }
+  void ShowNameClash(const FunctionRecord& record, const NameClash& clash) override {
+    screen_.ShowNameClash(record, clash);
   }
 
  private:

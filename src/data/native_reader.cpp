@@ -28,7 +28,7 @@ ResultCode OpenError(const std::string& path, int error) {
 }
 
 // A text file read through a large buffer, byte by byte. Lines end with LF, CR LF or a lone
-// CR; a Ctrl-Z ends the file, as DOS editors left it.
+// CR; a Ctrl-Z followed by nothing but line ends ends the file, as DOS editors left it.
 class BufferedText {
  public:
   ~BufferedText() {
@@ -36,8 +36,9 @@ class BufferedText {
   }
 
   ResultCode Open(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "rb");
-    if (file_ == nullptr) return OpenError(path, errno);
+    const ResultCode code = OpenRegularFileForReading(path, file_);
+    if (code == kFileNotFound) return OpenError(path, ENOENT);
+    if (code != kOk) return code;
     buffer_.resize(1 << 16);
     return kOk;
   }
@@ -46,7 +47,13 @@ class BufferedText {
 
   bool AtEnd() {
     if (pos_ == end_) Fill();
-    return pos_ == end_ || buffer_[pos_] == kEndOfFile;
+    if (pos_ == end_) return true;
+    if (buffer_[pos_] != kEndOfFile) return false;
+    if (mark_checked_at_ != pos_) {
+      mark_ends_file_ = OnlyEndMarksFollow();
+      mark_checked_at_ = pos_;  // after the look, which may have moved the buffer
+    }
+    return mark_ends_file_;
   }
 
   // The next character of the line, false at its end (the line end is not consumed).
@@ -85,14 +92,45 @@ class BufferedText {
   void Fill() {
     if (file_ == nullptr || error_ != kOk) return;
     pos_ = 0;
+    mark_checked_at_ = kNotChecked;
     end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
     if (end_ == 0 && std::ferror(file_)) error_ = DosErrorFromErrno(errno);
+  }
+
+  // At a Ctrl-Z: true when nothing but line ends and Ctrl-Zs follow it, as DOS editors
+  // left the end of a file. Anywhere else the Ctrl-Z is data (a wrong value). The bytes
+  // looked at stay in the buffer, which moves them to its front and grows when it must.
+  bool OnlyEndMarksFollow() {
+    for (std::size_t i = pos_;; ++i) {
+      if (i == end_) {
+        if (pos_ > 0) {
+          std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                    buffer_.begin() + static_cast<std::ptrdiff_t>(end_), buffer_.begin());
+          i -= pos_;
+          end_ -= pos_;
+          pos_ = 0;
+        }
+        if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+        const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+        if (got == 0) {
+          if (std::ferror(file_)) error_ = DosErrorFromErrno(errno);
+          return true;
+        }
+        end_ += got;
+      }
+      const char c = buffer_[i];
+      if (c != '\r' && c != '\n' && c != kEndOfFile) return false;
+    }
   }
 
   std::FILE* file_ = nullptr;
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  // Whether the Ctrl-Z at mark_checked_at_ ends the file.
+  static constexpr std::size_t kNotChecked = static_cast<std::size_t>(-1);
+  std::size_t mark_checked_at_ = kNotChecked;
+  bool mark_ends_file_ = false;
   ResultCode error_ = kOk;
 };
 

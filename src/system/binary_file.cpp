@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "system/dos_error.h"
+#include "system/file_services.h"
 
 namespace zel {
 namespace {
@@ -36,13 +37,19 @@ ResultCode BinaryFile::Open(const std::string& path, Mode mode, std::size_t reco
   Close();
   error_ = kOk;
   if (path.empty()) return kFileNotFound;
-  struct stat st {};
-  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kAccessDenied;
-  int flags = mode == Mode::kRead     ? O_RDONLY
-              : mode == Mode::kCreate ? O_RDWR | O_CREAT | O_TRUNC
-                                      : O_RDWR;
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-  if (fd < 0) return LastDosErrorForPath(path);
+  const int flags = mode == Mode::kRead     ? O_RDONLY
+                    : mode == Mode::kCreate ? O_RDWR | O_CREAT | O_TRUNC
+                                            : O_RDWR;
+  int fd = -1;
+  if (mode == Mode::kRead) {
+    // Reading a pipe or a device may never end: only plain files are read.
+    if (const ResultCode code = OpenRegularFile(path, flags, fd); code != kOk) return code;
+  } else {
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kAccessDenied;
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) return LastDosErrorForPath(path);
+  }
   fd_ = fd;
   record_size_ = std::max<std::size_t>(record_size, 1);
   buffer_.assign(kBufferSize, 0);

@@ -2,6 +2,7 @@
 #include "system/file_services.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,12 +48,87 @@ bool FileExists(const std::string& path) {
 }
 
 bool IsWritableFile(const std::string& path) {
-  return !path.empty() && access(path.c_str(), W_OK) == 0;
+  struct stat st {};
+  if (path.empty() || stat(path.c_str(), &st) != 0) return false;
+  const uid_t user = geteuid();
+  if (user == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+  if (st.st_uid == user) return (st.st_mode & S_IWUSR) != 0;
+  bool in_group = st.st_gid == getegid();
+  if (!in_group) {
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+    const int count = getgroups(static_cast<int>(groups.size()), groups.data());
+    for (int i = 0; i < count && !in_group; ++i)
+      in_group = groups[static_cast<std::size_t>(i)] == st.st_gid;
+  }
+  return (st.st_mode & (in_group ? S_IWGRP : S_IWOTH)) != 0;
+}
+
+bool IsRegularOrMissing(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || stat(path.c_str(), &st) != 0) return true;
+  return S_ISREG(st.st_mode);
+}
+
+ResultCode OpenRegularFile(const std::string& path, int flags, int& fd) {
+  fd = -1;
+  if (path.empty()) return kFileNotFound;
+  struct stat st {};
+  // Looked at before opening too: opening a pipe waits for its writer, and truncating a
+  // device is not ours to do.
+  if (stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return kAccessDenied;
+    if (!S_ISREG(st.st_mode)) return kNotRegularFile;
+  }
+  const int opened = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (opened < 0) return LastDosErrorForPath(path);
+  // The name may have been changed in between: what was opened decides.
+  if (fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool directory = S_ISDIR(st.st_mode);
+    ::close(opened);
+    return directory ? kAccessDenied : kNotRegularFile;
+  }
+  fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK);
+  fd = opened;
+  return kOk;
+}
+
+ResultCode OpenRegularFileForReading(const std::string& path, std::FILE*& file) {
+  file = nullptr;
+  int fd = -1;
+  if (const ResultCode code = OpenRegularFile(path, O_RDONLY, fd); code != kOk) return code;
+  file = fdopen(fd, "rb");
+  if (file == nullptr) {
+    const ResultCode code = LastDosError();
+    ::close(fd);
+    return code == kOk ? kAccessDenied : code;
+  }
+  return kOk;
+}
+
+std::string FinalLinkTarget(const std::string& path) {
+  std::string current = path;
+  for (int hop = 0; hop < 40; ++hop) {  // the system's own bound on a chain of links
+    struct stat st {};
+    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string target(4096, '\0');
+    const ssize_t length = readlink(current.c_str(), target.data(), target.size() - 1);
+    if (length <= 0) return current;
+    target.resize(static_cast<std::size_t>(length));
+    current = target.front() == '/' ? target : DirectoryOf(current) + target;
+  }
+  return current;
 }
 
 bool DirectoryExists(const std::string& path) {
   struct stat st {};
   return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+  struct stat sa {
+  }, sb{};
+  return !a.empty() && !b.empty() && stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 ResultCode EraseFile(const std::string& path) {

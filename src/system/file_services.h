@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,25 @@ namespace zel {
 
 // A plain file (not a directory) exists at `path`.
 bool FileExists(const std::string& path);
-// True when the file may be opened for writing by this process.
+// True when the file's own permission bits let this process write it: the owner's, group's
+// or others' bit, whichever applies; for root any write bit (root passes every access test,
+// so asking the system would let it write over a file made read-only).
 bool IsWritableFile(const std::string& path);
+// A path that is missing or names a regular file (not a directory, device, pipe or socket),
+// following links. Reading a pipe or a device never ends.
+bool IsRegularOrMissing(const std::string& path);
+// Opens `path` with the open(2) `flags` (O_CLOEXEC is added) only when it is a regular file:
+// a directory gives kAccessDenied, a device, pipe or socket kNotRegularFile, without waiting
+// for a pipe's other end. `fd` is the open descriptor on kOk.
+ResultCode OpenRegularFile(const std::string& path, int flags, int& fd);
+// The same for fopen's "rb".
+ResultCode OpenRegularFileForReading(const std::string& path, std::FILE*& file);
+// The path a chain of symbolic links ends at, whether or not that exists; `path` itself
+// when it is no link. Writing there writes through the links.
+std::string FinalLinkTarget(const std::string& path);
 bool DirectoryExists(const std::string& path);
+// Both paths name one existing file (links followed, hard links too).
+bool IsSameFile(const std::string& a, const std::string& b);
 ResultCode EraseFile(const std::string& path);
 ResultCode RenameFile(const std::string& from, const std::string& to);
 // Size in bytes.

@@ -74,6 +74,17 @@ ResultCode Printer::WriteLine(std::string_view text) {
   return Write("\n");
 }
 
+void Printer::Cancel() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  close(pipe_fd_);
+  pipe_fd_ = -1;
+  int status = 0;
+  while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  }
+  pid_ = -1;
+}
+
 ResultCode Printer::Close() {
   if (pid_ <= 0) return error_;
   close(pipe_fd_);

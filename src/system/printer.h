@@ -24,6 +24,8 @@ class Printer {
   ResultCode WriteLine(std::string_view text = {});
   // Ends the job and waits for the spooler; kPrinterNotReady when it failed.
   ResultCode Close();
+  // Withdraws the job: the spooler is stopped before it has taken it.
+  void Cancel();
   bool IsOpen() const { return pid_ > 0; }
 
  private:

@@ -37,6 +37,10 @@ inline constexpr ResultCode kWrongFileSignature = 304;
 inline constexpr ResultCode kTooManyVariables = 305;
 inline constexpr ResultCode kNoDontCareUsed = 306;
 inline constexpr ResultCode kLogFull = 307;  // the log already holds 128 functions
+// Two variable names of a data file become equal when cut to 8 characters.
+inline constexpr ResultCode kVariableNamesClash = 308;
+// A device, pipe or socket where a file was wanted: reading one may never end.
+inline constexpr ResultCode kNotRegularFile = 309;
 inline constexpr ResultCode kNoCaseEntered = 501;
 inline constexpr ResultCode kChangedFileDeclined = 502;
 

@@ -55,7 +55,9 @@ ResultCode OpenDataFile(Console& console, DataSet& data, Settings& settings, std
   const int count = std::min(settings.FileTypeCount(), kFileTypeCount);
   std::vector<std::string> lists;
   for (int type = 1; type <= count; ++type) lists.push_back(settings.Extensions(type));
-  int type = FileTypeFromExtension(lists, ExtensionOf(record.file_name));
+  const std::string extension = ExtensionOf(record.file_name);
+  int type = FileTypeFromFixedExtension(extension);
+  if (type == 0) type = FileTypeFromExtension(lists, extension);
   if (type == 0) type = AskFileType(console, record.file_name, help);
   if (type == 0) {
     ForgetFile(record);

@@ -16,4 +16,10 @@ void ShowReadErrorWindow(Console& console, ResultCode code, const FunctionRecord
   box.Run(console);
 }
 
+void ShowNameClashWindow(Console& console, const FunctionRecord& record, const NameClash& clash) {
+  MessageBox box("File Error", NameClashLines(record, clash));
+  box.AddButton(" ~C~ancel ", keys::kAltC, 1);
+  box.Run(console);
+}
+
 }  // namespace zel

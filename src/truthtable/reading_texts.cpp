@@ -56,10 +56,42 @@ std::vector<std::string> ReadErrorLines(ResultCode code, const FunctionRecord& r
     return {" 0 Cases Have been Read From the File. ", " Please check your SelectIf Conditions ",
             " before trying to Load this File Again. "};
   }
+  if (code == kNotRegularFile) {
+    return {" ZEL has detected an Error Loading " + record.file_name + " ",
+            " from Directory " + record.directory + ". ",
+            " It is a Device or a Pipe, not a File: ", " ZEL Reads Only Plain Data Files. "};
+  }
   return {" ZEL has detected an Error Loading " + record.file_name + " ",
           " from Directory " + record.directory + ". ",
           std::string(" Please be sure that this is a ") + FileTypeName(record.file_type) + " ",
           " Data File before trying to Load it again. "};
+}
+
+std::vector<std::string> NameClashLines(const FunctionRecord& record, const NameClash& clash) {
+  // Columns listed, and characters of a name shown, before the rest is summed up.
+  constexpr std::size_t kListed = 6;
+  constexpr std::size_t kNameWidth = 40;
+  std::vector<std::string> lines;
+  lines.push_back(" The names of " + std::to_string(clash.columns.size()) + " columns of " +
+                  record.file_name + " ");
+  lines.emplace_back(" are the same in their first 8 characters: ");
+  for (std::size_t i = 0; i < clash.columns.size() && i < kListed; ++i) {
+    std::string name = clash.columns[i].long_name;
+    if (name.size() > kNameWidth) name = name.substr(0, kNameWidth - 3) + "...";
+    lines.push_back("   column " + std::to_string(clash.columns[i].number) + ": " + name + " ");
+  }
+  if (clash.columns.size() > kListed) {
+    lines.push_back("   and " + std::to_string(clash.columns.size() - kListed) + " more ");
+  }
+  lines.push_back(" all become " + clash.name + ". Rename them in the file ");
+  lines.emplace_back(" so that their first 8 characters differ, ");
+  lines.emplace_back(" then open the file again. ");
+  if (clash.further_names > 0) {
+    lines.push_back(" (" + std::to_string(clash.further_names) +
+                    (clash.further_names == 1 ? " other name clashes" : " other names clash") +
+                    " as well.) ");
+  }
+  return lines;
 }
 
 std::vector<std::string> ChangedFileWarningLines() {

@@ -24,6 +24,10 @@ std::vector<std::string> ReadErrorLines(ResultCode code, const FunctionRecord& r
 
 std::vector<std::string> ChangedFileWarningLines();
 
+// The text lines of the "File Error" window for names that become equal when cut: which
+// columns, their names in the file, what they become and what to do.
+std::vector<std::string> NameClashLines(const FunctionRecord& record, const NameClash& clash);
+
 // `value` right-aligned in `width` characters (wider numbers keep all their digits).
 std::string RightAligned(std::uint64_t value, std::size_t width);
 

@@ -45,6 +45,8 @@ class OutputWindow {
   virtual ResultCode WriteListingBody(OutputDestination& out);
   // kOutputGoOn to write the listing, anything else to give it up.
   virtual int ChooseWhatToOutput();
+  // True for a file the window's data was read from: writing into it always asks first.
+  virtual bool IsDataFile(const std::string& path);
   virtual ~OutputWindow();
 
   void SetOutputName(std::string name) { output_file_name_ = std::move(name); }
@@ -89,6 +91,9 @@ class OutputWindow {
   // Runs a Save or Print dialog: true when it ended with Ok and the listing may go ahead.
   // With a name field, Ok is refused while the field is empty.
   bool RunOutputDialog(DialogForm& form, TextField* name = nullptr);
+  // Before a listing goes into an existing file: asks Replace, Append or Cancel when the file
+  // would be replaced or is a data file; false for Cancel. The mode follows the answer.
+  bool ConfirmExistingFile();
   // An All listing, or one of the screen area.
   ResultCode WriteChosenPart(bool all, int x1, int y1, int x2, int y2);
   // Opens the output of the current mode, writes the header line and lets `write` write

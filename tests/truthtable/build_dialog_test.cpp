@@ -23,6 +23,7 @@ class NoWindows : public CaseReadingUi {
   void CloseWait() override {}
   bool ConfirmChangedFile() override { return true; }
   void ShowReadError(ResultCode, const FunctionRecord&) override {}
+  void ShowNameClash(const FunctionRecord&, const NameClash&) override {}
 };
 
 class BuildDialogTest : public ScreenTest {

@@ -26,6 +26,9 @@ class QuietUi : public CaseReadingUi {
   void CloseWait() override {}
   bool ConfirmChangedFile() override { return true; }
   void ShowReadError(ResultCode code, const FunctionRecord&) override { errors.push_back(code); }
+  void ShowNameClash(const FunctionRecord&, const NameClash&) override {
+    errors.push_back(kVariableNamesClash);
+  }
   std::vector<std::string> waits;
   std::vector<ResultCode> errors;
 };

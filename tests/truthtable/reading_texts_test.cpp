@@ -61,5 +61,31 @@ TEST(ReadingTexts, ReadErrorLinesNameTheFileOrTheSelectIf) {
   EXPECT_EQ(ChangedFileWarningLines().size(), 11U);
 }
 
+TEST(ReadingTexts, NameClashListsSixColumnsAndCountsTheRest) {
+  FunctionRecord record;
+  record.file_name = "wide.csv";
+  NameClash clash;
+  clash.name = "QUESTION";
+  for (int k = 1; k <= 8; ++k) clash.columns.push_back({k + 1, "question_" + std::to_string(k)});
+  clash.columns[1].long_name = std::string(50, 'q');
+  clash.further_names = 2;
+  const std::vector<std::string> expected = {
+      " The names of 8 columns of wide.csv ",
+      " are the same in their first 8 characters: ",
+      "   column 2: question_1 ",
+      "   column 3: " + std::string(37, 'q') + "... ",
+      "   column 4: question_3 ",
+      "   column 5: question_4 ",
+      "   column 6: question_5 ",
+      "   column 7: question_6 ",
+      "   and 2 more ",
+      " all become QUESTION. Rename them in the file ",
+      " so that their first 8 characters differ, ",
+      " then open the file again. ",
+      " (2 other names clash as well.) ",
+  };
+  EXPECT_EQ(NameClashLines(record, clash), expected);
+}
+
 }  // namespace
 }  // namespace zel
