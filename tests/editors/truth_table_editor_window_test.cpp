@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/small_disk.h"
+#include "support/small_tmpfs.h"
 #include "truth_table_fixture.h"
 #include "truthtable/screen_test_fixture.h"
 #include "ui/help_topics.h"
@@ -371,12 +371,11 @@ TEST_F(TruthTableEditorTest, AnEmptyNameOrADirectoryIsRefusedAndTheDialogStays) 
 // A save that fails shows the disk's message, leaves the old files (or no file) as they
 // were, and changes neither the record nor the editor's state.
 TEST_F(TruthTableEditorTest, AFullDiskShowsDiskIsFullAndLeavesTheOldPair) {
-  testing_support::SmallDisk disk;
-  if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
+  ZEL_MOUNT_SMALL_TMPFS(disk, 64);
   LoadWithCaseIds(disk.Dir());
   const std::string old_names = Contents(File("OLD.ZVN"));
   const std::string old_matrix = Contents(File("OLD.ZDM"));
-  ASSERT_TRUE(disk.Fill());
+  disk.Fill();
   Keys({keys::kAltR, '1', keys::kAltO, keys::kAltN, keys::kEnter, keys::kEnter, keys::kAltR,
         keys::kAltO, keys::kAltN});
   Type("NEW");
@@ -393,12 +392,11 @@ TEST_F(TruthTableEditorTest, AFullDiskShowsDiskIsFullAndLeavesTheOldPair) {
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(disk.Dir())) {
     ++files;
   }
-  EXPECT_EQ(files, 3u);  // FILLER and the old pair: no temporary file left
+  EXPECT_EQ(files, 3u);  // the filler and the old pair: no temporary file left
 }
 
 TEST_F(TruthTableEditorTest, AWriteProtectedDiskShowsItsMessageAndWritesNothing) {
-  testing_support::SmallDisk disk;
-  if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
+  ZEL_MOUNT_SMALL_TMPFS(disk, 64);
   LoadWithCaseIds(disk.Dir());
   const std::string old_matrix = Contents(File("OLD.ZDM"));
   ASSERT_TRUE(disk.MakeReadOnly());
