@@ -440,7 +440,7 @@ TEST_F(LogScreenTest, TheMarksOfAnIntersectionGoOnlyOnceItIsAdded) {
                          {{{"Intersection", kIntersectionEmpty}}, false},
                          {{{"ReduceChart", kCancelled}}, false},
                          {{{"ReduceChart", kChartStuck}, {"MinimizeByHand", kCancelled}}, false}}) {
-    log.display = {};
+    log.display.Clear();
     while (log.Count() > 0) log.DropLastFunction();
     AddMinimized(log);
     AddMinimized(log);
@@ -540,6 +540,44 @@ TEST_F(LogScreenTest, AnEditorWhoseDataCannotBeReloadedDoesNotRun) {
   EXPECT_EQ(log.Count(), 1);
 }
 
+TEST_F(LogScreenTest, AReloadWithoutACaseStillOpensTheEditorWhichFileLoaderReports) {
+  AddMinimized(log);
+  runners.loader.cases_result = kNoCaseEntered;
+  std::size_t configurations = 1;
+  runners.fill["EditTruthTable"] = [&](FunctionRecord&) {
+    configurations = data.configurations.size();
+  };
+  terminal.AddKey(keys::kAltT);
+  RunWindow();
+  EXPECT_EQ(runners.Calls("EditTruthTable"), 1);
+  EXPECT_EQ(configurations, 0u);
+  EXPECT_EQ(runners.Calls("WhichFileLoader"), 2);  // names and cases, as Which File reads
+  EXPECT_EQ(runners.Calls("Loader"), 0);
+  EXPECT_EQ(log.Count(), 1);
+}
+
+TEST_F(LogScreenTest, AfterASaveTheNewTruthTableIsReadFromTheSavedFile) {
+  AddMinimized(log);
+  std::string read_from;
+  runners.outcomes["EditTruthTable"] = EditorOutcome::kSavedNewDataFile;
+  runners.fill["EditTruthTable"] = [&](FunctionRecord& record) {
+    record.file_name = "SAVED.ZVN";
+    data.configurations.emplace_back();  // what the editor showed
+  };
+  runners.fill["BuildOutputArray"] = [&](FunctionRecord& record) {
+    read_from = record.file_name;
+  };
+  terminal.AddKey(keys::kAltT);
+  RunWindow();
+  // Read once for the editor, once more from the saved file before the output codes.
+  EXPECT_EQ(runners.loader.names_loaded, 2);
+  EXPECT_EQ(runners.loader.tables_read, 2);
+  EXPECT_EQ(runners.Calls("Loader"), 2);
+  EXPECT_EQ(read_from, "SAVED.ZVN");
+  ASSERT_EQ(log.Count(), 2);
+  EXPECT_EQ(log.Record(2).file_name, "SAVED.ZVN");
+}
+
 TEST_F(LogScreenTest, ANewDataFileIsEnteredAndAddedAsATruthTable) {
   runners.create_data_file = DialogChoice::kAccepted;
   runners.outcomes["EditRawData"] = EditorOutcome::kSavedNewDataFile;
@@ -610,6 +648,22 @@ TEST_F(LogScreenTest, ViewFunctionOnlyForFunctionsBeyondTruthTables) {
   RunWindow();
   EXPECT_EQ(runners.Calls("ViewFunction"), 1);
   EXPECT_EQ(runners.loader.tables_read, 1);
+}
+
+// A data file that is gone or unreadable: the error is reported as Which File reports it and
+// the viewer does not open on figures of nothing.
+TEST_F(LogScreenTest, ViewFunctionReportsAFailedReloadAndDoesNotOpen) {
+  AddMinimized(log);
+  for (const bool names_fail : {true, false}) {
+    runners.calls.clear();
+    runners.loader.names_result = names_fail ? kFileNotFound : kOk;
+    runners.loader.cases_result = names_fail ? kOk : kFileNotFound;
+    terminal.AddKey(keys::kAltU);
+    RunWindow();
+    EXPECT_EQ(runners.Calls("WhichFileLoader"), 1);
+    EXPECT_EQ(runners.Calls("ViewFunction"), 0);
+    EXPECT_EQ(data.truth_table, nullptr) << "half-loaded data does not pass for the function's";
+  }
 }
 
 }  // namespace
