@@ -551,7 +551,8 @@ TEST_F(LogScreenTest, AReloadWithoutACaseStillOpensTheEditorWhichFileLoaderRepor
   RunWindow();
   EXPECT_EQ(runners.Calls("EditTruthTable"), 1);
   EXPECT_EQ(configurations, 0u);
-  EXPECT_EQ(runners.Calls("WhichFileLoader"), 2);  // names and cases, as Which File reads
+  EXPECT_EQ(runners.Calls("WhichFileLoader"), 1);  // reported as Which File reports
+  EXPECT_EQ(runners.loader.tables_read, 1);
   EXPECT_EQ(runners.Calls("Loader"), 0);
   EXPECT_EQ(log.Count(), 1);
 }
@@ -564,9 +565,7 @@ TEST_F(LogScreenTest, AfterASaveTheNewTruthTableIsReadFromTheSavedFile) {
     record.file_name = "SAVED.ZVN";
     data.configurations.emplace_back();  // what the editor showed
   };
-  runners.fill["BuildOutputArray"] = [&](FunctionRecord& record) {
-    read_from = record.file_name;
-  };
+  runners.fill["BuildOutputArray"] = [&](FunctionRecord& record) { read_from = record.file_name; };
   terminal.AddKey(keys::kAltT);
   RunWindow();
   // Read once for the editor, once more from the saved file before the output codes.

@@ -20,7 +20,9 @@ class TruthTableEditorInLogTest : public testing_support::LogSessionTest {
     }
     return headers;
   }
-  bool Saw(const std::string& text) const { return terminal.Dump().find(text) != std::string::npos; }
+  bool Saw(const std::string& text) const {
+    return terminal.Dump().find(text) != std::string::npos;
+  }
 };
 
 // DEMOCRAT by DEVELOP URBAN LITERATE INDUSTRY: 1011 holds Austria (0), France and Sweden (1).
@@ -32,7 +34,7 @@ TEST_F(TruthTableEditorInLogTest, RecodeSaveAndFindTheRecodedTableInTheLog) {
   terminal.AddText("RECODED");
   terminal.AddKeys({keys::kEnter, keys::kEnter, keys::kAltX});
   // The new truth table, opened in the editor again, and then the saved file from scratch.
-  terminal.AddKeys({keys::kAltT, keys::kAltX});
+  terminal.AddKeys({keys::kAltT, keys::kAltX, keys::kAltO});
   OpenFile("RECODED.ZVN");
   Build("SURVIVED", "DEVELOP URBAN LITERATE INDUSTRY", keys::kAltL);
   RunSession();
@@ -51,7 +53,9 @@ TEST_F(TruthTableEditorInLogTest, RecodeSaveAndFindTheRecodedTableInTheLog) {
   EXPECT_EQ(edited.output_codes[13], kOutputOne);
   EXPECT_EQ(reopened.output_codes, edited.output_codes);
   for (std::size_t c = 0; c < 16; ++c) {
-    if (c != 13) EXPECT_EQ(edited.output_codes[c], original.output_codes[c]) << c;
+    if (c != 13) {
+      EXPECT_EQ(edited.output_codes[c], original.output_codes[c]) << c;
+    }
   }
   EXPECT_TRUE(std::filesystem::exists(dir.File("RECODED.ZDM")));
   EXPECT_EQ(log.serial_counter, 3);
