@@ -374,6 +374,8 @@ void LogCommands::IntersectionOrGraph(bool graph) {
   if (n == 0) return;
   FunctionRecord& source = log_.Record(i);
   FunctionRecord& record = log_.Record(n);
+  // A viewer on the new function counts the cases its source's Select If let in.
+  CopySelectIf(record.select_if, source.select_if);
   std::vector<FunctionRecord*> marked;
   const std::uint8_t collected = graph ? kMarkY : kMarkIntersection;
   for (int k = 1; k < n; ++k) {
@@ -397,11 +399,16 @@ void LogCommands::IntersectionOrGraph(bool graph) {
   }
   record.kind = graph ? FunctionKind::kGraph : FunctionKind::kIntersection;
   record.data_set_serial = source.data_set_serial;
+  // The marks go only once the intersection is in the log: a cancel or an error keeps them.
+  if (!graph) {
+    for (FunctionRecord* function : marked) log_.SetMark(log_.IndexOf(function), kMarkNone);
+  }
   Render(n, false, 0);
 }
 
 void LogCommands::Label() {
-  if (CurrentKind() == FunctionKind::kTruthTable) return;
+  // Every function can carry a note, truth tables too.
+  if (Empty()) return;
   const int i = CurrentFunction();
   if (i == 0 || !log_.Record(i).header_line) return;
   view_.HideMarker();

@@ -50,7 +50,7 @@ ResultCode WriteLogListing(const DisplayLines& lines, OutputDestination& out) {
   for (auto it = lines.begin(); result == kOk && it != lines.end(); ++it) {
     const std::string& text = it->text;
     if (!text.empty() && text[0] == kNoteLineStart) {
-      result = out.WriteLine("#" + text.substr(1, 70));
+      result = out.WriteLine("#" + text.substr(1));  // the whole line
     } else {
       result = out.WriteLine(text);
     }

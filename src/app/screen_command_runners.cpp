@@ -1,6 +1,8 @@
 // The working screens behind the log's commands.
 #include "app/screen_command_runners.h"
 
+#include "algebra/algebra_screen.h"
+#include "algebra/note_window.h"
 #include "app/file_types_dialog.h"
 #include "data/configuration_list.h"
 #include "log/data_file_window.h"
@@ -104,20 +106,30 @@ ResultCode ScreenCommandRunners::MinimizeFast(FunctionRecord& record) {
   return minimization_->MinimizeFast(record);
 }
 
-// Not built yet: the function algebra, notes, viewers and editors.
-ResultCode ScreenCommandRunners::Complement(FunctionRecord&, FunctionRecord&) { return kCancelled; }
-ResultCode ScreenCommandRunners::Assumptions(FunctionRecord&, FunctionRecord&) {
-  return kCancelled;
+ResultCode ScreenCommandRunners::Complement(FunctionRecord& result, FunctionRecord& source) {
+  return ComplementOnScreen(console_, source, result);
 }
-ResultCode ScreenCommandRunners::Intersection(FunctionRecord&,
-                                              const std::vector<FunctionRecord*>&) {
-  return kCancelled;
+
+ResultCode ScreenCommandRunners::Assumptions(FunctionRecord& result, FunctionRecord& source) {
+  return AssumptionsOnScreen(console_, source, result);
 }
-ResultCode ScreenCommandRunners::Graph(FunctionRecord&, const std::vector<FunctionRecord*>&,
-                                       FunctionRecord&) {
-  return kCancelled;
+
+ResultCode ScreenCommandRunners::Intersection(FunctionRecord& result,
+                                              const std::vector<FunctionRecord*>& marked) {
+  return IntersectionOnScreen(console_, marked, result);
 }
-void ScreenCommandRunners::EditNote(Log&, int) {}
+
+ResultCode ScreenCommandRunners::Graph(FunctionRecord& result,
+                                       const std::vector<FunctionRecord*>& marked,
+                                       FunctionRecord& source) {
+  return GraphOnScreen(console_, source, marked, result);
+}
+
+void ScreenCommandRunners::EditNote(Log& log, int index) {
+  EditNoteWindow(console_, log, index, [this](std::uint32_t topic) { ShowHelp(topic); });
+}
+
+// Not built yet: the viewers and editors.
 void ScreenCommandRunners::ViewFunction(DataSet&) {}
 EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet&) {
   return EditorOutcome::kNothingSaved;

@@ -157,6 +157,10 @@ DisplayLines RenderFunctionLines(const FunctionRecord& record, int index,
   AddModelLines(block, record, layout.wrap_width);
   AddMethodLines(block, lines, record);
   AddSelectIfLines(block, record, layout.wrap_width);
+  for (const DisplayLine& note : record.note_lines) {
+    lines.push_back(note);
+    lines.back().kind = record.kind;
+  }
   if (record.kind != FunctionKind::kTruthTable) AddTermLines(block, record, layout.wrap_width);
 
   lines.emplace_back();  // the separator: blank, kind 0

@@ -41,6 +41,8 @@ inline constexpr ResultCode kLogFull = 307;  // the log already holds 128 functi
 inline constexpr ResultCode kVariableNamesClash = 308;
 // A device, pipe or socket where a file was wanted: reading one may never end.
 inline constexpr ResultCode kNotRegularFile = 309;
+// A graph against more Y functions than there are letters to label them.
+inline constexpr ResultCode kGraphTooManyFunctions = 310;
 inline constexpr ResultCode kNoCaseEntered = 501;
 inline constexpr ResultCode kChangedFileDeclined = 502;
 

@@ -428,6 +428,50 @@ TEST_F(LogScreenTest, AStuckIntersectionChartIsFinishedByHandAndAnEmptyOneDroppe
   EXPECT_EQ(log.Count(), 2);
 }
 
+TEST_F(LogScreenTest, TheMarksOfAnIntersectionGoOnlyOnceItIsAdded) {
+  struct Case {
+    std::map<std::string, ResultCode> results;
+    bool added;
+  };
+  for (const Case& test :
+       std::vector<Case>{{{}, true},
+                         {{{"Intersection", kCancelled}}, false},  // Esc in the search
+                         {{{"Intersection", kIntersectionNotCompatible}}, false},
+                         {{{"Intersection", kIntersectionEmpty}}, false},
+                         {{{"ReduceChart", kCancelled}}, false},
+                         {{{"ReduceChart", kChartStuck}, {"MinimizeByHand", kCancelled}}, false}}) {
+    log.display = {};
+    while (log.Count() > 0) log.DropLastFunction();
+    AddMinimized(log);
+    AddMinimized(log);
+    AddMinimized(log);
+    runners.results = test.results;
+    terminal.AddKeys({'I', '-', '-', 'I', keys::kAltI});
+    RunWindow();
+    ASSERT_EQ(log.Count(), test.added ? 4 : 3);
+    const std::uint8_t kept = test.added ? kMarkNone : kMarkIntersection;
+    EXPECT_EQ(MarkOf(1), kept);
+    EXPECT_EQ(MarkOf(2), kMarkNone);
+    EXPECT_EQ(MarkOf(3), kept);
+  }
+}
+
+TEST_F(LogScreenTest, IntersectionsAndGraphsTakeTheSelectIfListOfTheirSource) {
+  AddMinimized(log);
+  AddMinimized(log);
+  SelectIfCondition condition;
+  condition.condition_text = "AGE > 30";
+  log.Record(2).select_if.push_back(condition);
+  terminal.AddKeys({'I', '-', 'I', '+', keys::kAltI});  // the cursor on #2
+  terminal.AddKeys({'-', '-', 'Y', '+', 'X', keys::kAltG});
+  RunWindow();
+  ASSERT_EQ(log.Count(), 4);
+  for (int i : {3, 4}) {
+    ASSERT_EQ(log.Record(i).select_if.size(), 1u) << i;
+    EXPECT_EQ(log.Record(i).select_if.front().condition_text, "AGE > 30");
+  }
+}
+
 TEST_F(LogScreenTest, AGraphOfTheXMarkedFunctionAgainstTheYMarkedOnes) {
   AddMinimized(log);
   AddMinimized(log);
