@@ -36,6 +36,7 @@ class WhichFileReadingUi final : public CaseReadingUi {
   void OpenWait(std::string_view text) override { screen_.OpenWait(text); }
   void CloseWait() override { screen_.CloseWait(); }
   bool ConfirmChangedFile() override { return screen_.ConfirmChangedFile(); }
+  void ShowNoCaseEntered(const DataSet& data) override { screen_.ShowNoCaseEntered(data); }
   bool StopRequested() override { return screen_.StopRequested(); }
   void ShowReadError(ResultCode code, const FunctionRecord& record) override {
     if (code == kFileNotFound || code == kOutOfMemory || code == kLoadOutOfMemory) {

@@ -78,6 +78,12 @@ struct DataSet {
   std::array<std::array<std::uint32_t, 4>, kMaxModelVariables> frequency{};
   std::uint32_t cases_dropped = 0;
   std::uint32_t cases_converted = 0;
+  // Why cases were dropped, so that a truth table without a case can say so: a missing
+  // value outside the Missing-->Don't Care list, or a line of the wrong number of values
+  // (the first such case by its number, which for native files is its line).
+  std::uint32_t cases_dropped_missing = 0;
+  std::uint32_t cases_wrong_length = 0;
+  std::uint32_t first_wrong_length_case = 0;
   std::uint32_t frequency_cases_read = 0;
   std::uint32_t frequency_cases_dropped = 0;
   std::uint32_t frequency_cases_converted = 0;

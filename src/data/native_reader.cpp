@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "data/memory_guard.h"
@@ -35,11 +36,13 @@ class BufferedText {
     if (file_ != nullptr) std::fclose(file_);
   }
 
+  // A UTF-8 byte-order mark, which some editors put at the start, is not part of the text.
   ResultCode Open(const std::string& path) {
     const ResultCode code = OpenRegularFileForReading(path, file_);
     if (code == kFileNotFound) return OpenError(path, ENOENT);
     if (code != kOk) return code;
     buffer_.resize(1 << 16);
+    if (!AtEnd() && end_ >= 3 && std::string_view(buffer_.data(), 3) == "\xEF\xBB\xBF") pos_ = 3;
     return kOk;
   }
 
@@ -164,23 +167,30 @@ ResultCode NativeReader::ReadVariableNames(DataSet& data) const {
   if (FileExists(pair.names_path)) {
     if (const ResultCode opened = file.Open(pair.names_path); opened != kOk) return opened;
     record.case_ids = 0;
-    bool first = true;
+    std::vector<std::string> names;
     while (!file.AtEnd() && file.error() == kOk) {
       line.clear();
       file.ReadLine(line, kMaxVariableNameLength);
-      if (file.error() != kOk) break;
-      std::string name = NativeVariableName(line);
-      if (first && name == kCaseIdName) {
-        record.case_ids = 1;
-      } else if (data.VariableCount() == kMaxDataSetVariables) {
-        // The data set has room for 255; more is an error, not a silent cut.
-        return kTooManyVariables;
-      } else {
-        data.variables.push_back(DataVariable{std::move(name), kTypeBoolean, 0});
-      }
-      first = false;
+      if (file.error() != kOk) return file.error();
+      names.push_back(NativeVariableName(line));
     }
-    return file.error();
+    // Empty lines at the end are no variables: an editor's last line end, a blank line.
+    while (!names.empty() && names.back().find_first_not_of(' ') == std::string::npos) {
+      names.pop_back();
+    }
+    std::size_t first = 0;
+    if (!names.empty() && names.front() == kCaseIdName) {
+      record.case_ids = 1;
+      first = 1;
+    }
+    // The data set has room for 255; more is an error, not a silent cut.
+    if (names.size() - first > static_cast<std::size_t>(kMaxDataSetVariables)) {
+      return kTooManyVariables;
+    }
+    for (std::size_t k = first; k < names.size(); ++k) {
+      data.variables.push_back(DataVariable{std::move(names[k]), kTypeBoolean, 0});
+    }
+    return kOk;
   }
 
   if (const ResultCode opened = file.Open(pair.matrix_path); opened != kOk) return opened;

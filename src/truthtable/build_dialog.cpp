@@ -165,7 +165,7 @@ void BuildDialog::PickVariables(TextField& field) {
     if (entry >= 1 && entry <= data_.VariableCount()) names.push_back(data_.Variable(entry).name);
   }
   if (names.empty()) return;
-  field.SetText(InsertPickedNames(which, field.Text(), names));
+  field.SetText(InsertPickedNames(which, field.Text(), names, WholeMatchNames(data_)));
 }
 
 bool BuildDialog::Validate(bool& valid) {

@@ -80,6 +80,9 @@ ResultCode ReadTruthTable(DataSet& data, CaseReadingUi& ui) {
   ui.OpenWait("Reading " + record.file_name + "...");
   data.cases_dropped = 0;
   data.cases_converted = 0;
+  data.cases_dropped_missing = 0;
+  data.cases_wrong_length = 0;
+  data.first_wrong_length_case = 0;
   ResultCode result = kOk;
   if (!HasMemoryFor(ConfigurationIndex::BytesFor(record.n))) {
     result = kOutOfMemory;
@@ -90,9 +93,12 @@ ResultCode ReadTruthTable(DataSet& data, CaseReadingUi& ui) {
   }
   ui.CloseWait();
   // A read that failed is reported as what it is; only a clean read that let no case in
-  // asks the user to look at the Select If conditions. A read the user stopped is not an
-  // error to show.
-  if (result == kOk && data.configurations.empty()) result = kNoCaseEntered;
+  // asks the user to look at the Select If conditions, or says what dropped the cases. A
+  // read the user stopped is not an error to show.
+  if (result == kOk && data.configurations.empty()) {
+    ui.ShowNoCaseEntered(data);
+    return kNoCaseEntered;
+  }
   if (result != kOk && result != kCancelled) ui.ShowReadError(result, record);
   return result;
 }

@@ -33,6 +33,10 @@ void ScreenCaseReadingUi::ShowReadError(ResultCode code, const FunctionRecord& r
   ShowReadErrorWindow(console_, code, record);
 }
 
+void ScreenCaseReadingUi::ShowNoCaseEntered(const DataSet& data) {
+  ShowNoCaseEnteredWindow(console_, data);
+}
+
 void ScreenCaseReadingUi::ShowNameClash(const FunctionRecord& record, const NameClash& clash) {
   ShowNameClashWindow(console_, record, clash);
 }

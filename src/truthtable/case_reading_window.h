@@ -22,6 +22,7 @@ class ScreenCaseReadingUi final : public CaseReadingUi {
   void CloseWait() override;
   bool ConfirmChangedFile() override;
   void ShowReadError(ResultCode code, const FunctionRecord& record) override;
+  void ShowNoCaseEntered(const DataSet& data) override;
   void ShowNameClash(const FunctionRecord& record, const NameClash& clash) override;
   // Esc; keys typed ahead meanwhile are given back when the wait window closes.
   bool StopRequested() override;

@@ -22,6 +22,10 @@ std::vector<std::string> FileSummaryLines(const DataSet& data);
 // The text lines of the "File Error" window for a read result.
 std::vector<std::string> ReadErrorLines(ResultCode code, const FunctionRecord& record);
 
+// The lines of the window for a read that let no case in: the Select If advice when the
+// truth table has conditions, else what dropped the cases.
+std::vector<std::string> NoCaseEnteredLines(const DataSet& data);
+
 std::vector<std::string> ChangedFileWarningLines();
 
 // The text lines of the "File Error" window for names that become equal when cut: which

@@ -440,7 +440,9 @@ TEST_F(LogScreenTest, TheMarksOfAnIntersectionGoOnlyOnceItIsAdded) {
                          {{{"Intersection", kIntersectionEmpty}}, false},
                          {{{"ReduceChart", kCancelled}}, false},
                          {{{"ReduceChart", kChartStuck}, {"MinimizeByHand", kCancelled}}, false}}) {
-    log.display = {};
+    log.display.lines.clear();
+    log.display.top = log.display.current = log.display.lines.end();
+    log.display.current_number = 0;
     while (log.Count() > 0) log.DropLastFunction();
     AddMinimized(log);
     AddMinimized(log);

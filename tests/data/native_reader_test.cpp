@@ -94,6 +94,31 @@ TEST_F(NativeReaderTest, CaseidIsOnlyTheIdentifierOnTheFirstLine) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"A", "CASEID"}));
 }
 
+TEST_F(NativeReaderTest, AByteOrderMarkAndEmptyLastLinesAreNotNames) {
+  const std::string mark = "\xEF\xBB\xBF";
+  // CASEID stays visible behind the mark; blank lines at the end add no variable, a blank
+  // line between names still does.
+  Write("DATA.ZVN", mark + "CASEID\r\nA\r\n\r\nB\r\n\r\n   \r\n\n");
+  Write("DATA.ZDM", mark + "K1,1 0 1\r\nK2,0 0 0\r\n");
+  CollectingSink sink;
+  ASSERT_EQ(ReadAll(sink), kOk);
+  EXPECT_EQ(record_.case_ids, 1);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A", "", "B"}));
+  EXPECT_EQ(sink.cases,
+            (std::vector<CaseRecord>{{"101", "K1            "}, {"000", "K2            "}}));
+  // 255 names and an empty last line are still 255 names.
+  std::string names;
+  for (int k = 1; k <= 255; ++k) names += "V" + std::to_string(k) + "\r\n";
+  Write("DATA.ZVN", names + "\r\n");
+  EXPECT_EQ(ReadVariableNames(data_), kOk);
+  EXPECT_EQ(data_.VariableCount(), 255);
+  // A mark ahead of a data matrix without a names file names no variable of its own.
+  std::filesystem::remove(directory_ / "DATA.ZVN");
+  Write("DATA.ZDM", mark + "0 1 1\r\n");
+  EXPECT_EQ(ReadVariableNames(data_), kOk);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"X1", "X2", "X3"}));
+}
+
 TEST_F(NativeReaderTest, WithoutANamesFileTheFirstDataLineNamesTheVariables) {
   Write("DATA.ZDM", "0 1,1-\r\n1111\r\n");
   record_.case_ids = 1;  // left from an earlier reading: a file without names has no CaseIDs

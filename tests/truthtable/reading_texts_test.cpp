@@ -33,6 +33,44 @@ TEST(ReadingTexts, FrequencyLines) {
   EXPECT_EQ(FrequencyLines(data), expected);
 }
 
+TEST(ReadingTexts, FrequencyColumnsWidenForMillionsOfCases) {
+  DataSet data;
+  FunctionRecord record;
+  data.variables = {{"UNION"}, {"STRIKE"}};
+  record.n = 1;
+  record.columns = {1, 2};
+  data.truth_table = &record;
+  data.frequency[0] = {1000000, 250000, 0, 7};
+  data.frequency[1] = {625000, 625007, 0, 0};
+  data.frequency_cases_read = 1250007;
+  data.frequency_cases_dropped = 7;
+  data.frequency_cases_converted = 0;
+  const std::vector<std::string> expected = {
+      " ~Variable         0       1       -    Miss~ ",
+      " UNION      1000000  250000       0       7 ",
+      " STRIKE      625000  625007       0       0 ",
+      "",
+      " Total Cases Read       1250007",
+      " Missing Cases: Dropped       7  Converted       0 ",
+  };
+  EXPECT_EQ(FrequencyLines(data), expected);
+}
+
+TEST(ReadingTexts, FileSummaryColumnWidensForMillionsOfCases) {
+  DataSet data;
+  data.cases_read = 1000000;
+  data.tally = {400000, 599990, 0, 10, 0};
+  data.cases_dropped = 0;
+  data.cases_converted = 0;
+  const std::vector<std::string> expected = {
+      "     Total Cases Read    1000000     ", "     0 Cases              400000     ",
+      "     1 Cases              599990     ", "     - Cases                   0     ",
+      "     Contradictory Cases      10     ", "     Cases Dropped             0     ",
+      "     Cases Converted           0     ",
+  };
+  EXPECT_EQ(FileSummaryLines(data), expected);
+}
+
 TEST(ReadingTexts, FileSummaryLines) {
   DataSet data;
   data.cases_read = 24;
