@@ -295,11 +295,11 @@ void LogCommands::NewTruthTable(KeyCode key) {
     record.minimization_number = log_.TakeMinimizationNumber();
     record.kind = FunctionKind::kMinimized;
     Render(n, false, 0);
-  } else if (result >= kKeepTruthTable) {
-    RenderTruthTable(n);
-  } else {
+  } else if (DropsFunction(result)) {
     log_.DropLastFunction();
     log_.GiveBackSerial();
+  } else {
+    RenderTruthTable(n);
   }
   ClearDataSet(data_);
 }
@@ -431,8 +431,9 @@ void LogCommands::ViewFunction() {
   if (CurrentKind() == FunctionKind::kTruthTable) return;
   const int i = CurrentFunction();
   if (i == 0) return;
-  // A failed reload was shown by the reading windows; the viewer needs the cases.
-  if (SelectDataSet(i, DataSetMatch::kSerial, true, runners_.Loader()) == kOk) {
+  // The viewer needs the cases; a failed reload is reported as Which File reports it, and
+  // the viewer does not open on figures of nothing.
+  if (SelectDataSet(i, DataSetMatch::kSerial, true, runners_.WhichFileLoader()) == kOk) {
     runners_.ViewFunction(data_);
   }
 }

@@ -5,6 +5,7 @@
 #include "algebra/note_window.h"
 #include "app/file_types_dialog.h"
 #include "data/configuration_list.h"
+#include "editors/function_viewer_window.h"
 #include "log/data_file_window.h"
 #include "truthtable/build_dialog.h"
 #include "truthtable/case_reading.h"
@@ -39,9 +40,10 @@ class WhichFileReadingUi final : public CaseReadingUi {
   void ShowNoCaseEntered(const DataSet& data) override { screen_.ShowNoCaseEntered(data); }
   bool StopRequested() override { return screen_.StopRequested(); }
   void ShowReadError(ResultCode code, const FunctionRecord& record) override {
-    if (code == kFileNotFound || code == kOutOfMemory || code == kLoadOutOfMemory) {
+    if (code == kFileNotFound || code == kOutOfMemory) {
       // The box knows a loading that ran out of memory by its own code, not the reader's.
-      ShowOutputErrorBox(console_, code == kOutOfMemory ? kLoadOutOfMemory : code);
+      ShowOutputErrorBox(console_,
+                         code == kOutOfMemory ? kLoadOutOfMemory : OutputErrorOf(kFileNotFound));
     } else {
       ShowReadErrorWindow(console_, code, record);
     }
@@ -130,8 +132,14 @@ void ScreenCommandRunners::EditNote(Log& log, int index) {
   EditNoteWindow(console_, log, index, [this](std::uint32_t topic) { ShowHelp(topic); });
 }
 
-// Not built yet: the viewers and editors.
-void ScreenCommandRunners::ViewFunction(DataSet&) {}
+void ScreenCommandRunners::ViewFunction(DataSet& data) {
+  FunctionViewerSettings settings;
+  settings.help = [this](std::uint32_t topic) { ShowHelp(topic); };
+  settings.output_name = &state_.default_output_name;
+  OpenFunctionViewer(console_, data, settings);
+}
+
+// Not built yet: the editors.
 EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet&) {
   return EditorOutcome::kNothingSaved;
 }

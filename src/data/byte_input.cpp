@@ -94,7 +94,7 @@ ResultCode ByteInput::Read(void* out, std::size_t size) {
 
 ResultCode ByteInput::Skip(std::uint64_t size) {
   while (size > 0) {
-    if (next_ == filled_ && !Fill()) return error_ != kOk ? error_ : kDiskReadError;
+    if (next_ == filled_ && !Fill()) return error_ != kOk ? error_ : ResultCode{kDiskReadError};
     const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(size, filled_ - next_));
     next_ += n;
     size -= n;

@@ -18,7 +18,8 @@ void OnRowEnd(int, void* context) { static_cast<CsvRowHandler*>(context)->EndRow
 int IsBlank(unsigned char c) { return c == CSV_SPACE ? 1 : 0; }
 
 ResultCode ParserError(::csv_parser& parser) {
-  return csv_error(&parser) == CSV_EPARSE ? kWrongFileSignature : kOutOfMemory;
+  if (csv_error(&parser) == CSV_EPARSE) return kWrongFileSignature;
+  return kOutOfMemory;
 }
 
 }  // namespace

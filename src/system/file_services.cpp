@@ -69,7 +69,7 @@ bool IsRegularOrMissing(const std::string& path) {
   return S_ISREG(st.st_mode);
 }
 
-ResultCode OpenRegularFile(const std::string& path, int flags, int& fd) {
+DosError OpenRegularFile(const std::string& path, int flags, int& fd) {
   fd = -1;
   if (path.empty()) return kFileNotFound;
   struct stat st {};
@@ -89,20 +89,20 @@ ResultCode OpenRegularFile(const std::string& path, int flags, int& fd) {
   }
   fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK);
   fd = opened;
-  return kOk;
+  return kNoDosError;
 }
 
-ResultCode OpenRegularFileForReading(const std::string& path, std::FILE*& file) {
+DosError OpenRegularFileForReading(const std::string& path, std::FILE*& file) {
   file = nullptr;
   int fd = -1;
-  if (const ResultCode code = OpenRegularFile(path, O_RDONLY, fd); code != kOk) return code;
+  if (const DosError code = OpenRegularFile(path, O_RDONLY, fd); code != kNoDosError) return code;
   file = fdopen(fd, "rb");
   if (file == nullptr) {
-    const ResultCode code = LastDosError();
+    const DosError code = LastDosError();
     ::close(fd);
-    return code == kOk ? kAccessDenied : code;
+    return code == kNoDosError ? kAccessDenied : code;
   }
-  return kOk;
+  return kNoDosError;
 }
 
 std::string FinalLinkTarget(const std::string& path) {
@@ -131,24 +131,24 @@ bool IsSameFile(const std::string& a, const std::string& b) {
          sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-ResultCode EraseFile(const std::string& path) {
+DosError EraseFile(const std::string& path) {
   if (path.empty()) return kFileNotFound;
   if (DirectoryExists(path)) return kAccessDenied;
-  return unlink(path.c_str()) == 0 ? kOk : LastDosErrorForPath(path);
+  return unlink(path.c_str()) == 0 ? kNoDosError : LastDosErrorForPath(path);
 }
 
-ResultCode RenameFile(const std::string& from, const std::string& to) {
+DosError RenameFile(const std::string& from, const std::string& to) {
   if (from.empty() || to.empty()) return kFileNotFound;
-  return std::rename(from.c_str(), to.c_str()) == 0 ? kOk : LastDosError();
+  return std::rename(from.c_str(), to.c_str()) == 0 ? kNoDosError : LastDosError();
 }
 
-ResultCode FileSize(const std::string& path, std::uint64_t& size) {
+DosError FileSize(const std::string& path, std::uint64_t& size) {
   struct stat st {};
   if (path.empty()) return kFileNotFound;
   if (stat(path.c_str(), &st) != 0) return LastDosErrorForPath(path);
   if (S_ISDIR(st.st_mode)) return kAccessDenied;
   size = static_cast<std::uint64_t>(st.st_size);
-  return kOk;
+  return kNoDosError;
 }
 
 std::uint32_t PackDosDateTime(std::int64_t unix_seconds) {
@@ -165,12 +165,12 @@ std::uint32_t PackDosDateTime(std::int64_t unix_seconds) {
   return date << 16 | time;
 }
 
-ResultCode FileDateTime(const std::string& path, std::uint32_t& stamp) {
+DosError FileDateTime(const std::string& path, std::uint32_t& stamp) {
   struct stat st {};
   if (path.empty()) return kFileNotFound;
   if (stat(path.c_str(), &st) != 0) return LastDosErrorForPath(path);
   stamp = PackDosDateTime(static_cast<std::int64_t>(st.st_mtime));
-  return kOk;
+  return kNoDosError;
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -241,13 +241,13 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
   return false;
 }
 
-ResultCode ReadDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries) {
+DosError ReadDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries) {
   entries.clear();
   std::string dir = directory.empty() ? std::string("./") : directory;
   if (dir.back() != '/') dir += '/';
   DIR* d = opendir(dir.c_str());
   if (d == nullptr) {
-    ResultCode code = LastDosError();
+    DosError code = LastDosError();
     return code == kFileNotFound ? kPathNotFound : code;
   }
   while (dirent* entry = readdir(d)) {
@@ -267,10 +267,10 @@ ResultCode ReadDirectory(const std::string& directory, std::vector<DirectoryEntr
     std::string la = cp437::ToLower(a.name), lb = cp437::ToLower(b.name);
     return la != lb ? la < lb : a.name < b.name;
   });
-  return kOk;
+  return kNoDosError;
 }
 
-ResultCode CurrentDirectory(std::string& directory) {
+DosError CurrentDirectory(std::string& directory) {
   std::string buffer(4096, '\0');
   if (getcwd(buffer.data(), buffer.size()) == nullptr) {
     directory.clear();
@@ -278,13 +278,13 @@ ResultCode CurrentDirectory(std::string& directory) {
   }
   directory = buffer.c_str();
   if (directory.empty() || directory.back() != '/') directory += '/';
-  return kOk;
+  return kNoDosError;
 }
 
-ResultCode ChangeDirectory(const std::string& directory) {
+DosError ChangeDirectory(const std::string& directory) {
   if (directory.empty()) return kPathNotFound;
-  if (chdir(directory.c_str()) == 0) return kOk;
-  ResultCode code = LastDosError();
+  if (chdir(directory.c_str()) == 0) return kNoDosError;
+  DosError code = LastDosError();
   return code == kFileNotFound ? kPathNotFound : code;
 }
 

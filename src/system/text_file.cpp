@@ -16,27 +16,29 @@ namespace zel {
 
 TextFileReader::~TextFileReader() { Close(); }
 
-ResultCode TextFileReader::Open(const std::string& path) {
+DosError TextFileReader::Open(const std::string& path) {
   Close();
-  if (const ResultCode code = OpenRegularFileForReading(path, file_); code != kOk) return code;
+  if (const DosError code = OpenRegularFileForReading(path, file_); code != kNoDosError)
+    return code;
   ended_ = false;
   line_number_ = 0;
-  return kOk;
+  return kNoDosError;
 }
 
-ResultCode TextFileReader::ReadLine(std::string& line, bool& at_end) {
+DosError TextFileReader::ReadLine(std::string& line, bool& at_end) {
   line.clear();
   at_end = false;
   if (file_ == nullptr) return kFileNotOpen;
   if (ended_) {
     at_end = true;
-    return kOk;
+    return kNoDosError;
   }
   bool any = false;
   for (;;) {
     int c = std::getc(file_);
     if (c == EOF) {
-      if (std::ferror(file_)) return LastDosError() == kOk ? kDiskReadError : LastDosError();
+      if (std::ferror(file_))
+        return LastDosError() == kNoDosError ? kDiskReadError : LastDosError();
       ended_ = true;
       break;
     }
@@ -55,10 +57,10 @@ ResultCode TextFileReader::ReadLine(std::string& line, bool& at_end) {
   }
   if (!any && ended_) {
     at_end = true;
-    return kOk;
+    return kNoDosError;
   }
   ++line_number_;
-  return kOk;
+  return kNoDosError;
 }
 
 bool TextFileReader::AtEnd() {
@@ -77,25 +79,25 @@ void TextFileReader::Close() {
   file_ = nullptr;
 }
 
-ResultCode ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+DosError ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
   TextFileReader reader;
-  if (ResultCode code = reader.Open(path); code != kOk) return code;
+  if (DosError code = reader.Open(path); code != kNoDosError) return code;
   for (;;) {
     std::string line;
     bool at_end = false;
-    if (ResultCode code = reader.ReadLine(line, at_end); code != kOk) return code;
+    if (DosError code = reader.ReadLine(line, at_end); code != kNoDosError) return code;
     if (at_end) break;
     lines.push_back(std::move(line));
   }
-  return kOk;
+  return kNoDosError;
 }
 
 namespace {
 
 constexpr std::size_t kWriteBufferSize = 64 * 1024;
 
-ResultCode WriteAllTo(int fd, const char* data, std::size_t size) {
+DosError WriteAllTo(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);
     if (n < 0 && errno == EINTR) continue;
@@ -105,13 +107,13 @@ ResultCode WriteAllTo(int fd, const char* data, std::size_t size) {
       continue;
     }
     if (n <= 0) {
-      const ResultCode code = n < 0 ? LastDosError() : kDiskFull;
-      return code == kOk ? kDiskFull : code;
+      const DosError code = n < 0 ? LastDosError() : kDiskFull;
+      return code == kNoDosError ? kDiskFull : code;
     }
     data += n;
     size -= static_cast<std::size_t>(n);
   }
-  return kOk;
+  return kNoDosError;
 }
 
 // The permission bits a new file gets: what the process's file mask leaves of rw-rw-rw-.
@@ -125,9 +127,9 @@ mode_t NewFileMode() {
 
 TextFileWriter::~TextFileWriter() { Discard(); }
 
-ResultCode TextFileWriter::Open(const std::string& path, Mode mode) {
+DosError TextFileWriter::Open(const std::string& path, Mode mode) {
   Discard();
-  error_ = kOk;
+  error_ = kNoDosError;
   buffer_.clear();
   mode_ = mode;
   created_ = false;
@@ -141,20 +143,20 @@ ResultCode TextFileWriter::Open(const std::string& path, Mode mode) {
   if (exists && !S_ISREG(st.st_mode)) {
     // A device or a pipe: nothing to replace or cut back; a pipe nobody reads is not ready.
     fd_ = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    return fd_ < 0 ? LastDosErrorForPath(target_) : kOk;
+    return fd_ < 0 ? LastDosErrorForPath(target_) : kNoDosError;
   }
   // The file's own bits decide, also for root: a listing made read-only is not replaced.
   if (exists && !IsWritableFile(target_)) return kAccessDenied;
   if (mode == Mode::kAppend) {
     int fd = -1;
-    if (const ResultCode code = OpenRegularFile(target_, O_WRONLY | O_CREAT | O_APPEND, fd);
-        code != kOk) {
+    if (const DosError code = OpenRegularFile(target_, O_WRONLY | O_CREAT | O_APPEND, fd);
+        code != kNoDosError) {
       return code;
     }
     fd_ = fd;
     created_ = !exists;
     old_length_ = exists ? static_cast<long long>(st.st_size) : 0;
-    return kOk;
+    return kNoDosError;
   }
   std::string pattern = DirectoryOf(target_) + "." + FileNameOf(target_) + ".zel-XXXXXX";
   const int fd = mkostemp(pattern.data(), O_CLOEXEC);
@@ -163,7 +165,7 @@ ResultCode TextFileWriter::Open(const std::string& path, Mode mode) {
     // A directory that takes no new files, but a file that may be written: in place.
     if (exists && (error == EACCES || error == EPERM)) {
       fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-      return fd_ < 0 ? LastDosErrorForPath(target_) : kOk;
+      return fd_ < 0 ? LastDosErrorForPath(target_) : kNoDosError;
     }
     return DosErrorForPath(error, target_);
   }
@@ -173,25 +175,26 @@ ResultCode TextFileWriter::Open(const std::string& path, Mode mode) {
   }
   fd_ = fd;
   temporary_ = pattern;
-  return kOk;
+  return kNoDosError;
 }
 
-ResultCode TextFileWriter::Flush() {
-  if (error_ == kOk && !buffer_.empty()) error_ = WriteAllTo(fd_, buffer_.data(), buffer_.size());
+DosError TextFileWriter::Flush() {
+  if (error_ == kNoDosError && !buffer_.empty())
+    error_ = WriteAllTo(fd_, buffer_.data(), buffer_.size());
   buffer_.clear();
   return error_;
 }
 
-ResultCode TextFileWriter::Write(std::string_view text) {
+DosError TextFileWriter::Write(std::string_view text) {
   if (fd_ < 0) return kFileNotOpen;
-  if (error_ != kOk) return error_;
+  if (error_ != kNoDosError) return error_;
   buffer_.append(text);
   if (buffer_.size() >= kWriteBufferSize) Flush();
   return error_;
 }
 
-ResultCode TextFileWriter::WriteLine(std::string_view text) {
-  if (ResultCode code = Write(text); code != kOk) return code;
+DosError TextFileWriter::WriteLine(std::string_view text) {
+  if (DosError code = Write(text); code != kNoDosError) return code;
   return Write(line_end_);
 }
 
@@ -207,19 +210,19 @@ void TextFileWriter::Undo() {
   }
 }
 
-ResultCode TextFileWriter::Close() {
+DosError TextFileWriter::Close() {
   if (fd_ < 0) return error_;
   Flush();
   // Replace: the text must be on the disk before it takes the old file's place.
-  if (error_ == kOk && !temporary_.empty() && fsync(fd_) != 0) error_ = LastDosError();
-  if (error_ != kOk) Undo();
-  if (::close(fd_) != 0 && error_ == kOk) error_ = LastDosError();
+  if (error_ == kNoDosError && !temporary_.empty() && fsync(fd_) != 0) error_ = LastDosError();
+  if (error_ != kNoDosError) Undo();
+  if (::close(fd_) != 0 && error_ == kNoDosError) error_ = LastDosError();
   fd_ = -1;
   if (!temporary_.empty()) {
-    if (error_ == kOk && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (error_ == kNoDosError && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
       error_ = LastDosError();
     }
-    if (error_ != kOk) ::unlink(temporary_.c_str());
+    if (error_ != kNoDosError) ::unlink(temporary_.c_str());
     temporary_.clear();
   }
   return error_;
@@ -232,7 +235,7 @@ void TextFileWriter::Discard() {
   ::close(fd_);
   fd_ = -1;
   temporary_.clear();
-  if (error_ == kOk) error_ = kCancelled;
+  if (error_ == kNoDosError) error_ = kFileNotOpen;  // later writes and Close find no file
 }
 
 }  // namespace zel

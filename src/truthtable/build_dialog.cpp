@@ -159,7 +159,7 @@ void BuildDialog::PickVariables(TextField& field) {
   list.SetListHint("Use the SPACE BAR to Mark/Clear Variable Name(s)");
   list.SetButtonHints("Select Marked Variable Names",
                       "Cancel WITHOUT Selecting Marked Variable Names");
-  if (list.Run(console_) != PickList::kOk) return;
+  if (list.Run(console_) != DialogChoice::kAccepted) return;
   std::vector<std::string> names;
   for (int entry : list.Marked()) {
     if (entry >= 1 && entry <= data_.VariableCount()) names.push_back(data_.Variable(entry).name);

@@ -72,7 +72,8 @@ ResultCode LoadVariableNames(DataSet& data, CaseReadingUi& ui) {
     ui.ShowReadError(result, record);
     return result;
   }
-  return declined ? kChangedFileDeclined : kOk;
+  if (declined) return kChangedFileDeclined;
+  return kOk;
 }
 
 ResultCode ReadTruthTable(DataSet& data, CaseReadingUi& ui) {

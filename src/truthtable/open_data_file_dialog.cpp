@@ -34,9 +34,9 @@ ResultCode OpenDataFile(Console& console, DataSet& data, Settings& settings, std
         "To Change:  Highlight a Drive or Directory and Press <Enter>",
         "Open the File Highlighted in the Files List", "Return to Log without Opening a File");
     if (help) dialog.SetHelp([&help](Console&) { help(kHelpFileSelection); });
-    const int chosen = dialog.Run(console);
+    const DialogChoice chosen = dialog.Run(console);
     settings.SetLastFileMask(dialog.Mask());
-    if (chosen != FileDialog::kChosen) {
+    if (chosen != DialogChoice::kAccepted) {
       ForgetFile(record);
       return kCancelled;
     }

@@ -57,7 +57,7 @@ ResultCode OutputWindow::WriteOutputHeader(OutputDestination&) { return kOk; }
 ResultCode OutputWindow::WriteOutputTitle(OutputDestination&) { return kOk; }
 ResultCode OutputWindow::OutputHook(OutputDestination&) { return kOk; }
 ResultCode OutputWindow::WriteListingBody(OutputDestination&) { return kOk; }
-int OutputWindow::ChooseWhatToOutput() { return kOutputGoOn; }
+DialogChoice OutputWindow::ChooseWhatToOutput() { return DialogChoice::kAccepted; }
 bool OutputWindow::IsDataFile(const std::string&) { return false; }
 
 void OutputWindow::SaveOutputDialog(int x1, int y1, int x2, int y2) {
@@ -112,7 +112,7 @@ bool OutputWindow::RunOutputDialog(DialogForm& form, TextField* name) {
     result = form.Run(console_);
   }
   saved.RestoreStatusLine();
-  return result == kOutputDialogOk && ChooseWhatToOutput() == kOutputGoOn;
+  return result == kOutputDialogOk && ChooseWhatToOutput() == DialogChoice::kAccepted;
 }
 
 bool OutputWindow::ConfirmExistingFile() {
@@ -200,6 +200,9 @@ ResultCode OutputWindow::WriteListing(const std::function<ResultCode(OutputDesti
   return code;
 }
 
-void OutputWindow::ShowOutputError(ResultCode code) { ShowOutputErrorBox(console_, code); }
+void OutputWindow::ShowOutputError(ResultCode code) {
+  // A listing fails only with a DOS error of its output.
+  ShowOutputErrorBox(console_, OutputErrorOf(static_cast<DosError>(code)));
+}
 
 }  // namespace zel

@@ -11,6 +11,7 @@
 #include "system/result_codes.h"
 #include "terminal/console.h"
 #include "ui/output_destination.h"
+#include "widgets/dialog_choice.h"
 #include "widgets/widget_colours.h"
 
 namespace zel {
@@ -20,9 +21,6 @@ class TextField;
 
 // What row 25 says after a listing was written: "Saved 12 lines to ZEL.OUT".
 std::string WrittenNotice(OutputMode mode, long lines, const std::string& file_name);
-
-// The answer of ChooseWhatToOutput that lets the listing go ahead.
-inline constexpr int kOutputGoOn = 3;
 
 // The File field takes whole paths: paths are never cut here (the field scrolls).
 inline constexpr int kOutputNameMaxLength = 1024;
@@ -43,8 +41,8 @@ class OutputWindow {
   // The trailer, after the body of an All listing when the trailer option is set.
   virtual ResultCode OutputHook(OutputDestination& out);
   virtual ResultCode WriteListingBody(OutputDestination& out);
-  // kOutputGoOn to write the listing, anything else to give it up.
-  virtual int ChooseWhatToOutput();
+  // kAccepted to write the listing, kDismissed to give it up.
+  virtual DialogChoice ChooseWhatToOutput();
   // True for a file the window's data was read from: writing into it always asks first.
   virtual bool IsDataFile(const std::string& path);
   virtual ~OutputWindow();

@@ -440,9 +440,7 @@ TEST_F(LogScreenTest, TheMarksOfAnIntersectionGoOnlyOnceItIsAdded) {
                          {{{"Intersection", kIntersectionEmpty}}, false},
                          {{{"ReduceChart", kCancelled}}, false},
                          {{{"ReduceChart", kChartStuck}, {"MinimizeByHand", kCancelled}}, false}}) {
-    log.display.lines.clear();
-    log.display.top = log.display.current = log.display.lines.end();
-    log.display.current_number = 0;
+    log.display.Clear();
     while (log.Count() > 0) log.DropLastFunction();
     AddMinimized(log);
     AddMinimized(log);
@@ -612,6 +610,22 @@ TEST_F(LogScreenTest, ViewFunctionOnlyForFunctionsBeyondTruthTables) {
   RunWindow();
   EXPECT_EQ(runners.Calls("ViewFunction"), 1);
   EXPECT_EQ(runners.loader.tables_read, 1);
+}
+
+// A data file that is gone or unreadable: the error is reported as Which File reports it and
+// the viewer does not open on figures of nothing.
+TEST_F(LogScreenTest, ViewFunctionReportsAFailedReloadAndDoesNotOpen) {
+  AddMinimized(log);
+  for (const bool names_fail : {true, false}) {
+    runners.calls.clear();
+    runners.loader.names_result = names_fail ? kFileNotFound : kOk;
+    runners.loader.cases_result = names_fail ? kOk : kFileNotFound;
+    terminal.AddKey(keys::kAltU);
+    RunWindow();
+    EXPECT_EQ(runners.Calls("WhichFileLoader"), 1);
+    EXPECT_EQ(runners.Calls("ViewFunction"), 0);
+    EXPECT_EQ(data.truth_table, nullptr) << "half-loaded data does not pass for the function's";
+  }
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ class ListingWindow : public OutputWindow {
     }
     return kOk;
   }
-  int ChooseWhatToOutput() override {
+  DialogChoice ChooseWhatToOutput() override {
     calls.push_back("choose");
     return choice;
   }
@@ -55,7 +55,7 @@ class ListingWindow : public OutputWindow {
   std::vector<std::string> body = {"line one", "line two"};
   int fail_after = -1;
   ResultCode fail_code = kOk;
-  int choice = kOutputGoOn;
+  DialogChoice choice = DialogChoice::kAccepted;
   int progress_row = 0;
   std::string progress_seen;
   std::vector<std::string> calls;
@@ -274,7 +274,7 @@ TEST_F(OutputWindowTest, CancelAndAChoiceToStopWriteNothing) {
   terminal_.AddKey(keys::kAltC);
   window_.SaveOutputDialog(1, 2, 80, 24);
   EXPECT_FALSE(fs::exists(Path("ZEL.OUT")));
-  window_.choice = 4;
+  window_.choice = DialogChoice::kDismissed;
   terminal_.AddKey(keys::kAltO);
   window_.SaveOutputDialog(1, 2, 80, 24);
   EXPECT_FALSE(fs::exists(Path("ZEL.OUT")));
@@ -465,25 +465,29 @@ TEST_F(OutputWindowTest, APrinterThatCannotBeStartedIsNotReadyAndGetsNothing) {
 
 TEST_F(OutputWindowTest, EveryCodeHasItsBoxTitleAndMessage) {
   struct Case {
-    ResultCode code;
+    OutputError code;
     std::string title;
     std::vector<std::string> lines;
   };
   const std::vector<Case> cases = {
-      {1, "File Error", {" Insufficient Memory to Load File. "}},
-      {2, "File Error", {"    Cannot Find File.    "}},
-      {3, "Output Error", {" Cannot Find Path for Output File. "}},
-      {5,
+      {OutputError{1}, "File Error", {" Insufficient Memory to Load File. "}},
+      {OutputError{2}, "File Error", {"    Cannot Find File.    "}},
+      {OutputError{3}, "Output Error", {" Cannot Find Path for Output File. "}},
+      {OutputError{5},
        "Output Error",
        {" File Access Denied.  Either the Disk ", " is Full or the File Name is also the ",
         " Name of a Directory."}},
-      {101, "Output Error", {"   Disk is Full.    "}},
-      {150, "Output Error", {" Disk is Write Protected. "}},
-      {152, "Output Error", {" Drive is Not Ready for Output. ", " Is the Drive Door Open? "}},
-      {159, "Output Error", {" Printer is Out of Paper. "}},
-      {198, "Output Error", {" Printer is Not Ready. ", " Is it On?  Is it On Line? "}},
-      {4, "Output Error", {" An Unknown Output Error has Occurred. "}},
-      {100, "Output Error", {" An Unknown Output Error has Occurred. "}},
+      {OutputError{101}, "Output Error", {"   Disk is Full.    "}},
+      {OutputError{150}, "Output Error", {" Disk is Write Protected. "}},
+      {OutputError{152},
+       "Output Error",
+       {" Drive is Not Ready for Output. ", " Is the Drive Door Open? "}},
+      {OutputError{159}, "Output Error", {" Printer is Out of Paper. "}},
+      {OutputError{198},
+       "Output Error",
+       {" Printer is Not Ready. ", " Is it On?  Is it On Line? "}},
+      {OutputError{4}, "Output Error", {" An Unknown Output Error has Occurred. "}},
+      {OutputError{100}, "Output Error", {" An Unknown Output Error has Occurred. "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -494,7 +498,7 @@ TEST_F(OutputWindowTest, EveryCodeHasItsBoxTitleAndMessage) {
   // put back.
   console_.screen().Write(1, 12, 0x07, std::string(80, '.'));
   terminal_.AddKey(keys::kAltO);
-  window_.ShowOutputError(2);
+  window_.ShowOutputError(kFileNotFound);
   EXPECT_NE(Shown().find("File Error"), std::string::npos);
   EXPECT_NE(Shown().find("Cannot Find File."), std::string::npos);
   EXPECT_NE(Shown().find("Ok"), std::string::npos);
