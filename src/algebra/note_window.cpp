@@ -38,15 +38,16 @@ KeyCode TranslateKey(DialogForm& form, KeyCode key) {
 }  // namespace
 
 void EditNoteWindow(Console& console, Log& log, int index, const ShowHelpTopic& help) {
-  DialogForm form(4, 5, 77, 21, "NOTE");
-  MemoField& memo = form.Add<MemoField>(2, 1, 71, 12, kNoteBufferLines, kNoteBufferColumns);
+  // 71 columns of text area: a full line of 70 characters and the cursor behind it.
+  DialogForm form(3, 5, 78, 21, "NOTE");
+  MemoField& memo = form.Add<MemoField>(2, 1, 72, 12, kNoteBufferLines, kNoteBufferColumns);
   memo.SetLines(NoteBufferOf(log.Record(index)));
   memo.SetHint(MoveWindowHint());
-  DialogButton& save = form.Add<DialogButton>(14, 14, "  ~S~ave  ", keys::kAltS, kSave);
+  DialogButton& save = form.Add<DialogButton>(15, 14, "  ~S~ave  ", keys::kAltS, kSave);
   save.SetHint("Quit the Note Editor, Saving All Changes");
-  DialogButton& cancel = form.Add<DialogButton>(31, 14, " ~C~ancel ", keys::kAltC, kCancel);
+  DialogButton& cancel = form.Add<DialogButton>(32, 14, " ~C~ancel ", keys::kAltC, kCancel);
   cancel.SetHint("Quit the Note Editor, WITHOUT Saving Any Changes");
-  DialogButton& help_button = form.Add<DialogButton>(48, 14, "  ~H~elp  ", keys::kAltH, kHelp);
+  DialogButton& help_button = form.Add<DialogButton>(49, 14, "  ~H~elp  ", keys::kAltH, kHelp);
   help_button.SetHint("Display Instructions for Using the Note Editor");
   form.AddEndKey(keys::kF1, kHelp);
   form.SetEscapeResult(kCancel);

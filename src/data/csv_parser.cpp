@@ -14,7 +14,7 @@ void OnField(void* text, std::size_t size, void* context) {
 
 void OnRowEnd(int, void* context) { static_cast<CsvRowHandler*>(context)->EndRow(); }
 
-// Only the blank: a tab may be the separator, and inside a field it is kept.
+// Only the blank, for tab-separated text.
 int IsBlank(unsigned char c) { return c == CSV_SPACE ? 1 : 0; }
 
 ResultCode ParserError(::csv_parser& parser) {
@@ -31,7 +31,8 @@ CsvParser::CsvParser(char separator) : parser_(std::make_unique<::csv_parser>())
   }
   initialized_ = true;
   csv_set_delim(parser_.get(), static_cast<unsigned char>(separator));
-  csv_set_space_func(parser_.get(), IsBlank);
+  // The library takes tabs for blanks unless told otherwise, which is also its fast path.
+  if (separator == '\t') csv_set_space_func(parser_.get(), IsBlank);
 }
 
 CsvParser::~CsvParser() {

@@ -21,7 +21,8 @@ class CsvRowHandler {
   virtual void EndRow() = 0;
 };
 
-// Blanks around an unquoted field are not part of it; empty lines are no rows.
+// Blanks (and, unless the tab separates, tabs) around an unquoted field are not part of
+// it; empty lines are no rows.
 class CsvParser {
  public:
   explicit CsvParser(char separator);

@@ -31,7 +31,41 @@ ResultCode SkipByteOrderMark(ByteInput& file) {
   return file.Seek(mark ? 3 : 0);
 }
 
+bool IsMissingTrimmed(std::string_view text) { return text.empty() || text == "." || text == "NA"; }
+
+std::optional<double> NumberOfTrimmed(std::string_view text, bool decimal_comma) {
+  // Whole numbers of a few digits are most of the values: read them at once.
+  if (!text.empty() && text.size() <= 15) {
+    const bool negative = text.front() == '-';
+    std::size_t i = negative ? 1 : 0;
+    std::int64_t whole = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+      whole = whole * 10 + (text[i] - '0');
+    if (i == text.size() && i > (negative ? 1U : 0U)) {
+      return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+    }
+  }
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty() || text.size() > 64) return std::nullopt;
+  std::array<char, 64> copy{};
+  std::size_t size = 0;
+  for (const char c : text) copy[size++] = (decimal_comma && c == ',') ? '.' : c;
+  // from_chars would take these, but in a data file they are words, not numbers.
+  const char first = copy[copy[0] == '-' ? 1 : 0];
+  if (first != '.' && (first < '0' || first > '9')) return std::nullopt;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(copy.data(), copy.data() + size, value);
+  if (error != std::errc() || end != copy.data() + size) return std::nullopt;
+  return value;
+}
+
 }  // namespace
+
+bool IsMissingText(std::string_view text) { return IsMissingTrimmed(Trimmed(text)); }
+
+std::optional<double> DelimitedTextNumber(std::string_view text, bool decimal_comma) {
+  return NumberOfTrimmed(Trimmed(text), decimal_comma);
+}
 
 ResultCode ReadDelimitedTextDialect(ByteInput& file, bool tab_separated,
                                     DelimitedTextDialect& dialect) {
@@ -64,49 +98,26 @@ ResultCode ReadDelimitedTextDialect(ByteInput& file, bool tab_separated,
   return file.Seek(start);
 }
 
-bool IsMissingText(std::string_view text) {
-  text = Trimmed(text);
-  return text.empty() || text == "." || text == "NA";
-}
-
-std::optional<double> DelimitedTextNumber(std::string_view text, bool decimal_comma) {
-  text = Trimmed(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.size() > 64) return std::nullopt;
-  std::array<char, 64> copy{};
-  std::size_t size = 0;
-  for (const char c : text) copy[size++] = (decimal_comma && c == ',') ? '.' : c;
-  // from_chars would take these, but in a data file they are words, not numbers.
-  const char first = copy[copy[0] == '-' ? 1 : 0];
-  if (first != '.' && (first < '0' || first > '9')) return std::nullopt;
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(copy.data(), copy.data() + size, value);
-  if (error != std::errc() || end != copy.data() + size) return std::nullopt;
-  return value;
-}
-
 DelimitedTextRows::DelimitedTextRows(ByteInput& file, char separator)
     : file_(file), parser_(separator), chunk_(kChunkSize) {}
 
 void DelimitedTextRows::Field(std::string_view text) {
   if (!row_open_) {
     if (filled_ == rows_.size()) rows_.emplace_back();
-    rows_[filled_].count = 0;
+    rows_[filled_].text.clear();
+    rows_[filled_].ends.clear();
     row_open_ = true;
   }
   Row& row = rows_[filled_];
-  if (row.count < row.fields.size()) {
-    row.fields[row.count].assign(text);
-  } else {
-    row.fields.emplace_back(text);
-  }
-  ++row.count;
+  row.text.append(text);
+  row.ends.push_back(row.text.size());
 }
 
 void DelimitedTextRows::EndRow() {
   if (!row_open_) {
     if (filled_ == rows_.size()) rows_.emplace_back();
-    rows_[filled_].count = 0;
+    rows_[filled_].text.clear();
+    rows_[filled_].ends.clear();
   }
   row_open_ = false;
   ++filled_;
@@ -183,8 +194,8 @@ ResultCode ReadDelimitedTextDictionary(ByteInput& file, bool tab_separated,
     if (rows.FieldCount() != count) continue;  // a wrong-length case: never decoded
     for (std::size_t k = 0; k < count; ++k) {
       if (!numeric[k]) continue;
-      const std::string_view text = rows.Field(k);
-      if (IsMissingText(text) || DelimitedTextNumber(text, dialect.decimal_comma)) continue;
+      const std::string_view text = Trimmed(rows.Field(k));
+      if (IsMissingTrimmed(text) || NumberOfTrimmed(text, dialect.decimal_comma)) continue;
       numeric[k] = false;
       --numeric_left;
     }
@@ -196,34 +207,49 @@ ResultCode ReadDelimitedTextDictionary(ByteInput& file, bool tab_separated,
 
 DelimitedTextCursor::DelimitedTextCursor(ByteInput& file, const ForeignDictionary& dictionary,
                                          const DelimitedTextDialect& dialect)
-    : dictionary_(dictionary), dialect_(dialect), rows_(file, dialect.separator) {}
+    : dictionary_(dictionary),
+      dialect_(dialect),
+      rows_(file, dialect.separator),
+      count_(dictionary.variables.size()) {}
 
 ResultCode DelimitedTextCursor::Start() {
   bool have_row = false;
   return rows_.Next(have_row);
 }
 
-ResultCode DelimitedTextCursor::Next(bool& have_case) { return rows_.Next(have_case); }
+ResultCode DelimitedTextCursor::Next(bool& have_case) {
+  const ResultCode code = rows_.Next(have_case);
+  whole_case_ = code == kOk && have_case && rows_.FieldCount() == count_;
+  return code;
+}
 
-bool DelimitedTextCursor::WholeCase() const {
-  return rows_.FieldCount() == dictionary_.variables.size();
+bool DelimitedTextCursor::WholeCase() const { return whole_case_; }
+
+char DelimitedTextCursor::Code(int variable, char dont_care) const {
+  // A lone digit, the usual value of a Boolean column, is its own code in either kind of
+  // column; anything else goes the long way.
+  if (Decodes(variable)) {
+    const std::string_view text = FieldOf(variable);
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '2') {
+      // Without branches on the value: Boolean data is as unpredictable as data gets.
+      const char codes[] = {'0', '1', dont_care};
+      return codes[text[0] - '0'];
+    }
+  }
+  return ForeignCaseCursor::Code(variable, dont_care);
 }
 
 RawValue DelimitedTextCursor::Value(int variable) const {
-  if (variable < 1 || static_cast<std::size_t>(variable) > dictionary_.variables.size() ||
-      !WholeCase()) {
-    return RawValue::Missing();
-  }
+  if (!Decodes(variable)) return RawValue::Missing();
   const auto k = static_cast<std::size_t>(variable - 1);
-  const std::string_view text = rows_.Field(k);
-  if (IsMissingText(text)) return RawValue::Missing();
+  std::string_view text = Trimmed(FieldOf(variable));
+  if (IsMissingTrimmed(text)) return RawValue::Missing();
   if (dictionary_.variables[k].type == kTypeDouble) {
-    const auto number = DelimitedTextNumber(text, dialect_.decimal_comma);
+    const auto number = NumberOfTrimmed(text, dialect_.decimal_comma);
     return number ? RawValue::Double(*number) : RawValue::Missing();
   }
-  std::string_view trimmed = Trimmed(text);
-  if (trimmed.size() > kRawTextLength) trimmed = trimmed.substr(0, kRawTextLength);
-  return RawValue::Text(std::string(trimmed));
+  if (text.size() > kRawTextLength) text = text.substr(0, kRawTextLength);
+  return RawValue::Text(std::string(text));
 }
 
 }  // namespace zel

@@ -37,17 +37,22 @@ class DelimitedTextRows final : private CsvRowHandler {
   DelimitedTextRows(ByteInput& file, char separator);
   // `have_row` is false at the end of the text.
   ResultCode Next(bool& have_row);
-  std::size_t FieldCount() const { return rows_[current_].count; }
-  std::string_view Field(std::size_t k) const { return rows_[current_].fields[k]; }
+  std::size_t FieldCount() const { return rows_[current_].ends.size(); }
+  std::string_view Field(std::size_t k) const {
+    const Row& row = rows_[current_];
+    const std::size_t begin = k == 0 ? 0 : row.ends[k - 1];
+    return std::string_view(row.text).substr(begin, row.ends[k] - begin);
+  }
 
  private:
   void Field(std::string_view text) override;
   void EndRow() override;
   ResultCode Fill();
 
+  // The fields one after the other, and where each ends; kept between rows for their memory.
   struct Row {
-    std::vector<std::string> fields;  // strings kept between rows for their memory
-    std::size_t count = 0;
+    std::string text;
+    std::vector<std::size_t> ends;
   };
   ByteInput& file_;
   CsvParser parser_;
@@ -80,12 +85,23 @@ class DelimitedTextCursor final : public ForeignCaseCursor {
   ResultCode Start();
   ResultCode Next(bool& have_case) override;
   RawValue Value(int variable) const override;
+  char Code(int variable, char dont_care) const override;
   bool WholeCase() const override;
 
  private:
+  // The text of variable k of a whole case.
+  std::string_view FieldOf(int variable) const {
+    return rows_.Field(static_cast<std::size_t>(variable - 1));
+  }
+  bool Decodes(int variable) const {
+    return whole_case_ && variable >= 1 && static_cast<std::size_t>(variable) <= count_;
+  }
+
   const ForeignDictionary& dictionary_;
   DelimitedTextDialect dialect_;
   DelimitedTextRows rows_;
+  std::size_t count_ = 0;
+  bool whole_case_ = false;
 };
 
 }  // namespace zel

@@ -39,7 +39,7 @@ ResultCode ForeignCaseStep::Take(const ForeignCaseValues& values) {
   } else {
     values_.assign(static_cast<std::size_t>(count_), '.');
     for (const int column : model_columns_) {
-      values_[static_cast<std::size_t>(column - 1)] = CodeFromRaw(values.Value(column), dont_care_);
+      values_[static_cast<std::size_t>(column - 1)] = values.Code(column, dont_care_);
     }
     if (case_id_column_ != 0) case_id_ = CaseIdFromRaw(values.Value(case_id_column_));
   }

@@ -40,6 +40,9 @@ class ForeignCaseValues {
   virtual ~ForeignCaseValues() = default;
   // The value of variable k (1-based); kMissing beyond the variables.
   virtual RawValue Value(int variable) const = 0;
+  // The code of variable k's value (a 2 becomes `dont_care`); a reader may know it sooner
+  // than through Value.
+  virtual char Code(int variable, char dont_care) const;
   // False for a row of delimited text with too few or too many fields: it is handed on as
   // a case of the wrong length, which the case processors drop.
   virtual bool WholeCase() const { return true; }

@@ -315,7 +315,7 @@ void FunctionViewer::Browse(Line line) {
 
 // ---- Listings.
 
-int FunctionViewer::ChooseWhatToOutput() {
+DialogChoice FunctionViewer::ChooseWhatToOutput() {
   output_items_ = OutputSelection(GetConsole(), ListingEditor::kFunctionViewer, HasCaseIds());
   return OutputSelectionAnswer(output_items_);
 }

@@ -52,7 +52,7 @@ class FunctionViewer final : public ListWindow<ViewerRow> {
   ResultCode WriteOutputHeader(OutputDestination& out) override;
   ResultCode WriteOutputTitle(OutputDestination& out) override;
   ResultCode WriteListingBody(OutputDestination& out) override;
-  int ChooseWhatToOutput() override;
+  DialogChoice ChooseWhatToOutput() override;
 
   // ListWindow
   void DrawFrame() override;

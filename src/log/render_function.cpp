@@ -85,6 +85,7 @@ void AddMethodLines(BlockBuilder& block, DisplayLines& lines, const FunctionReco
       block.NewLine(1, record.algorithm == kAlgorithmQuineMcCluskey
                            ? "Method: Quine-McCluskey (Minimal)"
                            : "Method: Akers (Fast)");
+      if (!record.cover_statement.empty()) block.NewLine(1, record.cover_statement);
       return;
     }
     case FunctionKind::kMinimizedComplement:

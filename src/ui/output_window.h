@@ -11,7 +11,7 @@
 #include "system/result_codes.h"
 #include "terminal/console.h"
 #include "ui/output_destination.h"
-#include "widgets/dialog_choice.h"
+#include "system/dialog_choice.h"
 #include "widgets/widget_colours.h"
 
 namespace zel {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "terminal/console.h"
-#include "widgets/dialog_choice.h"
+#include "system/dialog_choice.h"
 #include "widgets/widget_colours.h"
 
 namespace zel {

@@ -61,6 +61,16 @@ TEST_F(NoteWindowTest, TypedLinesAreSavedIntoTheRecordAndTheLog) {
             "To Move Window: (1) Press F5  (2) Position with ");
 }
 
+TEST_F(NoteWindowTest, AFullLineOfSeventyCharactersIsShownWhole) {
+  const std::string full = "<" + std::string(68, '=') + ">";
+  terminal.AddText(full);
+  terminal.AddKey(keys::kAltS);
+  Run();
+  const std::string shown = ScreenText(full.size());  // when Alt-S was pressed
+  EXPECT_NE(shown.find(full), std::string::npos) << shown;
+  EXPECT_EQ(NoteTexts(), std::vector<std::string>{"\r " + full});
+}
+
 TEST_F(NoteWindowTest, AnExistingNoteIsLoadedAndCancelOrEscChangeNothing) {
   SaveNote(log, 1, {"kept"});
   const std::vector<std::string> before = NoteTexts();

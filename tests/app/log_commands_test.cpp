@@ -618,8 +618,8 @@ TEST_F(LogScreenTest, ViewFunctionReportsAFailedReloadAndDoesNotOpen) {
   AddMinimized(log);
   for (const bool names_fail : {true, false}) {
     runners.calls.clear();
-    runners.loader.names_result = names_fail ? kFileNotFound : kOk;
-    runners.loader.cases_result = names_fail ? kOk : kFileNotFound;
+    runners.loader.names_result = names_fail ? ResultCode{kFileNotFound} : kOk;
+    runners.loader.cases_result = names_fail ? kOk : ResultCode{kFileNotFound};
     terminal.AddKey(keys::kAltU);
     RunWindow();
     EXPECT_EQ(runners.Calls("WhichFileLoader"), 1);
