@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -123,11 +122,10 @@ bool ControlGroupRoom(std::size_t& room) {
   }
   if (directory.empty()) return false;
   unsigned long long limit = 0, used = 0;
-  const bool known =
-      version2 ? ReadNumber(directory + "/memory.max", limit) &&
-                     ReadNumber(directory + "/memory.current", used)
-               : ReadNumber(directory + "/memory.limit_in_bytes", limit) &&
-                     ReadNumber(directory + "/memory.usage_in_bytes", used);
+  const bool known = version2 ? ReadNumber(directory + "/memory.max", limit) &&
+                                    ReadNumber(directory + "/memory.current", used)
+                              : ReadNumber(directory + "/memory.limit_in_bytes", limit) &&
+                                    ReadNumber(directory + "/memory.usage_in_bytes", used);
   if (!known || limit >= (1ULL << 60)) return false;  // "max", or version 1's "no limit"
   room = used >= limit ? 0 : static_cast<std::size_t>(limit - used);
   return true;
