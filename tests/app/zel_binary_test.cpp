@@ -205,6 +205,49 @@ TEST_F(ZelInTmux, AFirstSessionBuildsATruthTableAndDeletesIt) {
   EXPECT_EQ(ReadFile(dir.File("exit.txt")), "EXIT=0\n");
 }
 
+// The README's first tour, key for key, on the bundled example: names typed at once replace
+// the proposals, the solution reads as the README says, and row 25 says where it was saved.
+TEST_F(ZelInTmux, TheReadmeTourDoesWhatItSays) {
+  ScratchDir dir;
+  for (const char* name : {"STRIKES.ZDM", "STRIKES.ZVN"}) {
+    std::filesystem::copy_file(std::string(ZEL_FIXTURES_DIR) + "/../../examples/" + name,
+                               dir.File(name));
+  }
+  Tmux tmux(80, 25, Command(dir), dir.Dir());
+  ASSERT_TRUE(tmux.WaitFor("Open a Data File and Begin Building a Truth Table", 15)) << tmux.Pane();
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("Name: *.ZDM")) << tmux.Pane();
+  tmux.Keys("-l STRIKES.ZDM");
+  tmux.Keys("Enter");
+  ASSERT_TRUE(tmux.WaitFor("BUILD A TRUTH TABLE")) << tmux.Pane();
+  tmux.Keys("-l STRIKE");
+  tmux.Keys("Enter");
+  tmux.Keys("-l UNION-BOOM");
+  ASSERT_TRUE(tmux.WaitFor("UNION-BOOM")) << tmux.Pane();
+  tmux.Keys("M-o");
+  ASSERT_TRUE(tmux.WaitFor("File Summary")) << tmux.Pane();
+  tmux.Keys("M-m");
+  ASSERT_TRUE(tmux.WaitFor("SELECT CONFIGURATIONS TO MINIMIZE")) << tmux.Pane();
+  tmux.Keys("1 Tab L M-o");
+  ASSERT_TRUE(tmux.WaitFor("F9 Finish")) << tmux.Pane();
+  tmux.Keys("F9");
+  ASSERT_TRUE(tmux.WaitFor("Minimized Truth Table #1")) << tmux.Pane();
+  EXPECT_TRUE(tmux.WaitFor("UNION WAGECUT +")) << tmux.Pane();
+  EXPECT_TRUE(tmux.WaitFor("UNION LAYOFFS LEFTGOV")) << tmux.Pane();
+  tmux.Keys("M-s");
+  ASSERT_TRUE(tmux.WaitFor("File: ZEL.OUT")) << tmux.Pane();
+  tmux.Keys("-l STRIKES.OUT");
+  tmux.Keys("M-o");
+  ASSERT_TRUE(tmux.WaitFor("Saved 11 lines to STRIKES.OUT")) << tmux.Pane();
+  EXPECT_NE(ReadFile(dir.File("STRIKES.OUT")).find("  UNION LAYOFFS LEFTGOV"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("ZEL.OUT")));
+  tmux.Keys("M-x");
+  ASSERT_TRUE(tmux.WaitFor("Are you sure that you want to Exit ZEL?")) << tmux.Pane();
+  EXPECT_EQ(tmux.Pane().find("Saved 11 lines"), std::string::npos);  // gone with the key
+  tmux.Keys("M-x");
+  ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
+}
+
 TEST_F(ZelInTmux, ATooSmallTerminalGetsAMessageUntilItGrows) {
   ScratchDir dir;
   Tmux tmux(60, 20, Command(dir), dir.Dir());
