@@ -7,10 +7,12 @@
 #include "editors/hypothesis_editor_window.h"
 #include "data/configuration_list.h"
 #include "editors/function_viewer_window.h"
+#include "editors/truth_table_editor_window.h"
 #include "log/data_file_window.h"
 #include "truthtable/build_dialog.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/case_reading_window.h"
+#include "truthtable/create_truth_table_dialog.h"
 #include "truthtable/open_data_file_dialog.h"
 #include "truthtable/read_error_window.h"
 #include "ui/help_window.h"
@@ -140,9 +142,13 @@ void ScreenCommandRunners::ViewFunction(DataSet& data) {
   OpenFunctionViewer(console_, data, settings);
 }
 
-// Not built yet: the editors.
-EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet&) {
-  return EditorOutcome::kNothingSaved;
+// Not built yet: the other editors.
+EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet& data) {
+  TruthTableEditorContext context;
+  context.help = [this](std::uint32_t topic) { ShowHelp(topic); };
+  context.output_name = &state_.default_output_name;
+  return OpenTruthTableEditor(console_, data, std::move(context)) ? EditorOutcome::kSavedNewDataFile
+                                                                  : EditorOutcome::kNothingSaved;
 }
 EditorOutcome ScreenCommandRunners::EditRawData(DataSet&) { return EditorOutcome::kNothingSaved; }
 ResultCode ScreenCommandRunners::EditHypothesis(int number, FunctionRecord& result,
@@ -152,7 +158,9 @@ ResultCode ScreenCommandRunners::EditHypothesis(int number, FunctionRecord& resu
   settings.output_name = &state_.default_output_name;
   return zel::EditHypothesis(console_, number, result, edited, settings);
 }
-DialogChoice ScreenCommandRunners::CreateDataFile(DataSet&) { return DialogChoice::kDismissed; }
+DialogChoice ScreenCommandRunners::CreateDataFile(DataSet& data) {
+  return CreateTruthTable(console_, *data.truth_table);
+}
 
 void ScreenCommandRunners::ShowDataFile(DataSet& data) { ShowDataFileWindow(console_, data); }
 

@@ -557,6 +557,43 @@ TEST_F(LogScreenTest, AnEditorWhoseDataCannotBeReloadedDoesNotRun) {
   EXPECT_EQ(log.Count(), 1);
 }
 
+TEST_F(LogScreenTest, AReloadWithoutACaseStillOpensTheEditorWhichFileLoaderReports) {
+  AddMinimized(log);
+  runners.loader.cases_result = kNoCaseEntered;
+  std::size_t configurations = 1;
+  runners.fill["EditTruthTable"] = [&](FunctionRecord&) {
+    configurations = data.configurations.size();
+  };
+  terminal.AddKey(keys::kAltT);
+  RunWindow();
+  EXPECT_EQ(runners.Calls("EditTruthTable"), 1);
+  EXPECT_EQ(configurations, 0u);
+  EXPECT_EQ(runners.Calls("WhichFileLoader"), 1);  // reported as Which File reports
+  EXPECT_EQ(runners.loader.tables_read, 1);
+  EXPECT_EQ(runners.Calls("Loader"), 0);
+  EXPECT_EQ(log.Count(), 1);
+}
+
+TEST_F(LogScreenTest, AfterASaveTheNewTruthTableIsReadFromTheSavedFile) {
+  AddMinimized(log);
+  std::string read_from;
+  runners.outcomes["EditTruthTable"] = EditorOutcome::kSavedNewDataFile;
+  runners.fill["EditTruthTable"] = [&](FunctionRecord& record) {
+    record.file_name = "SAVED.ZVN";
+    data.configurations.emplace_back();  // what the editor showed
+  };
+  runners.fill["BuildOutputArray"] = [&](FunctionRecord& record) { read_from = record.file_name; };
+  terminal.AddKey(keys::kAltT);
+  RunWindow();
+  // Read once for the editor, once more from the saved file before the output codes.
+  EXPECT_EQ(runners.loader.names_loaded, 2);
+  EXPECT_EQ(runners.loader.tables_read, 2);
+  EXPECT_EQ(runners.Calls("Loader"), 2);
+  EXPECT_EQ(read_from, "SAVED.ZVN");
+  ASSERT_EQ(log.Count(), 2);
+  EXPECT_EQ(log.Record(2).file_name, "SAVED.ZVN");
+}
+
 TEST_F(LogScreenTest, ANewDataFileIsEnteredAndAddedAsATruthTable) {
   runners.create_data_file = DialogChoice::kAccepted;
   runners.outcomes["EditRawData"] = EditorOutcome::kSavedNewDataFile;
