@@ -44,10 +44,10 @@ class NoRunners : public CommandRunners {
   }
   void EditNote(Log&, int) override {}
   void ViewFunction(DataSet&) override {}
-  ResultCode EditTruthTable(DataSet&) override { return kOk; }
-  ResultCode EditRawData(DataSet&) override { return kOk; }
+  EditorOutcome EditTruthTable(DataSet&) override { return EditorOutcome::kNothingSaved; }
+  EditorOutcome EditRawData(DataSet&) override { return EditorOutcome::kNothingSaved; }
   ResultCode EditHypothesis(int, FunctionRecord&, FunctionRecord*) override { return kCancelled; }
-  ResultCode CreateDataFile(DataSet&) override { return kCancelled; }
+  DialogChoice CreateDataFile(DataSet&) override { return DialogChoice::kDismissed; }
   void ShowDataFile(DataSet&) override {}
   void ShowHelp(std::uint32_t) override {}
   void EditFileTypes() override {}

@@ -8,13 +8,12 @@
 
 #include "data/data_set.h"
 #include "log/log.h"
+#include "model/editor_outcome.h"
 #include "model/function_record.h"
 #include "system/result_codes.h"
+#include "widgets/dialog_choice.h"
 
 namespace zel {
-
-// Create data file answers this when a new data file was created and is ready for entry.
-inline constexpr ResultCode kDataFileCreated = 3;
 
 class CommandRunners {
  public:
@@ -51,14 +50,13 @@ class CommandRunners {
 
   // Editors and viewers on the data set.
   virtual void ViewFunction(DataSet& data) = 0;
-  // 0 when nothing was saved; otherwise a new data file was written and the data set's
-  // record describes it.
-  virtual ResultCode EditTruthTable(DataSet& data) = 0;
-  virtual ResultCode EditRawData(DataSet& data) = 0;
+  // Whether a new data file was written (the data set's record describes it).
+  virtual EditorOutcome EditTruthTable(DataSet& data) = 0;
+  virtual EditorOutcome EditRawData(DataSet& data) = 0;
   // `edited`: the hypothesis being edited, or none for a new one.
   virtual ResultCode EditHypothesis(int number, FunctionRecord& result, FunctionRecord* edited) = 0;
-  // kDataFileCreated when a new data file is ready for the raw data editor.
-  virtual ResultCode CreateDataFile(DataSet& data) = 0;
+  // kAccepted when the record names a new data file, ready for the raw data editor.
+  virtual DialogChoice CreateDataFile(DataSet& data) = 0;
 
   // The data-file window for the data set's record.
   virtual void ShowDataFile(DataSet& data) = 0;

@@ -445,9 +445,10 @@ void LogCommands::RunEditor(bool raw_data) {
   data_.truth_table = &record;
   record.data_set_serial = log_.TakeSerial();
   record.header_line = source.header_line;
-  const ResultCode result = raw_data ? runners_.EditRawData(data_) : runners_.EditTruthTable(data_);
+  const EditorOutcome outcome =
+      raw_data ? runners_.EditRawData(data_) : runners_.EditTruthTable(data_);
   record.header_line.reset();
-  if (result == kOk) {
+  if (DropsFunction(outcome)) {
     log_.DropLastFunction();
     log_.GiveBackSerial();
   } else {
@@ -469,9 +470,10 @@ void LogCommands::NewDataFile() {
   FunctionRecord& record = log_.Record(n);
   data_.truth_table = &record;
   record.data_set_serial = log_.TakeSerial();
-  ResultCode result = runners_.CreateDataFile(data_);
-  result = result == kDataFileCreated ? runners_.EditRawData(data_) : kOk;
-  if (result == kOk) {
+  const EditorOutcome outcome = runners_.CreateDataFile(data_) == DialogChoice::kAccepted
+                                    ? runners_.EditRawData(data_)
+                                    : EditorOutcome::kNothingSaved;
+  if (DropsFunction(outcome)) {
     log_.DropLastFunction();
     log_.GiveBackSerial();
   } else {

@@ -115,12 +115,14 @@ ResultCode ScreenCommandRunners::Graph(FunctionRecord&, const std::vector<Functi
 }
 void ScreenCommandRunners::EditNote(Log&, int) {}
 void ScreenCommandRunners::ViewFunction(DataSet&) {}
-ResultCode ScreenCommandRunners::EditTruthTable(DataSet&) { return kOk; }
-ResultCode ScreenCommandRunners::EditRawData(DataSet&) { return kOk; }
+EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet&) {
+  return EditorOutcome::kNothingSaved;
+}
+EditorOutcome ScreenCommandRunners::EditRawData(DataSet&) { return EditorOutcome::kNothingSaved; }
 ResultCode ScreenCommandRunners::EditHypothesis(int, FunctionRecord&, FunctionRecord*) {
   return kCancelled;
 }
-ResultCode ScreenCommandRunners::CreateDataFile(DataSet&) { return kCancelled; }
+DialogChoice ScreenCommandRunners::CreateDataFile(DataSet&) { return DialogChoice::kDismissed; }
 
 void ScreenCommandRunners::ShowDataFile(DataSet& data) { ShowDataFileWindow(console_, data); }
 

@@ -37,10 +37,10 @@ class ScreenCommandRunners : public CommandRunners {
                    FunctionRecord& source) override;
   void EditNote(Log& log, int index) override;
   void ViewFunction(DataSet& data) override;
-  ResultCode EditTruthTable(DataSet& data) override;
-  ResultCode EditRawData(DataSet& data) override;
+  EditorOutcome EditTruthTable(DataSet& data) override;
+  EditorOutcome EditRawData(DataSet& data) override;
   ResultCode EditHypothesis(int number, FunctionRecord& result, FunctionRecord* edited) override;
-  ResultCode CreateDataFile(DataSet& data) override;
+  DialogChoice CreateDataFile(DataSet& data) override;
   void ShowDataFile(DataSet& data) override;
   void ShowHelp(std::uint32_t topic_offset) override;
   void EditFileTypes() override;

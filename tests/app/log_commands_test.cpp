@@ -472,7 +472,7 @@ TEST_F(LogScreenTest, AnEditorThatSavedNothingAddsNothing) {
 TEST_F(LogScreenTest, AnEditorThatSavedANewFileAddsItsTruthTable) {
   const int i = AddMinimized(log);
   log.Record(i).select_if.push_back(SelectIfCondition{});
-  runners.results["EditRawData"] = 1;
+  runners.outcomes["EditRawData"] = EditorOutcome::kSavedNewDataFile;
   runners.fill["EditRawData"] = [](FunctionRecord& record) { record.file_name = "SAVED.ZDM"; };
   terminal.AddKey(keys::kAltR);
   RunWindow();
@@ -497,8 +497,8 @@ TEST_F(LogScreenTest, AnEditorWhoseDataCannotBeReloadedDoesNotRun) {
 }
 
 TEST_F(LogScreenTest, ANewDataFileIsEnteredAndAddedAsATruthTable) {
-  runners.results["CreateDataFile"] = kDataFileCreated;
-  runners.results["EditRawData"] = 1;
+  runners.create_data_file = DialogChoice::kAccepted;
+  runners.outcomes["EditRawData"] = EditorOutcome::kSavedNewDataFile;
   runners.fill["EditRawData"] = [](FunctionRecord& record) { SetSmallModel(record, "NEW.ZDM"); };
   terminal.AddKey(keys::kAltN);
   RunWindow();
@@ -509,7 +509,8 @@ TEST_F(LogScreenTest, ANewDataFileIsEnteredAndAddedAsATruthTable) {
 }
 
 TEST_F(LogScreenTest, ANewDataFileNotCreatedAddsNothing) {
-  runners.results["CreateDataFile"] = kCancelled;
+  runners.create_data_file = DialogChoice::kDismissed;
+  runners.outcomes["EditRawData"] = EditorOutcome::kSavedNewDataFile;  // never asked
   terminal.AddKey(keys::kAltN);
   RunWindow();
   EXPECT_EQ(WorkCalls(runners.calls), Calls{"CreateDataFile"});
@@ -518,7 +519,8 @@ TEST_F(LogScreenTest, ANewDataFileNotCreatedAddsNothing) {
 }
 
 TEST_F(LogScreenTest, ANewDataFileNotSavedAddsNothing) {
-  runners.results = {{"CreateDataFile", kDataFileCreated}, {"EditRawData", kOk}};
+  runners.create_data_file = DialogChoice::kAccepted;
+  runners.outcomes["EditRawData"] = EditorOutcome::kNothingSaved;
   terminal.AddKey(keys::kAltN);
   RunWindow();
   EXPECT_EQ(WorkCalls(runners.calls), (Calls{"CreateDataFile", "EditRawData"}));

@@ -147,17 +147,22 @@ class StandInRunners : public CommandRunners {
     Answer("EditNote", &log.Record(index));
   }
   void ViewFunction(DataSet& data) override { Answer("ViewFunction", data.truth_table); }
-  ResultCode EditTruthTable(DataSet& data) override {
-    return Answer("EditTruthTable", data.truth_table);
+  EditorOutcome EditTruthTable(DataSet& data) override {
+    Answer("EditTruthTable", data.truth_table);
+    return Outcome("EditTruthTable");
   }
-  ResultCode EditRawData(DataSet& data) override { return Answer("EditRawData", data.truth_table); }
+  EditorOutcome EditRawData(DataSet& data) override {
+    Answer("EditRawData", data.truth_table);
+    return Outcome("EditRawData");
+  }
   ResultCode EditHypothesis(int number, FunctionRecord& result, FunctionRecord* edited) override {
     hypothesis_number = number;
     hypothesis_edited = edited;
     return Answer("EditHypothesis", &result);
   }
-  ResultCode CreateDataFile(DataSet& data) override {
-    return Answer("CreateDataFile", data.truth_table);
+  DialogChoice CreateDataFile(DataSet& data) override {
+    Answer("CreateDataFile", data.truth_table);
+    return create_data_file;
   }
   void ShowDataFile(DataSet& data) override {
     shown_cases = data.cases_read;
@@ -173,6 +178,9 @@ class StandInRunners : public CommandRunners {
   }
 
   std::map<std::string, ResultCode> results;
+  // The editors' answers (kNothingSaved when absent) and that of Create Data File.
+  std::map<std::string, EditorOutcome> outcomes;
+  DialogChoice create_data_file = DialogChoice::kDismissed;
   std::map<std::string, Fill> fill;
   std::vector<std::string> calls;
   StandInLoader loader;
@@ -201,6 +209,10 @@ class StandInRunners : public CommandRunners {
     }
     auto it = results.find(name);
     return it == results.end() ? kOk : it->second;
+  }
+  EditorOutcome Outcome(const std::string& name) const {
+    auto it = outcomes.find(name);
+    return it == outcomes.end() ? EditorOutcome::kNothingSaved : it->second;
   }
 };
 
