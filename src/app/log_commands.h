@@ -14,12 +14,12 @@
 #include "data/data_set.h"
 #include "log/log.h"
 #include "terminal/console.h"
+#include "ui/menu_bar_row.h"
 
 namespace zel {
 
 // Row 1 while a dialog with fields is up, and the text it goes back to.
 inline constexpr std::string_view kFieldStatusText = "~Tab~=Next Field   ~Shift-Tab~=Prior Field ";
-inline constexpr std::string_view kLogStatusText = "~F1~=Help  ~Alt-X~=Quit";
 
 // The error boxes of the commands, 1 to 6.
 const std::vector<std::string>& CommandErrorLines(int box);

@@ -3,21 +3,15 @@
 
 #include <string>
 
+#include "ui/menu_bar_row.h"
+
 namespace zel {
 
 MenuBar MakeLogMenuBar(const LogColours& colours) {
-  MenuBar bar(1);
-  // Each title text starts with blanks before its hot letter.
-  const auto start = [](std::string_view title, int hot_column) {
-    return hot_column - static_cast<int>(title.find('~'));
-  };
-  const int file =
-      bar.AddMenu(std::string(colours.file_title), start(colours.file_title, colours.file_column));
-  const int edit =
-      bar.AddMenu(std::string(colours.edit_title), start(colours.edit_title, colours.edit_column));
-  const int methods = bar.AddMenu(std::string(colours.methods_title),
-                                  start(colours.methods_title, colours.methods_column));
-  bar.SetBarAttributes(colours.bar, colours.bar_hot);
+  MenuBar bar = MakeMainMenuTitles(colours);
+  const int file = kFileMenu;
+  const int edit = kEditMenu;
+  const int methods = kMethodsMenu;
 
   bar.AddItem(file, " ~O~pen data file ", keys::kAltO,
               "Open a Data File and Begin Building a Truth Table");

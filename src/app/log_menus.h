@@ -1,7 +1,7 @@
 // The three pull-down menus of the main screen.
 #pragma once
 
-#include "app/log_colours.h"
+#include "ui/log_colours.h"
 #include "widgets/menu_bar.h"
 
 namespace zel {

@@ -18,11 +18,9 @@ constexpr int kMarkColumn = 3;
 constexpr int kTextColumn = 4;
 constexpr int kLastTextColumn = 78;
 constexpr int kScrollColumn = 79;
-constexpr int kStatusColumn = 56;
 constexpr int kStatusEnd = 75;      // the bar at column 76 closes the status area
 constexpr int kProgressColumn = 4;  // " Saving...   " on row 25
 constexpr std::uint8_t kMarkerCharacter = 16;
-constexpr std::uint8_t kVerticalBar = 179;
 constexpr std::uint8_t kIntersectionSign = 239;
 
 ListGeometry LogGeometry() {
@@ -56,15 +54,6 @@ ResultCode WriteLogListing(const DisplayLines& lines, OutputDestination& out) {
     }
   }
   return result;
-}
-
-void PaintMenuBarRow(Screen& screen, const LogColours& colours) {
-  screen.Fill(1, 1, kScreenColumns, 1, colours.bar);
-  screen.Write(2, 1, colours.bar, "ZEL");
-  screen.WriteChar(5, 1, colours.bar, kVerticalBar);
-  screen.WriteHighlighted(7, 1, colours.bar, colours.bar_hot, colours.bar_text);
-  screen.WriteChar(76, 1, colours.bar, kVerticalBar);
-  screen.WriteHighlighted(kStatusColumn, 1, colours.bar, colours.bar_hot, kLogStatusText);
 }
 
 void PaintMainScreen(Screen& screen, const LogColours& colours) {
@@ -176,14 +165,7 @@ KeyCode LogWindow::TranslateClick(KeyCode key) {
   const int column = GetConsole().keyboard().MouseColumn();
   const int row = GetConsole().keyboard().MouseRow();
   if (key == keys::kLeftClick && row == 1) {
-    if (column >= colours_.file_column && column <= colours_.file_column + 3) return keys::kAltF;
-    if (column >= colours_.edit_column && column <= colours_.edit_column + 3) return keys::kAltE;
-    if (column >= colours_.methods_column && column <= colours_.methods_column + 6) {
-      return keys::kAltM;
-    }
-    if (column >= 56 && column <= 62) return keys::kF1;
-    if (column >= 65 && column <= 74) return keys::kAltX;
-    return keys::kNone;
+    return MenuBarRowClick(colours_, column);
   }
   if (key == keys::kRightClick && column == kScrollColumn) {
     if (row == kFirstRow) return '-';

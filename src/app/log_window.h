@@ -7,11 +7,12 @@
 #include <string>
 
 #include "app/command_runners.h"
-#include "app/log_colours.h"
 #include "app/log_commands.h"
 #include "app/startup_state.h"
 #include "log/log.h"
 #include "ui/list_window.h"
+#include "ui/log_colours.h"
+#include "ui/menu_bar_row.h"
 #include "ui/output_destination.h"
 #include "widgets/menu_bar.h"
 
@@ -20,9 +21,6 @@ namespace zel {
 // The log's lines as a listing: a line end, then every line (a note line as "#" and its
 // characters 2 to 71), each with its line end. The first error stops it.
 ResultCode WriteLogListing(const DisplayLines& lines, OutputDestination& out);
-
-// Row 1: "ZEL", the menu titles and the status text.
-void PaintMenuBarRow(Screen& screen, const LogColours& colours);
 
 // Row 1 (bar, titles, status text, the lock indicators' place), the desktop and row 25.
 void PaintMainScreen(Screen& screen, const LogColours& colours);

@@ -217,7 +217,10 @@ ResultCode ChooseConfigurations(Console& console, const FunctionRecord& truth_ta
   ResultCode result = kCancelled;
   bool going_on = true;
   while (going_on) {
-    switch (form.Run(console)) {
+    const int ended = form.Run(console);
+    // The form's keys on row 1 are not the keys of the boxes it opens.
+    console.screen().Restore(top_row);
+    switch (ended) {
       case kTable:
         ShowTruthTableSummary(console, truth_table);
         break;

@@ -8,6 +8,19 @@ Console::Console(Terminal& terminal) : terminal_(terminal), keyboard_(terminal) 
   keyboard_.SetBeforeWait([this] { Refresh(); });
 }
 
+KeyCode Console::ReadKey() {
+  if (notice_.empty()) return keyboard_.ReadKey();
+  // Drawn at the wait itself: whatever the command redrew since cannot hide it.
+  const SavedArea under = screen_.Save(1, kScreenRows, kScreenColumns, kScreenRows);
+  const Attribute attribute = screen_.AttributeAt(1, kScreenRows);
+  screen_.WriteChar(1, kScreenRows, attribute, ' ', kScreenColumns);
+  screen_.Write(3, kScreenRows, attribute, notice_.substr(0, kScreenColumns - 3));
+  notice_.clear();
+  const KeyCode key = keyboard_.ReadKey();
+  screen_.Restore(under);
+  return key;
+}
+
 void Console::Refresh() {
   terminal_.Show(screen_);
   last_refresh_ = std::chrono::steady_clock::now();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "terminal/keyboard.h"
 #include "terminal/screen.h"
@@ -29,7 +30,11 @@ class Console {
   void RefreshThrottled();
 
   // Shortcuts: the screen is shown before waiting.
-  KeyCode ReadKey() { return keyboard_.ReadKey(); }
+  KeyCode ReadKey();
+  // A short report for row 25 ("Saved 12 lines to ZEL.OUT"): shown over whatever row 25
+  // holds when the next key is awaited, and taken away again when that key arrives.
+  void ShowNoticeUntilKey(std::string text) { notice_ = std::move(text); }
+  const std::string& PendingNotice() const { return notice_; }
   // For long computations: true when Esc was pressed (other waiting keys are dropped).
   // Cheap enough to call between comparisons: the input is looked at every few ms only.
   bool EscapePressed();
@@ -48,6 +53,7 @@ class Console {
   Keyboard keyboard_;
   std::chrono::steady_clock::time_point last_refresh_{};
   std::chrono::steady_clock::time_point last_escape_poll_{};
+  std::string notice_;
 };
 
 }  // namespace zel

@@ -1,6 +1,8 @@
 // Where a listing goes: the output file or the printer.
 #include "ui/output_destination.h"
 
+#include <algorithm>
+
 namespace zel {
 
 OutputDestination::OutputDestination(std::vector<std::string> printer_command)
@@ -16,6 +18,7 @@ ResultCode OutputDestination::Keep(ResultCode code) {
 ResultCode OutputDestination::Open(OutputMode mode, const std::string& file_name) {
   Close();
   error_ = kOk;
+  lines_written_ = 0;
   if (mode == OutputMode::kPrinter) {
     auto printer = std::make_unique<Printer>(printer_command_);
     const ResultCode code = printer->Open();
@@ -34,16 +37,26 @@ ResultCode OutputDestination::Open(OutputMode mode, const std::string& file_name
 
 ResultCode OutputDestination::Write(std::string_view text) {
   if (error_ != kOk) return error_;
-  if (file_) return Keep(file_->Write(text));
-  if (printer_) return Keep(printer_->Write(text));
-  return Keep(kFileNotOpen);
+  ResultCode code = kFileNotOpen;
+  if (file_) {
+    code = file_->Write(text);
+  } else if (printer_) {
+    code = printer_->Write(text);
+  }
+  if (code == kOk) lines_written_ += std::count(text.begin(), text.end(), '\n');
+  return Keep(code);
 }
 
 ResultCode OutputDestination::WriteLine(std::string_view text) {
   if (error_ != kOk) return error_;
-  if (file_) return Keep(file_->WriteLine(text));
-  if (printer_) return Keep(printer_->WriteLine(text));
-  return Keep(kFileNotOpen);
+  ResultCode code = kFileNotOpen;
+  if (file_) {
+    code = file_->WriteLine(text);
+  } else if (printer_) {
+    code = printer_->WriteLine(text);
+  }
+  if (code == kOk) ++lines_written_;
+  return Keep(code);
 }
 
 ResultCode OutputDestination::Close() {

@@ -33,6 +33,8 @@ class OutputDestination {
   ResultCode Close();
   bool IsOpen() const;
   ResultCode Error() const { return error_; }
+  // Lines written since the output was opened (line ends sent, a header line included).
+  long LinesWritten() const { return lines_written_; }
 
  private:
   ResultCode Keep(ResultCode code);
@@ -41,6 +43,7 @@ class OutputDestination {
   std::unique_ptr<TextFileWriter> file_;
   std::unique_ptr<Printer> printer_;
   ResultCode error_ = kOk;
+  long lines_written_ = 0;
 };
 
 }  // namespace zel

@@ -9,7 +9,7 @@ namespace zel {
 
 TextField& AddOutputNameField(DialogForm& form, const std::string& name, std::string hint) {
   auto& field = form.Add<TextField>(10, 2, "File:", 26, kOutputNameMaxLength);
-  field.SetText(name);
+  field.SetProposal(name);
   field.SetHint(std::move(hint));
   return field;
 }

@@ -1,6 +1,7 @@
 // The base of every window whose contents can be saved to a file or printed.
 #include "ui/output_window.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "system/date_time_text.h"
@@ -28,6 +29,17 @@ RadioGroup& AddHowMuchGroup(DialogForm& form, int column, int row) {
 }
 
 }  // namespace
+
+std::string WrittenNotice(OutputMode mode, long lines, const std::string& file_name) {
+  const std::string count = std::to_string(lines) + (lines == 1 ? " line" : " lines");
+  if (mode == OutputMode::kPrinter) return "Sent " + count + " to the printer";
+  const std::string text = (mode == OutputMode::kAppend ? "Added " : "Saved ") + count + " to ";
+  // Row 25 has room for 76 characters from column 3; a long path shows its end.
+  constexpr std::size_t kRoom = 76;
+  if (text.size() + file_name.size() <= kRoom) return text + file_name;
+  const std::size_t tail = kRoom - std::min(kRoom, text.size() + 3);
+  return text + "..." + file_name.substr(file_name.size() - std::min(tail, file_name.size()));
+}
 
 OutputWindow::OutputWindow(Console& console)
     : console_(console), output_dialog_colours_(DialogColours(console.IsMonochrome())) {}
@@ -61,10 +73,14 @@ void OutputWindow::SaveOutputDialog(int x1, int y1, int x2, int y2) {
   method.SetHint("Replace=Start A New Output Listing   Append=Add Results to Current Listing");
   method.SetSelected(FileExists(output_file_name_) ? kAppendItem : kReplaceItem);
   AddOkAndCancel(form, 6, 8, "Save Output", 24, 8, "DO NOT Save Output");
-  if (!RunOutputDialog(form)) return;
+  if (!RunOutputDialog(form, &name)) return;
+  // A name that failed is not proposed again: the window keeps the last one that worked.
+  const std::string last_good = output_file_name_;
   output_file_name_ = name.Text();
   output_mode_ = method.Selected() == kAppendItem ? OutputMode::kAppend : OutputMode::kReplace;
-  WriteChosenPart(how_much.Selected() == kAllItem, x1, y1, x2, y2);
+  if (WriteChosenPart(how_much.Selected() == kAllItem, x1, y1, x2, y2) != kOk) {
+    output_file_name_ = last_good;
+  }
 }
 
 void OutputWindow::PrintOutputDialog(int x1, int y1, int x2, int y2) {
@@ -79,19 +95,22 @@ void OutputWindow::PrintOutputDialog(int x1, int y1, int x2, int y2) {
   WriteChosenPart(how_much.Selected() == kAllItem, x1, y1, x2, y2);
 }
 
-bool OutputWindow::RunOutputDialog(DialogForm& form) {
+bool OutputWindow::RunOutputDialog(DialogForm& form, TextField* name) {
   SavedCursorAndStatus saved(console_.screen());
-  const int result = form.Run(console_);
+  int result = form.Run(console_);
+  // A listing needs a name: Ok on an empty field goes back to it.
+  while (result == kOutputDialogOk && name != nullptr &&
+         name->Text().find_first_not_of(' ') == std::string::npos) {
+    console_.Beep();
+    form.SetFocus(*name);
+    result = form.Run(console_);
+  }
   saved.RestoreStatusLine();
   return result == kOutputDialogOk && ChooseWhatToOutput() == kOutputGoOn;
 }
 
-void OutputWindow::WriteChosenPart(bool all, int x1, int y1, int x2, int y2) {
-  if (all) {
-    WriteAll();
-  } else {
-    WriteScreenArea(x1, y1, x2, y2);
-  }
+ResultCode OutputWindow::WriteChosenPart(bool all, int x1, int y1, int x2, int y2) {
+  return all ? WriteAll() : WriteScreenArea(x1, y1, x2, y2);
 }
 
 ResultCode OutputWindow::WriteHeaderLine(OutputDestination& out) {
@@ -148,7 +167,11 @@ ResultCode OutputWindow::WriteListing(const std::function<ResultCode(OutputDesti
   if (code == kOk) code = write(out);
   const ResultCode closed = out.Close();
   if (code == kOk) code = closed;
-  if (code != kOk) ShowOutputError(code);
+  if (code != kOk) {
+    ShowOutputError(code);
+  } else {
+    console_.ShowNoticeUntilKey(WrittenNotice(output_mode_, out.LinesWritten(), output_file_name_));
+  }
   return code;
 }
 

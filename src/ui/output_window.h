@@ -16,6 +16,10 @@
 namespace zel {
 
 class DialogForm;
+class TextField;
+
+// What row 25 says after a listing was written: "Saved 12 lines to ZEL.OUT".
+std::string WrittenNotice(OutputMode mode, long lines, const std::string& file_name);
 
 // The answer of ChooseWhatToOutput that lets the listing go ahead.
 inline constexpr int kOutputGoOn = 3;
@@ -51,7 +55,7 @@ class OutputWindow {
   void PrintOutputDialog(int x1, int y1, int x2, int y2);
 
   // The two kinds of listing, to the output of the current mode. Failures are shown in the
-  // error box and returned.
+  // error box and returned; a listing written is reported on row 25 until the next key.
   ResultCode WriteAll();
   ResultCode WriteScreenArea(int x1, int y1, int x2, int y2);
 
@@ -83,9 +87,10 @@ class OutputWindow {
 
  private:
   // Runs a Save or Print dialog: true when it ended with Ok and the listing may go ahead.
-  bool RunOutputDialog(DialogForm& form);
+  // With a name field, Ok is refused while the field is empty.
+  bool RunOutputDialog(DialogForm& form, TextField* name = nullptr);
   // An All listing, or one of the screen area.
-  void WriteChosenPart(bool all, int x1, int y1, int x2, int y2);
+  ResultCode WriteChosenPart(bool all, int x1, int y1, int x2, int y2);
   // Opens the output of the current mode, writes the header line and lets `write` write
   // the rest; a failure is shown in the error box.
   ResultCode WriteListing(const std::function<ResultCode(OutputDestination&)>& write);

@@ -100,7 +100,7 @@ int FileDialog::Run(Console& console) {
   });
   // Moving through the files shows the highlighted one in the name field.
   files.SetCursorHook([&name](ListControl& list) {
-    if (list.Current() > 0) name.SetText(list.Item(list.Current()));
+    if (list.Current() > 0) name.SetProposal(list.Item(list.Current()));
   });
 
   auto list_directory = [&] {
@@ -121,7 +121,7 @@ int FileDialog::Run(Console& console) {
     std::string shown = directory_;
     if (shown.size() > 58) shown = "..." + shown.substr(shown.size() - 55);
     where.SetText("~Directory:~ " + shown);
-    name.SetText(mask_);
+    name.SetProposal(mask_);
   };
   auto change_directory = [&](const std::string& directory) {
     directory_ = NormalDirectory(directory);

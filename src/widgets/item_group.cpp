@@ -43,16 +43,20 @@ KeyUse ItemGroup::HandleKey(KeyCode key, const DialogContext&) {
     case keys::kUp:
       if (cursor_ <= 1) return KeyUse::kIgnored;  // on to the prior control
       --cursor_;
+      Moved(cursor_);
       return KeyUse::kUsed;
     case keys::kDown:
       if (cursor_ >= ItemCount()) return KeyUse::kIgnored;
       ++cursor_;
+      Moved(cursor_);
       return KeyUse::kUsed;
     case keys::kHome:
       cursor_ = 1;
+      Moved(cursor_);
       return KeyUse::kUsed;
     case keys::kEnd:
       cursor_ = std::max(1, ItemCount());
+      Moved(cursor_);
       return KeyUse::kUsed;
     case keys::kSpace:
       if (cursor_ >= 1 && cursor_ <= ItemCount()) Choose(cursor_);

@@ -1,6 +1,7 @@
 // The common part of check lists and radio groups: a title and, on the rows below it, items
 // each drawn after a mark box. Up and Down move the highlight (and leave the control at
 // either end), Home and End go to the first and last item, Space or a click chooses one.
+// Radio groups also choose the item the highlight is moved to.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,8 @@ class ItemGroup : public DialogControl {
   virtual bool ShowsMark(int item) const = 0;
   // Space on an item or a click on it (the item is highlighted already).
   virtual void Choose(int item) = 0;
+  // The highlight was moved to `item` with the keys; the base leaves the marks alone.
+  virtual void Moved(int /*item*/) {}
 
  private:
   // The items' width: a blank, the box, a blank, the text and a blank.

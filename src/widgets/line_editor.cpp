@@ -12,7 +12,13 @@ void LineEditor::SetText(std::string text) {
   if (static_cast<int>(text.size()) > max_length_) text.resize(max_length_);
   text_ = std::move(text);
   scroll_ = 0;
+  proposal_ = false;
   SetCursor(static_cast<int>(text_.size()));
+}
+
+void LineEditor::SetProposal(std::string text) {
+  SetText(std::move(text));
+  proposal_ = true;
 }
 
 void LineEditor::SetCursor(int position) {
@@ -43,8 +49,16 @@ bool IsWordChar(char c) { return c != ' ' && c != ',' && c != ';'; }
 }  // namespace
 
 bool LineEditor::HandleKey(KeyCode key, bool insert_mode) {
+  const bool printable = key >= 32 && key <= 255 && key != 127;
+  const bool was_proposal = proposal_;
+  if (proposal_ && printable) {
+    text_.clear();
+    scroll_ = 0;
+    cursor_ = 0;
+  }
+  proposal_ = false;  // any key of the editor's own makes the text the user's
   const int length = static_cast<int>(text_.size());
-  if (key >= 32 && key <= 255 && key != 127) {
+  if (printable) {
     const char c = static_cast<char>(key);
     if (insert_mode || cursor_ >= length) {
       if (length >= max_length_) return true;  // full: the key is taken and ignored
@@ -105,6 +119,7 @@ bool LineEditor::HandleKey(KeyCode key, bool insert_mode) {
     SetCursor(0);
     return true;
   }
+  proposal_ = was_proposal;  // not an editing key: the proposal stands
   return false;
 }
 

@@ -14,6 +14,12 @@ class LineEditor {
   const std::string& Text() const { return text_; }
   // Longer texts are cut to the maximum length; the cursor goes to the end.
   void SetText(std::string text);
+  // A text the program proposes: the first character typed replaces it whole, unless the
+  // cursor was moved or something deleted first (then it is edited like any text).
+  void SetProposal(std::string text);
+  bool HoldsProposal() const { return proposal_; }
+  // The user has taken the text in hand (a click into it, say): no longer a proposal.
+  void KeepText() { proposal_ = false; }
   int MaxLength() const { return max_length_; }
   int VisibleWidth() const { return visible_width_; }
 
@@ -36,6 +42,7 @@ class LineEditor {
   int visible_width_;
   int cursor_ = 0;
   int scroll_ = 0;
+  bool proposal_ = false;
 };
 
 }  // namespace zel

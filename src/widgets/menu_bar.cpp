@@ -148,6 +148,10 @@ KeyCode MenuBar::Run(Console& console, int menu) {
         case keys::kEsc:
           done = true;
           break;
+        case keys::kF1:  // help: the menu closes and the caller shows its help
+          chosen = keys::kF1;
+          done = true;
+          break;
         case keys::kUp:
           if (count > 0) item = (item + count - 1) % count;
           break;

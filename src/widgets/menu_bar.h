@@ -1,7 +1,7 @@
 // The pull-down menu bar: titles on the bar row, each with a menu of items (text with the hot
 // letter between "~", the command key the item stands for, a hint for row 25, a separator
 // line under it). Run opens one menu pulled down and answers the command key of the chosen
-// item, or keys::kNone after Esc or a click outside.
+// item, or keys::kNone after Esc or a click outside; F1 closes the menu and answers F1.
 #pragma once
 
 #include <string>

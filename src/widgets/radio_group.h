@@ -1,5 +1,6 @@
 // A group of radio buttons: a title and items of which one is chosen. Up and Down move the
-// highlight, Space chooses the highlighted item, an item's hot key or a click chooses it.
+// choice with the highlight, so what is highlighted is what is chosen; Space, an item's hot
+// key or a click choose an item too.
 #pragma once
 
 #include <string>
@@ -27,6 +28,7 @@ class RadioGroup : public ItemGroup {
  protected:
   bool ShowsMark(int item) const override { return item == selected_; }
   void Choose(int item) override { SetSelected(item); }
+  void Moved(int item) override { SetSelected(item); }
 
  private:
   std::vector<KeyCode> hot_keys_;

@@ -40,6 +40,7 @@ bool TextField::Contains(const DialogContext& context, int column, int row) cons
 
 KeyUse TextField::HandleClick(const DialogContext& context, int column, int, bool) {
   const int offset = column - context.Column(column_);
+  editor_.KeepText();
   if (offset >= 0) editor_.SetCursor(editor_.Scroll() + offset);
   return KeyUse::kUsed;
 }

@@ -16,6 +16,10 @@ class TextField : public DialogControl {
 
   const std::string& Text() const { return editor_.Text(); }
   void SetText(std::string text) { editor_.SetText(std::move(text)); }
+  // A text the program proposes (a mask, an output name): the first character typed
+  // replaces it whole, unless the user moved the cursor, deleted or clicked into it first.
+  void SetProposal(std::string text) { editor_.SetProposal(std::move(text)); }
+  bool HoldsProposal() const { return editor_.HoldsProposal(); }
   const std::string& Label() const { return label_; }
   int Column() const { return column_; }
   int Row() const { return row_; }

@@ -105,7 +105,11 @@ void TextViewWindow::ScrollTo(int top, int column) {
   column_ = std::max(1, column);
 }
 
-void TextViewWindow::DrawLine(Screen& screen, int row, const std::string& line) const {
+void TextViewWindow::DrawLine(Screen& screen, int row, int line_number) const {
+  const std::string& line = lines_[static_cast<std::size_t>(line_number - 1)];
+  HighlightSpan span;
+  if (static_cast<std::size_t>(line_number) <= spans_.size())
+    span = spans_[static_cast<std::size_t>(line_number - 1)];
   const int width = Columns();
   screen.WriteChar(left_ + 1, row, colours_.body, ' ', width);
   bool bright = false;
@@ -117,8 +121,10 @@ void TextViewWindow::DrawLine(Screen& screen, int row, const std::string& line) 
     }
     const int shown = position - column_;
     if (shown >= width) break;
+    const bool in_span = position >= span.first && position < span.first + span.length;
     if (shown >= 0)
-      screen.WriteChar(left_ + 1 + shown, row, bright ? colours_.highlight : colours_.body,
+      screen.WriteChar(left_ + 1 + shown, row,
+                       bright || in_span ? colours_.highlight : colours_.body,
                        static_cast<std::uint8_t>(c));
     ++position;
   }
@@ -128,8 +134,7 @@ void TextViewWindow::Draw(Screen& screen) const {
   DrawWindow(screen, left_, top_row_, right_, bottom_, colours_, title_, true);
   for (int r = 0; r < Rows(); ++r) {
     const int line = top_ + r;
-    if (line <= static_cast<int>(lines_.size()))
-      DrawLine(screen, top_row_ + 1 + r, lines_[line - 1]);
+    if (line <= static_cast<int>(lines_.size())) DrawLine(screen, top_row_ + 1 + r, line);
   }
   ScrollBar(right_, top_row_ + 1, bottom_ - 1)
       .Draw(screen, colours_.frame, top_,

@@ -28,6 +28,13 @@ class TextViewWindow {
 
   // "~" pairs in the lines mark highlighted parts (the tildes are not shown).
   void SetHighlighting(bool highlighting);
+  // Without "~" highlighting: characters first..first+length-1 (1-based) of line k (0-based
+  // index of the spans) are drawn highlighted. For texts whose "~" must show as it is.
+  struct HighlightSpan {
+    int first = 0;
+    int length = 0;
+  };
+  void SetHighlightSpans(std::vector<HighlightSpan> spans) { spans_ = std::move(spans); }
   // For texts read by pages (help): Home and End go to the first and the last page.
   void SetHomeEndByPage(bool by_page) { home_end_by_page_ = by_page; }
   void SetColours(const WidgetColours& colours) {
@@ -48,7 +55,7 @@ class TextViewWindow {
   int Columns() const { return right_ - left_ - 1; }
   void MeasureLongest();
   void Draw(Screen& screen) const;
-  void DrawLine(Screen& screen, int row, const std::string& line) const;
+  void DrawLine(Screen& screen, int row, int line) const;
   void ScrollTo(int top, int column);
 
   int left_, top_row_, right_, bottom_;
@@ -56,6 +63,7 @@ class TextViewWindow {
   std::vector<std::string> lines_;
   int longest_ = 0;  // of all lines, as shown
   bool highlighting_ = false;
+  std::vector<HighlightSpan> spans_;
   bool home_end_by_page_ = false;
   WidgetColours colours_;
   bool has_colours_ = false;

@@ -116,6 +116,16 @@ TEST_F(RealScreens, F1ShowsTheFirstHelpTopic) {
   EXPECT_FALSE(Contains(terminal.Before(3), "ZEL Help"));
 }
 
+TEST_F(RealScreens, F1InAnOpenMenuShowsTheHelpOfTheLog) {
+  terminal.AddKeys({keys::kAltF, keys::kF1, keys::kF2, keys::kEsc, keys::kF2});
+  RunReal();
+  EXPECT_TRUE(Contains(terminal.Before(1), " Open data file "));
+  EXPECT_TRUE(Contains(terminal.Before(2), "ZEL Help"));
+  EXPECT_TRUE(Contains(terminal.Before(2), "THE LOG"));
+  EXPECT_FALSE(Contains(terminal.Before(2), " Open data file "));  // the menu has closed
+  EXPECT_FALSE(Contains(terminal.Before(4), "ZEL Help"));
+}
+
 TEST_F(RealScreens, AltBBrowsesAFile) {
   state.default_output_name = std::string(ZEL_FIXTURES_DIR) + "/truthtable/DEMOCRAT.ZVN";
   terminal.AddKeys({keys::kAltB, keys::kF2, keys::kAltO, keys::kF2, keys::kEsc, keys::kF2});

@@ -146,6 +146,30 @@ TEST_F(ChooseConfigurationsTest, AboveSevenVariablesTheAlgorithmIsChosen) {
   EXPECT_EQ(Run(), kCancelled);
 }
 
+TEST_F(ChooseConfigurationsTest, RowOneShowsTheFormsKeysOnlyWhileTheFormIsOnTop) {
+  console.screen().Write(1, 1, 0x71, " ZEL  the row below ");
+  Table(8, "0110");
+  Keys({'1', keys::kAltO, keys::kAltM});
+  EXPECT_EQ(Run(), kOk);
+  const int choice = FirstSeen(" ZEL offers two minimization algorithms for ");
+  ASSERT_GE(choice, 1);
+  const auto row_one = [this](int k) { return seen[static_cast<std::size_t>(k)].substr(0, 80); };
+  EXPECT_NE(row_one(choice - 1).find("Tab=Next Field"), std::string::npos);
+  EXPECT_EQ(row_one(choice).find("Tab=Next Field"), std::string::npos) << row_one(choice);
+  EXPECT_EQ(row_one(choice).substr(0, 20), " ZEL  the row below ");
+  // The same for the error box and the summary; back in the form the keys return.
+  Table(3, "0110");
+  Keys({keys::kAltO, keys::kAltA, keys::kAltT, keys::kAltO, keys::kEsc});
+  seen.clear();
+  EXPECT_EQ(Run(), kCancelled);
+  for (const char* box : {" You Cannot Minimize a Truth Table that ", " 0 Configurations "}) {
+    const int k = FirstSeen(box);
+    ASSERT_GE(k, 1) << box;
+    EXPECT_EQ(row_one(k).substr(0, 20), " ZEL  the row below ") << box;
+  }
+  EXPECT_NE(row_one(static_cast<int>(seen.size()) - 1).find("Tab=Next Field"), std::string::npos);
+}
+
 TEST_F(ChooseConfigurationsTest, TheModelWrapsBeforeColumn74) {
   Table(12, "0110");
   Keys({keys::kEsc});

@@ -146,6 +146,72 @@ TEST_F(OutputWindowTest, TheTypedNameIsUsedAndKeptInTheWindow) {
   EXPECT_EQ(Lines(Path("OTHER.OUT")).size(), 5U);
 }
 
+TEST_F(OutputWindowTest, ANameTypedAtOnceReplacesTheProposalAndRowTwentyFiveSaysWhereItWent) {
+  console_.screen().Write(1, 25, 0x70, "status before");
+  terminal_.AddText(Path("NEW.OUT"));
+  terminal_.AddKeys({keys::kEnter, keys::kAltO});
+  window_.SaveOutputDialog(1, 2, 80, 24);
+  EXPECT_FALSE(fs::exists(Path("ZEL.OUT")));
+  EXPECT_EQ(Lines(Path("NEW.OUT")).size(), 5U);
+  EXPECT_EQ(window_.GetOutputName(), Path("NEW.OUT"));
+  // Shown while the next key is awaited, gone once it came.
+  terminal_.AddKey('x');
+  console_.ReadKey();
+  const std::string shown = terminal_.Row(25);
+  EXPECT_EQ(shown.substr(0, 19), "  Saved 5 lines to ") << shown;
+  // A path too long for the row shows its end.
+  const std::size_t end = shown.find_last_not_of(' ');
+  EXPECT_EQ(shown.substr(end - 7, 8), "/NEW.OUT") << shown;
+  EXPECT_LE(end, 78U);
+  EXPECT_EQ(console_.screen().ReadText(1, 25, 13), "status before");
+  terminal_.AddKey('y');
+  console_.ReadKey();
+  EXPECT_EQ(terminal_.Row(25).substr(0, 13), "status before");
+}
+
+TEST_F(OutputWindowTest, TheNoticeNamesWhatWasDone) {
+  EXPECT_EQ(WrittenNotice(OutputMode::kReplace, 123, "ZEL.OUT"), "Saved 123 lines to ZEL.OUT");
+  EXPECT_EQ(WrittenNotice(OutputMode::kAppend, 1, "ZEL.OUT"), "Added 1 line to ZEL.OUT");
+  EXPECT_EQ(WrittenNotice(OutputMode::kPrinter, 7, "ZEL.OUT"), "Sent 7 lines to the printer");
+  const std::string notice =
+      WrittenNotice(OutputMode::kReplace, 5, "/" + std::string(90, 'd') + "/LOG.OUT");
+  EXPECT_EQ(notice.size(), 76U);
+  EXPECT_EQ(notice.substr(0, 20), "Saved 5 lines to ...");
+  EXPECT_EQ(notice.substr(notice.size() - 8), "/LOG.OUT");
+  // A Screen listing counts its rows, the header and the empty line after them.
+  terminal_.AddKeys({keys::kAltS, keys::kAltO});
+  window_.SaveOutputDialog(1, 2, 80, 4);
+  EXPECT_EQ(console_.PendingNotice(), WrittenNotice(OutputMode::kReplace, 6, Path("ZEL.OUT")));
+}
+
+TEST_F(OutputWindowTest, AnEmptyNameIsRefusedInTheDialog) {
+  // Cleared and Ok: a beep and the field again; then a name and Ok writes there.
+  terminal_.AddKeys({keys::CtrlKey('y'), keys::kAltO});
+  terminal_.AddText(Path("X.OUT"));
+  terminal_.AddKey(keys::kAltO);
+  window_.SaveOutputDialog(1, 2, 80, 24);
+  EXPECT_EQ(terminal_.BeepCount(), 1);
+  EXPECT_EQ(Lines(Path("X.OUT")).size(), 5U);
+  EXPECT_EQ(Shown().find("Cannot Find File."), std::string::npos);
+  EXPECT_EQ(console_.PendingNotice(), WrittenNotice(OutputMode::kReplace, 5, Path("X.OUT")));
+  // Blanks are no name either; Esc then leaves without writing or an error box.
+  terminal_.AddKeys({keys::CtrlKey('y'), ' ', ' ', keys::kAltO, keys::kEsc});
+  window_.SaveOutputDialog(1, 2, 80, 24);
+  EXPECT_EQ(terminal_.BeepCount(), 2);
+  EXPECT_EQ(window_.GetOutputName(), Path("X.OUT"));
+  EXPECT_EQ(Shown().find("File Error"), std::string::npos);
+}
+
+TEST_F(OutputWindowTest, ANameThatFailedIsNotProposedAgain) {
+  window_.SetOutputName(Path("GOOD.OUT"));
+  terminal_.AddText(Path("missing/ZEL.OUT"));
+  terminal_.AddKeys({keys::kAltO, keys::kAltO});  // Ok, then Ok of the error box
+  window_.SaveOutputDialog(1, 2, 80, 24);
+  EXPECT_NE(Shown().find(" Cannot Find Path for Output File. "), std::string::npos);
+  EXPECT_EQ(window_.GetOutputName(), Path("GOOD.OUT"));
+  EXPECT_EQ(console_.PendingNotice(), "");
+}
+
 TEST_F(OutputWindowTest, CancelAndAChoiceToStopWriteNothing) {
   terminal_.AddKey(keys::kAltC);
   window_.SaveOutputDialog(1, 2, 80, 24);
@@ -170,6 +236,15 @@ TEST_F(OutputWindowTest, ScreenWritesExactlyTheRectanglePlusOneEmptyLine) {
                                       "| Hi     |", "|  T     |", "+========+", ""}));
   EXPECT_TRUE(IsHeaderLine(Lines(Path("ZEL.OUT"))[0]));
   EXPECT_EQ(window_.calls, (std::vector<std::string>{"choose"}));
+}
+
+TEST_F(OutputWindowTest, MovingInAChoiceGroupChoosesTheItemMovedTo) {
+  // Tab to "How Much?", Down to Screen, Ok: the screen rows are written, not All.
+  terminal_.AddKeys({keys::kTab, keys::kDown, keys::kAltO});
+  window_.SaveOutputDialog(1, 2, 10, 3);
+  EXPECT_EQ(window_.calls, (std::vector<std::string>{"choose"}));
+  EXPECT_EQ(Lines(Path("ZEL.OUT")).size(), 5U);  // header line, screen header, 2 rows, empty
+  EXPECT_EQ(Lines(Path("ZEL.OUT"))[1], "screen header");
 }
 
 TEST_F(OutputWindowTest, AnEmptyTitleWritesNoHeaderLine) {

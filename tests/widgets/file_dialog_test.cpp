@@ -90,6 +90,41 @@ TEST_F(FileDialogTest, ChoosingAFile) {
   }
 }
 
+TEST_F(FileDialogTest, ANameTypedAtOnceReplacesTheMask) {
+  struct Case {
+    const char* name;
+    std::vector<KeyCode> before;
+    std::string typed;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"straight away", {}, "study.ZDM", "study.ZDM"},
+      // The file list shows its highlighted name in the field: typing replaces that too.
+      {"after walking the file list",
+       {keys::kTab, keys::kDown, keys::kShiftTab},
+       "cases.zdm",
+       "cases.zdm"},
+      // After a mask was entered, the field holds it as a proposal again.
+      {"after entering a mask", {'*', '.', '*', keys::kEnter}, "notes.txt", "notes.txt"},
+  };
+  for (const Case& c : cases) {
+    ScriptedTerminal script;
+    Console run(script);
+    script.AddKeys(c.before);
+    script.AddText(c.typed);
+    script.AddKey(keys::kEnter);
+    FileDialog dialog = Dialog();
+    EXPECT_EQ(dialog.Run(run), FileDialog::kChosen) << c.name;
+    EXPECT_EQ(dialog.Path(), root_dir_ + c.path) << c.name;
+  }
+  // Going to the end first edits the mask as before: "*.ZDM" + "X" lists nothing new.
+  FileDialog dialog = Dialog();
+  terminal.AddKeys(
+      {keys::kEnd, keys::kBackspace, keys::kBackspace, keys::kBackspace, 'v', 'n', keys::kEnter});
+  EXPECT_EQ(dialog.Run(console), FileDialog::kCancelled);
+  EXPECT_EQ(dialog.Mask(), "*.vn");
+}
+
 TEST_F(FileDialogTest, FileListEnterAndOkButton) {
   {
     FileDialog dialog = Dialog();

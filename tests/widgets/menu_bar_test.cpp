@@ -47,6 +47,7 @@ TEST_F(MenuBarTest, ChoosingItemsGivesTheirCommandKeys) {
       {"Left wraps to the last menu", 0, {keys::kLeft, keys::kEnter}, keys::kAltA},
       {"Alt letter of another title", 0, {keys::kAltE, 'u'}, keys::kAltU},
       {"Esc gives no command", 0, {keys::kDown, keys::kEsc}, keys::kNone},
+      {"F1 closes the menu and asks for help", 1, {keys::kDown, keys::kF1}, keys::kF1},
       {"other keys do nothing", 0, {'q', keys::kF3, keys::kEnter}, keys::kAltO},
   };
   for (const Case& c : cases) {

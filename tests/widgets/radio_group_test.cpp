@@ -36,7 +36,10 @@ TEST_F(RadioGroupTest, ChoosingAnItem) {
   };
   const Case cases[] = {
       {"the first is chosen at first", {}, 1},
-      {"Down moves the highlight only", {keys::kDown, keys::kDown}, 1},
+      // What is highlighted is what is chosen: no Space needed.
+      {"Down chooses the item it moves to", {keys::kDown, keys::kDown}, 3},
+      {"Up chooses too", {keys::kDown, keys::kDown, keys::kUp}, 2},
+      {"Home and End choose", {keys::kEnd}, 6},
       {"Space chooses the highlighted item", {keys::kDown, keys::kDown, keys::kSpace}, 3},
       {"hot key", {keys::kAltX}, 5},
       {"hot key from the button", {keys::kTab, keys::kAltY}, 6},
@@ -57,11 +60,12 @@ TEST_F(RadioGroupTest, ChoosingAnItem) {
 TEST_F(RadioGroupTest, DrawsTheItemsWithTheirMark) {
   TypeWindow t;
   t.group.SetSelected(3);
-  terminal.AddKeys({keys::kDown});  // highlight moves from Lotus to Stata
+  terminal.AddKeys({keys::kDown});  // highlight and choice move from Lotus to Stata
   t.form.Run(console);
   // Items from screen row 8 (dialog row 3), column 23.
   EXPECT_EQ(cp437::ToUtf8(Text(23, 8, 10)), " ( ) Zel  ");
-  EXPECT_EQ(cp437::ToUtf8(Text(23, 10, 10)), " (•) Lotus");
+  EXPECT_EQ(cp437::ToUtf8(Text(23, 10, 10)), " ( ) Lotus");
+  EXPECT_EQ(cp437::ToUtf8(Text(23, 11, 10)), " (•) Stata");
   EXPECT_EQ(AttrAt(25, 11), DialogColours(false).list_bar);  // the highlighted item
   EXPECT_EQ(AttrAt(25, 10), DialogColours(false).body);
   EXPECT_EQ(AttrAt(29, 12), DialogColours(false).highlight);  // the X of eXport

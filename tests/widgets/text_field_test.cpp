@@ -15,11 +15,15 @@ class TextFieldTest : public WidgetTest {
  protected:
   // A form at columns 11..70, rows 5..10 with one field at dialog column 10, row 2.
   std::string Type(int width, int max_length, const std::string& start,
-                   const std::vector<KeyCode>& script, bool insert = true) {
+                   const std::vector<KeyCode>& script, bool insert = true, bool proposal = false) {
     DialogForm form(11, 5, 70, 10, "Test");
     TextField& field = form.Add<TextField>(10, 2, "File:", width, max_length);
     form.Add<DialogButton>(2, 4, "   ~O~k   ", keys::kAltO, 3);
-    field.SetText(start);
+    if (proposal) {
+      field.SetProposal(start);
+    } else {
+      field.SetText(start);
+    }
     form.SetInsertMode(insert);
     terminal.AddKeys(script);
     form.Run(console);
@@ -93,6 +97,46 @@ TEST_F(TextFieldTest, CursorShapeShowsInsertMode) {
   // On a button the cursor is hidden.
   Type(10, 20, "A", {keys::kTab});
   EXPECT_EQ(terminal.GetCursorShape(), CursorShape::kHidden);
+}
+
+TEST_F(TextFieldTest, TypingOverAProposalReplacesIt) {
+  struct Case {
+    const char* name;
+    std::vector<KeyCode> keys;
+    std::string text;
+    bool insert = true;
+  };
+  const Case cases[] = {
+      {"the first character replaces the whole proposal", Chars("STRIKES.ZDM"), "STRIKES.ZDM"},
+      {"in overwrite mode too", Chars("N"), "N", false},
+      {"nothing typed keeps it", {}, "ZEL.OUT"},
+      {"Enter keeps it", {keys::kEnter}, "ZEL.OUT"},
+      {"leaving and coming back keeps it a proposal", {keys::kTab, keys::kShiftTab, 'N'}, "N"},
+      {"End first: typing appends", {keys::kEnd, 'N'}, "ZEL.OUTN"},
+      {"Left first: typing inserts",
+       {keys::kLeft, keys::kLeft, keys::kLeft, keys::kLeft, '2'},
+       "ZEL2.OUT"},
+      {"Backspace first: editing as ever", {keys::kBackspace, 'X'}, "ZEL.OUX"},
+      {"Home first", {keys::kHome, 'A', '/'}, "A/ZEL.OUT"},
+      {"only the first character replaces", Chars("AB"), "AB"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Type(26, 80, "ZEL.OUT", c.keys, c.insert, true), c.text) << c.name;
+  }
+  // A plain text (the user's own earlier entry) is still added to.
+  EXPECT_EQ(Type(26, 80, "ZEL.OUT", Chars("N")), "ZEL.OUTN");
+}
+
+TEST_F(TextFieldTest, AClickIntoAProposalMakesItTheUsersText) {
+  DialogForm form(11, 5, 70, 10, "Test");
+  TextField& field = form.Add<TextField>(10, 2, "File:", 26, 80);
+  field.SetProposal("ZEL.OUT");
+  // Screen column 21 is the field's first character: the click puts the cursor before it.
+  terminal.AddClick(21, 7);
+  terminal.AddKey('A');
+  form.Run(console);
+  EXPECT_EQ(field.Text(), "AZEL.OUT");
+  EXPECT_FALSE(field.HoldsProposal());
 }
 
 TEST_F(TextFieldTest, AllowedCharactersOnly) {

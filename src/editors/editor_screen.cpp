@@ -1,0 +1,93 @@
+// The editors' common screen.
+#include "editors/editor_screen.h"
+
+#include "editors/editor_model_rows.h"
+#include "ui/menu_bar_row.h"
+#include "widgets/message_box.h"
+
+namespace zel {
+namespace {
+
+constexpr std::uint8_t kHorizontal = 196;
+constexpr std::uint8_t kVertical = 179;
+constexpr std::uint8_t kTopLeft = 218;
+constexpr std::uint8_t kTopRight = 191;
+constexpr std::uint8_t kBottomLeft = 192;
+constexpr std::uint8_t kBottomRight = 217;
+constexpr std::uint8_t kTeeRight = 195;  // the left end of a rule
+constexpr std::uint8_t kTeeLeft = 180;
+
+}  // namespace
+
+EditorColours EditorColoursFor(bool monochrome) {
+  EditorColours c;
+  c.bar = LogColoursFor(monochrome);
+  if (!monochrome) return c;
+  c.model_fill = 0x07;
+  c.model_label = 0x0F;
+  c.box_fill = 0x0F;
+  c.frame = 0x0F;
+  c.line = 0x07;
+  c.current_text = 0x70;
+  c.current_rest = 0x0F;
+  c.expression_fill = 0x0F;
+  c.expression_row = 22;
+  c.summary = 0x70;
+  return c;
+}
+
+void PaintEditorScreen(Screen& screen, const EditorColours& colours, std::string_view title,
+                       const FunctionRecord& record, const std::vector<int>& rule_rows,
+                       std::string_view status_text) {
+  PaintMenuBarRow(screen, colours.bar);
+  screen.Fill(1, 2, kScreenColumns, 4, colours.model_fill);
+  screen.WriteCentered(2, colours.model_label, title);
+  screen.Write(4, 3, colours.model_label, "Model:");
+  const std::array<std::string, 2> model = EditorModelRows(record);
+  screen.Write(kModelRowFirstColumn, 3, colours.model_fill, model[0]);
+  screen.Write(kModelRowFirstColumn, 4, colours.model_fill, model[1]);
+
+  screen.Fill(1, kEditorBoxTop, kScreenColumns, kEditorBoxBottom, colours.box_fill);
+  screen.WriteChar(kEditorBoxLeft, kEditorBoxTop, colours.frame, kTopLeft);
+  screen.WriteChar(kEditorBoxLeft + 1, kEditorBoxTop, colours.frame, kHorizontal,
+                   kEditorBoxRight - kEditorBoxLeft - 1);
+  screen.WriteChar(kEditorBoxRight, kEditorBoxTop, colours.frame, kTopRight);
+  for (int row = kEditorBoxTop + 1; row < kEditorBoxBottom; ++row) {
+    screen.WriteChar(kEditorBoxLeft, row, colours.frame, kVertical);
+    screen.WriteChar(kEditorBoxRight, row, colours.frame, kVertical);
+  }
+  screen.WriteChar(kEditorBoxLeft, kEditorBoxBottom, colours.frame, kBottomLeft);
+  screen.WriteChar(kEditorBoxLeft + 1, kEditorBoxBottom, colours.frame, kHorizontal,
+                   kEditorBoxRight - kEditorBoxLeft - 1);
+  screen.WriteChar(kEditorBoxRight, kEditorBoxBottom, colours.frame, kBottomRight);
+  for (const int row : rule_rows) DrawEditorRule(screen, colours, row);
+
+  screen.Fill(1, kEditorBoxBottom + 1, kScreenColumns, kScreenRows - 1, colours.expression_fill);
+  ShowEditorStatus(screen, colours, status_text);
+}
+
+void DrawEditorRule(Screen& screen, const EditorColours& colours, int row) {
+  screen.WriteChar(kEditorBoxLeft, row, colours.frame, kTeeRight);
+  screen.WriteChar(kEditorBoxLeft + 1, row, colours.frame, kHorizontal,
+                   kEditorBoxRight - kEditorBoxLeft - 1);
+  screen.WriteChar(kEditorBoxRight, row, colours.frame, kTeeLeft);
+}
+
+void ShowEditorStatus(Screen& screen, const EditorColours& colours, std::string_view status_text) {
+  screen.Fill(1, kScreenRows, kScreenColumns, kScreenRows, colours.bar.bar);
+  screen.Write(3, kScreenRows, colours.bar.bar, status_text);
+}
+
+void EditorErrorBox(Console& console, std::vector<std::string> lines) {
+  ShowMessage(console, "Error", std::move(lines));
+}
+
+std::vector<std::string> NoCaseIdsLines(std::string_view subject) {
+  return {" The Data File for this " + std::string(subject) + " does ", " NOT contain CaseIds. "};
+}
+
+std::vector<std::string> CaseIdNotFoundLines(std::string_view case_id) {
+  return {" Cannot Find CaseID: " + std::string(case_id) + " "};
+}
+
+}  // namespace zel

@@ -1,0 +1,35 @@
+// The listing items of the editors.
+#include "editors/output_selection.h"
+
+namespace zel {
+
+std::vector<OutputItemChoice> OfferedOutputItems(ListingEditor editor, bool has_case_ids) {
+  switch (editor) {
+    case ListingEditor::kTruthTableEditor: {
+      std::vector<OutputItemChoice> items = {
+          {kOutputItemSource, "Source Function Listing from Log"},
+          {kOutputItemTable, "Table of Frequencies"}};
+      if (has_case_ids)
+        items.push_back({kOutputItemCaseIds, "CaseIDs Implied by Each Truth Table Term"});
+      return items;
+    }
+    case ListingEditor::kFunctionViewer: {
+      std::vector<OutputItemChoice> items = {{kOutputItemSource, "Function Listing from Log"},
+                                             {kOutputItemTable, "Table of Frequencies"}};
+      if (has_case_ids)
+        items.push_back({kOutputItemCaseIds, "CaseIDs Implied by Each Function Term"});
+      return items;
+    }
+    case ListingEditor::kDataMatrixEditor:
+      return {{kOutputItemSource, "Source Function Listing from Log"},
+              {kOutputItemTable, "Raw Data Matrix"}};
+  }
+  return {};
+}
+
+int OutputSelectionAnswer(OutputItems items) {
+  constexpr int kGoOn = 3;  // what the output dialogs wait for
+  return items != 0 ? kGoOn : kOutputSelectionStop;
+}
+
+}  // namespace zel

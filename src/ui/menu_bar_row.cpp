@@ -1,0 +1,45 @@
+// Row 1 of the main screen and of the editors.
+#include "ui/menu_bar_row.h"
+
+#include <string>
+
+namespace zel {
+namespace {
+
+constexpr std::uint8_t kVerticalBar = 179;
+
+}  // namespace
+
+void PaintMenuBarRow(Screen& screen, const LogColours& colours) {
+  screen.Fill(1, 1, kScreenColumns, 1, colours.bar);
+  screen.Write(2, 1, colours.bar, "ZEL");
+  screen.WriteChar(5, 1, colours.bar, kVerticalBar);
+  screen.WriteHighlighted(7, 1, colours.bar, colours.bar_hot, colours.bar_text);
+  screen.WriteChar(76, 1, colours.bar, kVerticalBar);
+  screen.WriteHighlighted(kMenuBarStatusColumn, 1, colours.bar, colours.bar_hot, kLogStatusText);
+}
+
+MenuBar MakeMainMenuTitles(const LogColours& colours) {
+  MenuBar bar(1);
+  // Each title text starts with blanks before its hot letter.
+  const auto start = [](std::string_view title, int hot_column) {
+    return hot_column - static_cast<int>(title.find('~'));
+  };
+  bar.AddMenu(std::string(colours.file_title), start(colours.file_title, colours.file_column));
+  bar.AddMenu(std::string(colours.edit_title), start(colours.edit_title, colours.edit_column));
+  bar.AddMenu(std::string(colours.methods_title),
+              start(colours.methods_title, colours.methods_column));
+  bar.SetBarAttributes(colours.bar, colours.bar_hot);
+  return bar;
+}
+
+KeyCode MenuBarRowClick(const LogColours& colours, int column) {
+  if (column >= colours.file_column && column <= colours.file_column + 3) return keys::kAltF;
+  if (column >= colours.edit_column && column <= colours.edit_column + 3) return keys::kAltE;
+  if (column >= colours.methods_column && column <= colours.methods_column + 6) return keys::kAltM;
+  if (column >= 56 && column <= 62) return keys::kF1;
+  if (column >= 65 && column <= 74) return keys::kAltX;
+  return keys::kNone;
+}
+
+}  // namespace zel
