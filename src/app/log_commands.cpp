@@ -433,8 +433,14 @@ void LogCommands::ViewFunction() {
 void LogCommands::RunEditor(bool raw_data) {
   const int i = CurrentFunction();
   if (i == 0) return;
-  // The editors need the cases; the reading windows have said what went wrong.
-  if (SelectDataSet(i, DataSetMatch::kSerial, true, runners_.Loader()) != kOk) return;
+  // A reload that fails is reported as Which File reports it. One that let no case in still
+  // opens the editor, which says that the table is empty.
+  const ResultCode loaded =
+      log_.SelectDataSet(i, DataSetMatch::kSerial, true, runners_.WhichFileLoader());
+  if (loaded != kOk && loaded != kNoCaseEntered) {
+    ClearDataSet(data_);
+    return;
+  }
   const int n = AddFunctionFrom(i);
   if (n == 0) {
     ClearDataSet(data_);
@@ -452,11 +458,22 @@ void LogCommands::RunEditor(bool raw_data) {
     log_.DropLastFunction();
     log_.GiveBackSerial();
   } else {
-    runners_.BuildOutputArray(data_);
     record.select_if.clear();
+    ReadSavedTruthTable(record);
+    runners_.BuildOutputArray(data_);
     RenderTruthTable(n);
   }
   ClearDataSet(data_);
+}
+
+void LogCommands::ReadSavedTruthTable(FunctionRecord& record) {
+  // The configuration list in memory still holds the outputs read from the old file, and
+  // the editor may have changed more after its last save; the new function is the file
+  // written last, as opening it again gives it. A table without cases saved no case.
+  if (data_.configurations.empty()) return;
+  ClearDataSet(data_);
+  data_.truth_table = &record;
+  if (runners_.Loader().LoadVariableNames(data_) == kOk) runners_.Loader().ReadTruthTable(data_);
 }
 
 void LogCommands::NewDataFile() {

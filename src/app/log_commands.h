@@ -77,6 +77,8 @@ class LogCommands {
   void Label();
   void ViewFunction();
   void RunEditor(bool raw_data);
+  // After an editor saved a new data file: the data set holds the truth table read from it.
+  void ReadSavedTruthTable(FunctionRecord& record);
   void NewDataFile();
   void SaveOutput();
   void EditFileTypes();

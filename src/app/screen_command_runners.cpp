@@ -3,10 +3,12 @@
 
 #include "app/file_types_dialog.h"
 #include "data/configuration_list.h"
+#include "editors/truth_table_editor_window.h"
 #include "log/data_file_window.h"
 #include "truthtable/build_dialog.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/case_reading_window.h"
+#include "truthtable/create_truth_table_dialog.h"
 #include "truthtable/open_data_file_dialog.h"
 #include "truthtable/read_error_window.h"
 #include "ui/help_window.h"
@@ -100,7 +102,7 @@ ResultCode ScreenCommandRunners::MinimizeFast(FunctionRecord& record) {
   return minimization_->MinimizeFast(record);
 }
 
-// Not built yet: the function algebra, notes, viewers and editors.
+// Not built yet: the function algebra, notes, the function viewer and the other editors.
 ResultCode ScreenCommandRunners::Complement(FunctionRecord&, FunctionRecord&) { return kCancelled; }
 ResultCode ScreenCommandRunners::Assumptions(FunctionRecord&, FunctionRecord&) {
   return kCancelled;
@@ -115,14 +117,20 @@ ResultCode ScreenCommandRunners::Graph(FunctionRecord&, const std::vector<Functi
 }
 void ScreenCommandRunners::EditNote(Log&, int) {}
 void ScreenCommandRunners::ViewFunction(DataSet&) {}
-EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet&) {
-  return EditorOutcome::kNothingSaved;
+EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet& data) {
+  TruthTableEditorContext context;
+  context.help = [this](std::uint32_t topic) { ShowHelp(topic); };
+  context.output_name = &state_.default_output_name;
+  return OpenTruthTableEditor(console_, data, std::move(context)) ? EditorOutcome::kSavedNewDataFile
+                                                                  : EditorOutcome::kNothingSaved;
 }
 EditorOutcome ScreenCommandRunners::EditRawData(DataSet&) { return EditorOutcome::kNothingSaved; }
 ResultCode ScreenCommandRunners::EditHypothesis(int, FunctionRecord&, FunctionRecord*) {
   return kCancelled;
 }
-DialogChoice ScreenCommandRunners::CreateDataFile(DataSet&) { return DialogChoice::kDismissed; }
+DialogChoice ScreenCommandRunners::CreateDataFile(DataSet& data) {
+  return CreateTruthTable(console_, *data.truth_table);
+}
 
 void ScreenCommandRunners::ShowDataFile(DataSet& data) { ShowDataFileWindow(console_, data); }
 
