@@ -3,6 +3,7 @@
 
 #include "app/file_types_dialog.h"
 #include "data/configuration_list.h"
+#include "editors/data_matrix_editor_window.h"
 #include "editors/truth_table_editor_window.h"
 #include "log/data_file_window.h"
 #include "truthtable/build_dialog.h"
@@ -124,7 +125,13 @@ EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet& data) {
   return OpenTruthTableEditor(console_, data, std::move(context)) ? EditorOutcome::kSavedNewDataFile
                                                                   : EditorOutcome::kNothingSaved;
 }
-EditorOutcome ScreenCommandRunners::EditRawData(DataSet&) { return EditorOutcome::kNothingSaved; }
+EditorOutcome ScreenCommandRunners::EditRawData(DataSet& data) {
+  DataMatrixEditorContext context;
+  context.help = [this](std::uint32_t topic) { ShowHelp(topic); };
+  context.output_name = &state_.default_output_name;
+  return OpenDataMatrixEditor(console_, data, std::move(context)) ? EditorOutcome::kSavedNewDataFile
+                                                                  : EditorOutcome::kNothingSaved;
+}
 ResultCode ScreenCommandRunners::EditHypothesis(int, FunctionRecord&, FunctionRecord*) {
   return kCancelled;
 }

@@ -22,8 +22,9 @@ std::optional<std::uint8_t> AddLogicalDialog(Console& console) {
   group.AddItem("~1~", '1');
   group.AddItem("~-~", '-');
   group.SetSelected(1);
-  AddOkAndCancel(form, 22, 3, "Add Logical Configurations, Assigning them the Selected Output Value",
-                 22, 5, "DO NOT Add Logical Configurations");
+  AddOkAndCancel(form, 22, 3,
+                 "Add Logical Configurations, Assigning them the Selected Output Value", 22, 5,
+                 "DO NOT Add Logical Configurations");
   form.SetKeyTranslation([](DialogForm&, KeyCode key) -> KeyCode {
     if (key == 'l') return 'L';
     return key;

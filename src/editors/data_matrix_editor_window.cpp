@@ -30,7 +30,7 @@ constexpr int kRuleRow = 8;
 constexpr int kFirstRow = 9;
 constexpr int kLastRow = 20;
 constexpr int kBoxBottom = 21;
-constexpr int kCaseIdColumn = 4;
+constexpr int kRowCaseIdColumn = 4;
 constexpr int kLastColumn = 78;
 constexpr int kSummaryEnd = 77;
 constexpr std::string_view kCaseIdHint = "To Edit CaseID:  Press Space Bar or Click Right Button";
@@ -89,8 +89,7 @@ DataMatrixColours DataMatrixColoursFor(bool monochrome) {
   return c;
 }
 
-DataMatrixEditor::DataMatrixEditor(Console& console, DataSet& data,
-                                   DataMatrixEditorContext context)
+DataMatrixEditor::DataMatrixEditor(Console& console, DataSet& data, DataMatrixEditorContext context)
     : ListWindow(console),
       data_(data),
       context_(std::move(context)),
@@ -114,7 +113,7 @@ DataMatrixEditor::DataMatrixEditor(Console& console, DataSet& data,
   g.scroll_column = kEditorBoxRight;
   g.up_arrow_row = kFirstRow;
   g.down_arrow_row = kLastRow;
-  g.mouse_left = kCaseIdColumn;
+  g.mouse_left = kRowCaseIdColumn;
   g.mouse_top = kFirstRow;
   g.mouse_right = Origin() + n_;
   g.mouse_bottom = kLastRow;
@@ -184,8 +183,9 @@ void DataMatrixEditor::DrawFrame() {
   box.frame = colours_.frame;
   DrawEditorBox(screen, box, kBoxTop, kBoxBottom);
   DrawEditorRule(screen, box, kRuleRow);
-  if (with_case_ids_) screen.Write(kCaseIdColumn, kHeadingRow, colours_.heading, "CASEID");
+  if (with_case_ids_) screen.Write(kRowCaseIdColumn, kHeadingRow, colours_.heading, "CASEID");
   screen.Fill(1, kBoxBottom + 1, kScreenColumns, kScreenRows - 1, colours_.fill);
+  ShowColumnName();
   ShowHint();
 }
 
@@ -193,7 +193,8 @@ void DataMatrixEditor::DrawLine(Line line, int row) {
   Screen& screen = GetScreen();
   screen.Fill(3, row, kLastColumn, row, colours_.rows);
   if (line == NoLine()) return;
-  if (with_case_ids_) screen.Write(kCaseIdColumn, row, colours_.rows, line->case_id.substr(0, 12));
+  if (with_case_ids_)
+    screen.Write(kRowCaseIdColumn, row, colours_.rows, line->case_id.substr(0, 12));
   screen.Write(Origin(), row, colours_.rows, line->values);
 }
 
@@ -205,7 +206,7 @@ void DataMatrixEditor::HideMarker() {
     screen.Fill(Origin() + n_ + 3, row, kSummaryEnd, row, colours_.rows);
     summary_shown_ = false;
   }
-  screen.Recolor(kCaseIdColumn, row, Origin() + n_, row, colours_.rows);
+  screen.Recolor(kRowCaseIdColumn, row, Origin() + n_, row, colours_.rows);
 }
 
 void DataMatrixEditor::ShowMarker() {
@@ -213,12 +214,16 @@ void DataMatrixEditor::ShowMarker() {
   if (CurrentLine() == NoLine()) return;
   Screen& screen = GetScreen();
   const int row = CursorRow();
-  if (with_case_ids_) screen.Recolor(kCaseIdColumn, row, kCaseIdColumn + 11, row, colours_.heading);
+  if (with_case_ids_)
+    screen.Recolor(kRowCaseIdColumn, row, kRowCaseIdColumn + 11, row, colours_.heading);
   screen.Recolor(Origin(), row, Origin() + n_, row, colours_.current);
 }
 
 void DataMatrixEditor::AfterKey(KeyCode) {
-  if (Done()) return;
+  if (!Done()) ShowColumnName();
+}
+
+void DataMatrixEditor::ShowColumnName() {
   Screen& screen = GetScreen();
   screen.Fill(Origin(), kHeadingRow, Origin() + 22, kHeadingRow, colours_.rows);
   const int i = CursorColumn();
@@ -237,7 +242,6 @@ void DataMatrixEditor::Redraw() {
   PlaceCursorRow();
   DrawPage(TopLine());
   ShowMarker();
-  AfterKey(keys::kNone);
 }
 
 void DataMatrixEditor::ShowExpression(const DataRow& row) {
@@ -395,8 +399,8 @@ void DataMatrixEditor::EditCaseId(Line current) {
   const int row = CursorRow();
   bool accepted = false;
   for (;;) {
-    screen.Write(kCaseIdColumn, row, colours_.current, editor.VisibleText());
-    screen.SetCursor(kCaseIdColumn + editor.Cursor() - editor.Scroll(), row);
+    screen.Write(kRowCaseIdColumn, row, colours_.current, editor.VisibleText());
+    screen.SetCursor(kRowCaseIdColumn + editor.Cursor() - editor.Scroll(), row);
     const KeyCode key = console.ReadKey();
     if (key == keys::kEsc) break;
     if (key == keys::kEnter || key == keys::kCtrlEnter) {
@@ -453,8 +457,8 @@ void DataMatrixEditor::AddLogicalData() {
   bool complete = true;
   const int added = AddLogicalRows(GetRows(), n_, with_case_ids_, table_, *output, complete);
   if (added == 0) {
-    EditorErrorBox(GetConsole(), complete ? kNoLogicalLeftLines
-                                          : std::vector<std::string>{" Out of Memory! "});
+    EditorErrorBox(GetConsole(),
+                   complete ? kNoLogicalLeftLines : std::vector<std::string>{" Out of Memory! "});
     return;
   }
   saving_.MarkChanged();
@@ -463,7 +467,9 @@ void DataMatrixEditor::AddLogicalData() {
   PlaceCursorRow();
   DrawPage(TopLine());
   ShowMarker();
-  if (!complete) EditorErrorBox(GetConsole(), {" Out of Memory! Not every Logical ", " Configuration could be added. "});
+  if (!complete)
+    EditorErrorBox(GetConsole(),
+                   {" Out of Memory! Not every Logical ", " Configuration could be added. "});
 }
 
 void DataMatrixEditor::SummaryBox() {
@@ -494,7 +500,8 @@ void DataMatrixEditor::BrowseTruthTable() {
   screen.Write(2, kScreenRows, status, ViewKeysHint());
   std::vector<std::string> lines;
   for (int c = 0; c < static_cast<int>(table_.outputs.size()); ++c) {
-    if (table_.outputs[static_cast<std::size_t>(c)] != 0) lines.push_back(BrowseTableLine(table_, n_, c));
+    if (table_.outputs[static_cast<std::size_t>(c)] != 0)
+      lines.push_back(BrowseTableLine(table_, n_, c));
   }
   TextViewWindow window(7, 6, 74, 20, "Current Truth Table");
   window.SetLines(std::move(lines));

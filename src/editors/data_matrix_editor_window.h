@@ -28,12 +28,12 @@ struct DataMatrixEditorContext {
 
 // The colours of the data matrix editor.
 struct DataMatrixColours {
-  Attribute fill = 0x1F;      // rows 3-5 and the expression rows
-  Attribute label = 0x1E;     // the file line and "Model:"
-  Attribute rows = 0x30;      // box interior and data rows
-  Attribute frame = 0x30;     // box frame, rule and scroll bar
-  Attribute heading = 0x3F;   // row 7 headings and the current CaseID
-  Attribute current = 0x0F;   // the current row's values
+  Attribute fill = 0x1F;     // rows 3-5 and the expression rows
+  Attribute label = 0x1E;    // the file line and "Model:"
+  Attribute rows = 0x30;     // box interior and data rows
+  Attribute frame = 0x30;    // box frame, rule and scroll bar
+  Attribute heading = 0x3F;  // row 7 headings and the current CaseID
+  Attribute current = 0x0F;  // the current row's values
   int expression_row = 23;
 };
 DataMatrixColours DataMatrixColoursFor(bool monochrome);
@@ -68,6 +68,8 @@ class DataMatrixEditor final : public ListWindow<DataRow> {
   FunctionRecord& Record() { return *data_.truth_table; }
   int Origin() const { return with_case_ids_ ? 18 : 4; }
   std::vector<std::string> IndependentNames() const;
+  // The name of the variable under the column cursor, on row 7 above its cell.
+  void ShowColumnName();
   void ShowHint();
   void Redraw();
   void TypeValue(Line current, char value);

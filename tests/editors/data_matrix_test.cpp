@@ -2,9 +2,14 @@
 // rebuilt truth table, row counts, contradictions, logical rows and the listing.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "editors/data_matrix_file.h"
 #include "editors/data_matrix_rows.h"
 #include "editors/data_matrix_table.h"
 #include "editors/data_matrix_texts.h"
+#include "support/scratch_dir.h"
 #include "system/memory.h"
 
 namespace zel {
@@ -222,6 +227,32 @@ TEST(DataMatrixTexts, TheListingStandsTheNamesVerticallyOverTheValues) {
   EXPECT_EQ(with_ids[13], " " + std::string(17, '='));
   EXPECT_EQ(with_ids[14], " Smith         101");
   EXPECT_EQ(with_ids[15], " .             0-L");
+}
+
+TEST(DataMatrixFile, SavedLinesLeaveOutLogicalAndEmptyRowsAndKeepCaseIdsWhole) {
+  testing_support::ScratchDir dir;
+  FunctionRecord record;
+  record.n = 3;
+  record.case_ids = 1;
+  record.variable_names = {"A", "B", "C", "OUT"};
+  std::list<DataRow> rows = {Row("1101"), Row("000L"), Row("---1"), Row("0-0-")};
+  const char* ids[] = {"Smith, J", ".", ".", ""};
+  int k = 0;
+  for (DataRow& row : rows) row.case_id = ids[k++];
+  EXPECT_EQ(FirstRowWithoutOutput(rows), 0);
+  const DataFileSaveResult result = SaveDataMatrix(rows, record, {dir.Dir(), "OUT"});
+  EXPECT_EQ(result.code, kOk);
+  EXPECT_EQ(result.changed_case_ids, 1);
+  std::ifstream in(dir.File("OUT.ZDM"), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  // The comma would end the CaseID when the file is read: it is written as a stand-in.
+  EXPECT_EQ(text.str(), std::string("Smith") + kCaseIdStandIn + " J,1101\r\n.,0-0-\r\n");
+}
+
+TEST(DataMatrixFile, TheFirstSavedRowWithoutOutputIsNamed) {
+  std::list<DataRow> rows = {Row("---?"), Row("1101"), Row("1-0?"), Row("0-0?")};
+  EXPECT_EQ(FirstRowWithoutOutput(rows), 3);  // the blank first row is not saved at all
 }
 
 }  // namespace
