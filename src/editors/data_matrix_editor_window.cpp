@@ -463,9 +463,7 @@ void DataMatrixEditor::AddLogicalData() {
   }
   saving_.MarkChanged();
   HideMarker();
-  SetPosition(TopLine(), LastLine(), LineCount());
-  PlaceCursorRow();
-  DrawPage(TopLine());
+  ToLastLine();
   ShowMarker();
   if (!complete)
     EditorErrorBox(GetConsole(),
