@@ -129,6 +129,19 @@ TEST_F(DataMatrixEditorTest, LogicalRowsAreAddedOnceAndContradictionsAreFound) {
   EXPECT_TRUE(Saw("111L"));
 }
 
+TEST_F(DataMatrixEditorTest, DeletingTheLastRowMovesUpAndTheOnlyRowIsBlankedInstead) {
+  Open({"1101", "0010"}, false);
+  Keys({keys::kDown, keys::kAltD, '0', keys::kAltD, keys::kAltI, keys::kAltX, 'q'});
+  EXPECT_FALSE(Run());
+  // After the first Alt-D the row above is current: "0" lands in its first cell.
+  EXPECT_EQ(Row(3, 9).substr(3, 4), "0101");
+  EXPECT_EQ(Row(3, 10).substr(3, 4), "    ");
+  // The only row is blanked, and Alt-I puts a new blank row in front of it.
+  EXPECT_EQ(Row(4, 9).substr(3, 4), "---?");
+  EXPECT_EQ(Row(5, 9).substr(3, 4), "---?");
+  EXPECT_EQ(Row(5, 10).substr(3, 4), "---?");
+}
+
 TEST_F(DataMatrixEditorTest, ASaveIntoAFullDiskSaysSoAndLeavesTheOldPair) {
   // The source is read first: the small disk is mounted over this test's scratch directory.
   std::vector<std::string> rows(300, "1101");
