@@ -1,6 +1,7 @@
 // Reading the foreign file types: cases of 13 values and a CaseID, all 13 decoded, at
 // growing file sizes. The cost per case must stay the same whatever the size of the file.
 #include <benchmark/benchmark.h>
+#include <readstat.h>
 
 #include <bit>
 #include <cstdint>
@@ -215,5 +216,122 @@ BENCHMARK(BM_ReadForeignCases)
                     zel::kFileSystat},
                    {100000, 1000000}})
     ->Unit(benchmark::kMillisecond);
+
+// The types read through a library: delimited text (libcsv), SPSS system files and Stata
+// 118 (ReadStat), written once per size with the same values as the files above.
+enum class LibraryFile { kCsv, kSav, kDta118 };
+
+int WriteBytes(const void* data, std::size_t size, void* file) {
+  return static_cast<int>(std::fwrite(data, 1, size, static_cast<std::FILE*>(file)));
+}
+
+std::string MakeLibraryFile(LibraryFile kind, int cases) {
+  const std::string dir = Folder();
+  const char* extension = kind == LibraryFile::kCsv   ? ".csv"
+                          : kind == LibraryFile::kSav ? ".sav"
+                                                      : ".dta";
+  const std::string name = "V13_" + std::to_string(cases) + extension;
+  if (std::filesystem::exists(dir + name)) return name;
+  std::FILE* file = std::fopen((dir + name).c_str(), "wb");
+  if (file == nullptr) return name;
+  if (kind == LibraryFile::kCsv) {
+    std::fputs("CASEID", file);
+    for (int k = 1; k <= 13; ++k) std::fprintf(file, ",V%d", k);
+    std::fputs("\r\n", file);
+    for (int c = 0; c < cases; ++c) {
+      std::fprintf(file, "C%d", c);
+      for (int k = 0; k < 13; ++k) std::fprintf(file, ",%d", ValueOf(c, k));
+      std::fputs("\r\n", file);
+    }
+    std::fclose(file);
+    return name;
+  }
+  readstat_writer_t* writer = readstat_writer_init();
+  readstat_set_data_writer(writer, [](const void* data, size_t size, void* f) -> ssize_t {
+    return WriteBytes(data, size, f);
+  });
+  std::vector<readstat_variable_t*> variables;
+  variables.push_back(readstat_add_variable(writer, "caseid", READSTAT_TYPE_DOUBLE, 0));
+  for (int k = 1; k <= 13; ++k) {
+    variables.push_back(readstat_add_variable(
+        writer, ("v" + std::to_string(k)).c_str(),
+        kind == LibraryFile::kSav ? READSTAT_TYPE_DOUBLE : READSTAT_TYPE_INT8, 0));
+  }
+  readstat_error_t error = READSTAT_OK;
+  if (kind == LibraryFile::kSav) {
+    error = readstat_begin_writing_sav(writer, file, cases);
+  } else {
+    readstat_writer_set_file_format_version(writer, 118);
+    error = readstat_begin_writing_dta(writer, file, cases);
+  }
+  for (int c = 0; c < cases && error == READSTAT_OK; ++c) {
+    readstat_begin_row(writer);
+    readstat_insert_double_value(writer, variables[0], c);
+    for (int k = 0; k < 13; ++k) {
+      if (kind == LibraryFile::kSav) {
+        readstat_insert_double_value(writer, variables[static_cast<std::size_t>(k + 1)],
+                                     ValueOf(c, k));
+      } else {
+        readstat_insert_int8_value(writer, variables[static_cast<std::size_t>(k + 1)],
+                                   static_cast<std::int8_t>(ValueOf(c, k)));
+      }
+    }
+    error = readstat_end_row(writer);
+  }
+  if (error == READSTAT_OK) readstat_end_writing(writer);
+  readstat_writer_free(writer);
+  std::fclose(file);
+  return name;
+}
+
+void BM_ReadLibraryCases(benchmark::State& state) {
+  const auto kind = static_cast<LibraryFile>(state.range(0));
+  const int cases = static_cast<int>(state.range(1));
+  zel::FunctionRecord record;
+  record.directory = Folder();
+  record.file_name = MakeLibraryFile(kind, cases);
+  record.file_type = kind == LibraryFile::kCsv   ? zel::kFileDelimitedText
+                     : kind == LibraryFile::kSav ? zel::kFileSpssSystem
+                                                 : zel::kFileStata;
+  zel::DataSet data;
+  data.truth_table = &record;
+  if (zel::ReadVariableNames(data) != zel::kOk || data.VariableCount() != 14) {
+    state.SkipWithError("could not read the names");
+    return;
+  }
+  record.n = 12;
+  for (int i = 0; i < 13; ++i)
+    record.columns[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(i + 2);
+  record.case_ids = 1;
+  if (!TimeCasePasses(state, data, cases)) return;
+  state.SetLabel(kind == LibraryFile::kCsv   ? "CSV"
+                 : kind == LibraryFile::kSav ? "SPSS"
+                                             : "Stata 118");
+  state.SetItemsProcessed(state.iterations() * cases);
+}
+BENCHMARK(BM_ReadLibraryCases)
+    ->ArgsProduct({{static_cast<int>(LibraryFile::kCsv), static_cast<int>(LibraryFile::kSav),
+                    static_cast<int>(LibraryFile::kDta118)},
+                   {100000, 1000000}})
+    ->Unit(benchmark::kMillisecond);
+
+// Opening a delimited text file reads every row once to type its columns.
+void BM_ReadDelimitedTextNames(benchmark::State& state) {
+  const int cases = static_cast<int>(state.range(0));
+  zel::FunctionRecord record;
+  record.directory = Folder();
+  record.file_name = MakeLibraryFile(LibraryFile::kCsv, cases);
+  record.file_type = zel::kFileDelimitedText;
+  for (auto _ : state) {
+    zel::DataSet data;
+    data.truth_table = &record;
+    if (zel::ReadVariableNames(data) != zel::kOk || data.VariableCount() != 14) {
+      state.SkipWithError("could not read the names");
+      return;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * cases);
+}
+BENCHMARK(BM_ReadDelimitedTextNames)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -83,6 +83,7 @@ class NoWindows : public CaseReadingUi {
   void CloseWait() override {}
   bool ConfirmChangedFile() override { return true; }
   void ShowReadError(ResultCode, const FunctionRecord&) override {}
+  void ShowNameClash(const FunctionRecord&, const NameClash&) override {}
 };
 
 // The whole Ok path: a native file of 1,000,000 cases read and built into the truth table.

@@ -11,7 +11,7 @@
 #include "model/editor_outcome.h"
 #include "model/function_record.h"
 #include "system/result_codes.h"
-#include "widgets/dialog_choice.h"
+#include "system/dialog_choice.h"
 
 namespace zel {
 

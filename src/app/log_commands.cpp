@@ -2,6 +2,7 @@
 #include "app/log_commands.h"
 
 #include <iterator>
+#include <new>
 #include <optional>
 
 #include "data/configuration_list.h"
@@ -91,6 +92,32 @@ void LogCommands::Render(int index, bool after_source, int source) {
 }
 
 void LogCommands::Run(KeyCode key) {
+  const int functions_before = log_.Count();
+  try {
+    if (!RunCommand(key)) return;  // not a command: nothing to redraw
+  } catch (const std::bad_alloc&) {
+    // An allocation failed past every reserve check: the command is given up (301), its new
+    // functions go, and the log and the rest of the program stay.
+    RecoverFromOutOfMemory(functions_before);
+  }
+  if (ending_key_ == keys::kNone) view_.Redraw();
+}
+
+void LogCommands::RecoverFromOutOfMemory(int functions_before) {
+  ClearDataSet(data_);
+  while (log_.Count() > functions_before) {
+    const int last = log_.Count();
+    if (log_.Record(last).header_line) {
+      DeleteFunction(last);
+    } else {
+      log_.DropLastFunction();
+    }
+  }
+  ShowMessage(console_, "Error",
+              std::vector<std::string>(kOutOfMemoryLines.begin(), kOutOfMemoryLines.end()));
+}
+
+bool LogCommands::RunCommand(KeyCode key) {
   switch (key) {
     case '-':
       PreviousFunction();
@@ -171,9 +198,9 @@ void LogCommands::Run(KeyCode key) {
       Confirm(key);
       break;
     default:
-      return;  // not a command: nothing to redraw
+      return false;
   }
-  if (ending_key_ == keys::kNone) view_.Redraw();
+  return true;
 }
 
 void LogCommands::PreviousFunction() {
@@ -295,11 +322,11 @@ void LogCommands::NewTruthTable(KeyCode key) {
     record.minimization_number = log_.TakeMinimizationNumber();
     record.kind = FunctionKind::kMinimized;
     Render(n, false, 0);
-  } else if (result >= kKeepTruthTable) {
-    RenderTruthTable(n);
-  } else {
+  } else if (DropsFunction(result)) {
     log_.DropLastFunction();
     log_.GiveBackSerial();
+  } else {
+    RenderTruthTable(n);
   }
   ClearDataSet(data_);
 }
@@ -374,6 +401,8 @@ void LogCommands::IntersectionOrGraph(bool graph) {
   if (n == 0) return;
   FunctionRecord& source = log_.Record(i);
   FunctionRecord& record = log_.Record(n);
+  // A viewer on the new function counts the cases its source's Select If let in.
+  CopySelectIf(record.select_if, source.select_if);
   std::vector<FunctionRecord*> marked;
   const std::uint8_t collected = graph ? kMarkY : kMarkIntersection;
   for (int k = 1; k < n; ++k) {
@@ -397,11 +426,16 @@ void LogCommands::IntersectionOrGraph(bool graph) {
   }
   record.kind = graph ? FunctionKind::kGraph : FunctionKind::kIntersection;
   record.data_set_serial = source.data_set_serial;
+  // The marks go only once the intersection is in the log: a cancel or an error keeps them.
+  if (!graph) {
+    for (FunctionRecord* function : marked) log_.SetMark(log_.IndexOf(function), kMarkNone);
+  }
   Render(n, false, 0);
 }
 
 void LogCommands::Label() {
-  if (CurrentKind() == FunctionKind::kTruthTable) return;
+  // Every function can carry a note, truth tables too.
+  if (Empty()) return;
   const int i = CurrentFunction();
   if (i == 0 || !log_.Record(i).header_line) return;
   view_.HideMarker();
@@ -424,8 +458,9 @@ void LogCommands::ViewFunction() {
   if (CurrentKind() == FunctionKind::kTruthTable) return;
   const int i = CurrentFunction();
   if (i == 0) return;
-  // A failed reload was shown by the reading windows; the viewer needs the cases.
-  if (SelectDataSet(i, DataSetMatch::kSerial, true, runners_.Loader()) == kOk) {
+  // The viewer needs the cases; a failed reload is reported as Which File reports it, and
+  // the viewer does not open on figures of nothing.
+  if (SelectDataSet(i, DataSetMatch::kSerial, true, runners_.WhichFileLoader()) == kOk) {
     runners_.ViewFunction(data_);
   }
 }

@@ -4,6 +4,8 @@
 #include "app/lock_indicator.h"
 #include "app/log_menus.h"
 #include "log/render_function.h"
+#include "system/file_services.h"
+#include "truthtable/data_file_paths.h"
 #include "ui/text_browser.h"
 
 namespace zel {
@@ -48,7 +50,7 @@ ResultCode WriteLogListing(const DisplayLines& lines, OutputDestination& out) {
   for (auto it = lines.begin(); result == kOk && it != lines.end(); ++it) {
     const std::string& text = it->text;
     if (!text.empty() && text[0] == kNoteLineStart) {
-      result = out.WriteLine("#" + text.substr(1, 70));
+      result = out.WriteLine("#" + text.substr(1));  // the whole line
     } else {
       result = out.WriteLine(text);
     }
@@ -152,6 +154,15 @@ void LogWindow::SaveOutput(std::string& file_name) {
   SetOutputName(file_name);
   SaveOutputDialog(1, kFrameTop, kScreenColumns, kFrameBottom);
   file_name = GetOutputName();
+}
+
+bool LogWindow::IsDataFile(const std::string& path) {
+  for (int i = 1; i <= log_.Count(); ++i) {
+    for (const std::string& data_file : DataFilePaths(log_.Record(i))) {
+      if (IsSameFile(path, data_file)) return true;
+    }
+  }
+  return false;
 }
 
 void LogWindow::PrintOutput() { PrintOutputDialog(1, kFrameTop, kScreenColumns, kFrameBottom); }

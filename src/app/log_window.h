@@ -18,8 +18,8 @@
 
 namespace zel {
 
-// The log's lines as a listing: a line end, then every line (a note line as "#" and its
-// characters 2 to 71), each with its line end. The first error stops it.
+// The log's lines as a listing: a line end, then every line (a note line with "#" in place
+// of its marker), each with its line end. The first error stops it.
 ResultCode WriteLogListing(const DisplayLines& lines, OutputDestination& out);
 
 // Row 1 (bar, titles, status text, the lock indicators' place), the desktop and row 25.
@@ -36,6 +36,8 @@ class LogWindow final : public ListWindow<DisplayLine>, public LogView {
 
   // OutputWindow
   ResultCode WriteListingBody(OutputDestination& out) override;
+  // The data files of the log's functions.
+  bool IsDataFile(const std::string& path) override;
 
   // ListWindow
   void DrawFrame() override;

@@ -1,9 +1,12 @@
 // The working screens behind the log's commands.
 #include "app/screen_command_runners.h"
 
+#include "algebra/algebra_screen.h"
+#include "algebra/note_window.h"
 #include "app/file_types_dialog.h"
 #include "data/configuration_list.h"
 #include "editors/data_matrix_editor_window.h"
+#include "editors/function_viewer_window.h"
 #include "editors/truth_table_editor_window.h"
 #include "log/data_file_window.h"
 #include "truthtable/build_dialog.h"
@@ -37,13 +40,19 @@ class WhichFileReadingUi final : public CaseReadingUi {
   void OpenWait(std::string_view text) override { screen_.OpenWait(text); }
   void CloseWait() override { screen_.CloseWait(); }
   bool ConfirmChangedFile() override { return screen_.ConfirmChangedFile(); }
+  void ShowNoCaseEntered(const DataSet& data) override { screen_.ShowNoCaseEntered(data); }
+  bool StopRequested() override { return screen_.StopRequested(); }
   void ShowReadError(ResultCode code, const FunctionRecord& record) override {
-    if (code == kFileNotFound || code == kOutOfMemory || code == kLoadOutOfMemory) {
+    if (code == kFileNotFound || code == kOutOfMemory) {
       // The box knows a loading that ran out of memory by its own code, not the reader's.
-      ShowOutputErrorBox(console_, code == kOutOfMemory ? kLoadOutOfMemory : code);
+      ShowOutputErrorBox(console_,
+                         code == kOutOfMemory ? kLoadOutOfMemory : OutputErrorOf(kFileNotFound));
     } else {
       ShowReadErrorWindow(console_, code, record);
     }
+  }
+  void ShowNameClash(const FunctionRecord& record, const NameClash& clash) override {
+    screen_.ShowNameClash(record, clash);
   }
 
  private:
@@ -103,21 +112,37 @@ ResultCode ScreenCommandRunners::MinimizeFast(FunctionRecord& record) {
   return minimization_->MinimizeFast(record);
 }
 
-// Not built yet: the function algebra, notes, the function viewer and the other editors.
-ResultCode ScreenCommandRunners::Complement(FunctionRecord&, FunctionRecord&) { return kCancelled; }
-ResultCode ScreenCommandRunners::Assumptions(FunctionRecord&, FunctionRecord&) {
-  return kCancelled;
+ResultCode ScreenCommandRunners::Complement(FunctionRecord& result, FunctionRecord& source) {
+  return ComplementOnScreen(console_, source, result);
 }
-ResultCode ScreenCommandRunners::Intersection(FunctionRecord&,
-                                              const std::vector<FunctionRecord*>&) {
-  return kCancelled;
+
+ResultCode ScreenCommandRunners::Assumptions(FunctionRecord& result, FunctionRecord& source) {
+  return AssumptionsOnScreen(console_, source, result);
 }
-ResultCode ScreenCommandRunners::Graph(FunctionRecord&, const std::vector<FunctionRecord*>&,
-                                       FunctionRecord&) {
-  return kCancelled;
+
+ResultCode ScreenCommandRunners::Intersection(FunctionRecord& result,
+                                              const std::vector<FunctionRecord*>& marked) {
+  return IntersectionOnScreen(console_, marked, result);
 }
-void ScreenCommandRunners::EditNote(Log&, int) {}
-void ScreenCommandRunners::ViewFunction(DataSet&) {}
+
+ResultCode ScreenCommandRunners::Graph(FunctionRecord& result,
+                                       const std::vector<FunctionRecord*>& marked,
+                                       FunctionRecord& source) {
+  return GraphOnScreen(console_, source, marked, result);
+}
+
+void ScreenCommandRunners::EditNote(Log& log, int index) {
+  EditNoteWindow(console_, log, index, [this](std::uint32_t topic) { ShowHelp(topic); });
+}
+
+void ScreenCommandRunners::ViewFunction(DataSet& data) {
+  FunctionViewerSettings settings;
+  settings.help = [this](std::uint32_t topic) { ShowHelp(topic); };
+  settings.output_name = &state_.default_output_name;
+  OpenFunctionViewer(console_, data, settings);
+}
+
+// Not built yet: the other editors.
 EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet& data) {
   TruthTableEditorContext context;
   context.help = [this](std::uint32_t topic) { ShowHelp(topic); };

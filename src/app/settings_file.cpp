@@ -1,8 +1,6 @@
 // The settings file, read and written byte for byte.
 #include "app/settings_file.h"
 
-#include <filesystem>
-
 #include "system/binary_file.h"
 #include "system/file_services.h"
 
@@ -21,34 +19,33 @@ void LoadSettings(const std::string& path, Settings& settings) {
 }
 
 namespace {
-bool WriteRecord(const std::string& path, const Settings& settings) {
+ResultCode WriteRecord(const std::string& path, const Settings& settings) {
   BinaryFile file;
-  if (file.Open(path, BinaryFile::Mode::kCreate) != kOk) return false;
-  ResultCode code = file.Write(settings.bytes.data(), kSettingsSize);
-  ResultCode closed = file.Close();
-  return code == kOk && closed == kOk;
+  if (const ResultCode opened = file.Open(path, BinaryFile::Mode::kCreate); opened != kOk) {
+    return opened;
+  }
+  const ResultCode code = file.Write(settings.bytes.data(), kSettingsSize);
+  const ResultCode closed = file.Close();
+  return code != kOk ? code : closed;
 }
 }  // namespace
 
 bool SaveSettings(const std::string& given_path, const Settings& settings) {
   if (given_path.empty()) return false;
-  // A link is written through, so that it keeps naming the file it named.
-  std::error_code error;
-  std::string path = given_path;
-  if (std::filesystem::is_symlink(given_path, error)) {
-    std::filesystem::path target = std::filesystem::weakly_canonical(given_path, error);
-    if (error) return false;
-    path = target.string();
-  }
-  // Replaced only where it could have been written in place: a settings file made read-only
-  // stays as it is.
+  // A link is written through, so that it keeps naming the file it named (a dangling one
+  // too: the file is made where it points).
+  const std::string path = FinalLinkTarget(given_path);
+  // Replaced only where its permission bits allow writing in place: a settings file made
+  // read-only stays as it is, even for root.
+  if (!IsRegularOrMissing(path)) return false;
   if (FileExists(path) && !IsWritableFile(path)) return false;
   // Written beside the file and moved over it, so a full disk leaves the old file whole.
-  std::string temporary = path + ".new";
-  if (WriteRecord(temporary, settings) && RenameFile(temporary, path) == kOk) return true;
+  const std::string temporary = path + ".new";
+  const ResultCode written = WriteRecord(temporary, settings);
+  if (written == kOk && RenameFile(temporary, path) == kOk) return true;
   EraseFile(temporary);
   // A directory we may not create files in, but a settings file we may write.
-  return FileExists(path) && WriteRecord(path, settings);
+  return written == kAccessDenied && FileExists(path) && WriteRecord(path, settings) == kOk;
 }
 
 }  // namespace zel

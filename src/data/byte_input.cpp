@@ -22,6 +22,11 @@ ResultCode MemoryByteSource::SeekTo(std::uint64_t position) {
   return kOk;
 }
 
+ResultCode MemoryByteSource::Size(std::uint64_t& size) {
+  size = bytes_.size();
+  return kOk;
+}
+
 ResultCode FileByteSource::Open(const std::string& path, std::unique_ptr<ByteSource>& source) {
   auto file = std::make_unique<FileByteSource>();
   const ResultCode code = file->file_.Open(path, BinaryFile::Mode::kRead, 1);
@@ -35,6 +40,8 @@ ResultCode FileByteSource::ReadSome(std::uint8_t* out, std::size_t size, std::si
 }
 
 ResultCode FileByteSource::SeekTo(std::uint64_t position) { return file_.Seek(position); }
+
+ResultCode FileByteSource::Size(std::uint64_t& size) { return file_.Size(size); }
 
 ByteInput::ByteInput(std::unique_ptr<ByteSource> source)
     : source_(std::move(source)), buffer_(kBufferSize) {}
@@ -87,7 +94,7 @@ ResultCode ByteInput::Read(void* out, std::size_t size) {
 
 ResultCode ByteInput::Skip(std::uint64_t size) {
   while (size > 0) {
-    if (next_ == filled_ && !Fill()) return error_ != kOk ? error_ : kDiskReadError;
+    if (next_ == filled_ && !Fill()) return error_ != kOk ? error_ : ResultCode{kDiskReadError};
     const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(size, filled_ - next_));
     next_ += n;
     size -= n;

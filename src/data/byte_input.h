@@ -19,6 +19,7 @@ class ByteSource {
   virtual ~ByteSource() = default;
   virtual ResultCode ReadSome(std::uint8_t* out, std::size_t size, std::size_t& got) = 0;
   virtual ResultCode SeekTo(std::uint64_t position) = 0;
+  virtual ResultCode Size(std::uint64_t& size) = 0;
 };
 
 // Bytes held by the caller (tests, fuzzing). The span must outlive the source.
@@ -27,6 +28,7 @@ class MemoryByteSource final : public ByteSource {
   explicit MemoryByteSource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
   ResultCode ReadSome(std::uint8_t* out, std::size_t size, std::size_t& got) override;
   ResultCode SeekTo(std::uint64_t position) override;
+  ResultCode Size(std::uint64_t& size) override;
 
  private:
   std::span<const std::uint8_t> bytes_;
@@ -39,6 +41,7 @@ class FileByteSource final : public ByteSource {
   static ResultCode Open(const std::string& path, std::unique_ptr<ByteSource>& source);
   ResultCode ReadSome(std::uint8_t* out, std::size_t size, std::size_t& got) override;
   ResultCode SeekTo(std::uint64_t position) override;
+  ResultCode Size(std::uint64_t& size) override;
 
  private:
   BinaryFile file_;
@@ -57,6 +60,8 @@ class ByteInput {
   ResultCode ReadUpTo(void* out, std::size_t size, std::size_t& got);
   ResultCode Skip(std::uint64_t size);
   ResultCode Seek(std::uint64_t position);
+  // The length of the whole file.
+  ResultCode Size(std::uint64_t& size) { return source_->Size(size); }
   // The next byte, or -1 at the end or after an error (error() tells which).
   int Get() {
     if (next_ < filled_) return buffer_[next_++];

@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/name_clash.h"
 #include "data/variable_type.h"
 #include "model/observed_configuration.h"
 #include "model/truth_table_limits.h"
@@ -25,8 +27,12 @@ inline constexpr FileType kFileLotus = 3;
 inline constexpr FileType kFileStata = 4;
 inline constexpr FileType kFileSpssExport = 5;
 inline constexpr FileType kFileSystat = 6;
+// Recognised by their extensions alone; the settings record has no list for them.
+inline constexpr FileType kFileDelimitedText = 7;  // .CSV, .TSV
+inline constexpr FileType kFileSpssSystem = 8;     // .SAV, .ZSAV
 
-// "ZEL", "Gauss", "Lotus", "Stata", "Xport", "Systat" for types 1..6; "" otherwise.
+// "ZEL", "Gauss", "Lotus", "Stata", "Xport", "Systat", "CSV", "SPSS" for types 1..8; ""
+// otherwise.
 const char* FileTypeName(FileType type);
 
 // Value codes of a case record.
@@ -60,6 +66,9 @@ struct DataSet {
   // Variable k (1-based) is variables[k - 1]; at most 255. Native files exclude CASEID.
   std::vector<DataVariable> variables;
 
+  // Set when the names could not be read because two of them become equal when cut.
+  std::optional<NameClash> name_clash;
+
   // Record length, first data position and the like, kept between names and cases.
   std::array<std::uint32_t, 3> reader_scratch{};
 
@@ -69,6 +78,12 @@ struct DataSet {
   std::array<std::array<std::uint32_t, 4>, kMaxModelVariables> frequency{};
   std::uint32_t cases_dropped = 0;
   std::uint32_t cases_converted = 0;
+  // Why cases were dropped, so that a truth table without a case can say so: a missing
+  // value outside the Missing-->Don't Care list, or a line of the wrong number of values
+  // (the first such case by its number, which for native files is its line).
+  std::uint32_t cases_dropped_missing = 0;
+  std::uint32_t cases_wrong_length = 0;
+  std::uint32_t first_wrong_length_case = 0;
   std::uint32_t frequency_cases_read = 0;
   std::uint32_t frequency_cases_dropped = 0;
   std::uint32_t frequency_cases_converted = 0;

@@ -1,8 +1,7 @@
 // The case loop of the foreign readers.
 #include "data/foreign_case_loop.h"
 
-#include <string>
-#include <vector>
+#include <algorithm>
 
 #include "data/foreign_select_if.h"
 #include "data/memory_guard.h"
@@ -11,50 +10,68 @@
 
 namespace zel {
 
-ResultCode ReadForeignCases(DataSet& data, CaseSink& sink, ForeignCaseCursor& cursor,
-                            char dont_care) {
-  data.cases_read = 0;
-  ResultCode code = CheckHeapReserve();
-  if (code != kOk) return code;
-  const int count = data.VariableCount();
-  std::vector<int> model_columns;
-  int case_id_column = 0;
-  const SelectIfList* conditions = nullptr;
-  if (data.truth_table != nullptr) {
-    const FunctionRecord& record = *data.truth_table;
-    for (int i = 0; i <= record.n && i < static_cast<int>(record.columns.size()); ++i) {
-      const int column = record.columns[static_cast<std::size_t>(i)];
-      if (column >= 1 && column <= count) model_columns.push_back(column);
-    }
-    if (record.case_ids >= 1 && record.case_ids <= count) case_id_column = record.case_ids;
-    conditions = &record.select_if;
+ForeignCaseStep::ForeignCaseStep(DataSet& data, CaseSink& sink, char dont_care)
+    : data_(data), sink_(sink), dont_care_(dont_care), count_(data.VariableCount()) {
+  if (data.truth_table == nullptr) return;
+  const FunctionRecord& record = *data.truth_table;
+  for (int i = 0; i <= record.n && i < static_cast<int>(record.columns.size()); ++i) {
+    const int column = record.columns[static_cast<std::size_t>(i)];
+    if (column >= 1 && column <= count_) model_columns_.push_back(column);
   }
+  if (record.case_ids >= 1 && record.case_ids <= count_) case_id_column_ = record.case_ids;
+  conditions_ = &record.select_if;
+}
 
-  const ForeignSelectIfCase select_case(data, cursor);
-  std::string values;
-  std::string case_id;
+ResultCode ForeignCaseStep::Start() {
+  data_.cases_read = 0;
+  return CheckHeapReserve();
+}
+
+ResultCode ForeignCaseStep::Take(const ForeignCaseValues& values) {
+  ++data_.cases_read;
+  // What the case takes on its way: its codes and its CaseID.
+  const ResultCode code = CheckHeapReserve(static_cast<std::size_t>(count_) + kForeignCaseIdLength);
+  if (code != kOk) return code;
+  case_id_.clear();
+  const ForeignSelectIfCase select_case(data_, values);
+  if (!values.WholeCase() || (conditions_ != nullptr && !CaseSelected(*conditions_, select_case))) {
+    values_.clear();
+  } else {
+    values_.assign(static_cast<std::size_t>(count_), '.');
+    for (const int column : model_columns_) {
+      values_[static_cast<std::size_t>(column - 1)] = values.Code(column, dont_care_);
+    }
+    if (case_id_column_ != 0) case_id_ = CaseIdFromRaw(values.Value(case_id_column_));
+  }
+  return sink_.TakeCase(values_, case_id_);
+}
+
+bool ForeignCaseStep::Needed(int variable) const {
+  if (variable == case_id_column_) return true;
+  if (std::find(model_columns_.begin(), model_columns_.end(), variable) != model_columns_.end()) {
+    return true;
+  }
+  if (conditions_ == nullptr) return false;
+  return std::any_of(conditions_->begin(), conditions_->end(),
+                     [variable](const SelectIfCondition& c) { return c.column == variable; });
+}
+
+ResultCode FeedForeignCases(ForeignCaseCursor& cursor, ForeignCaseStep& step) {
   for (;;) {
     bool have_case = false;
-    code = cursor.Next(have_case);
-    if (code != kOk || !have_case) break;
-    ++data.cases_read;
-    // What the case takes on its way: its codes and its CaseID.
-    code = CheckHeapReserve(static_cast<std::size_t>(count) + kForeignCaseIdLength);
-    if (code != kOk) break;
-    case_id.clear();
-    if (conditions != nullptr && !CaseSelected(*conditions, select_case)) {
-      values.clear();
-    } else {
-      values.assign(static_cast<std::size_t>(count), '.');
-      for (const int column : model_columns) {
-        values[static_cast<std::size_t>(column - 1)] = CodeFromRaw(cursor.Value(column), dont_care);
-      }
-      if (case_id_column != 0) case_id = CaseIdFromRaw(cursor.Value(case_id_column));
-    }
-    code = sink.TakeCase(values, case_id);
-    if (code != kOk) break;
+    ResultCode code = cursor.Next(have_case);
+    if (code != kOk || !have_case) return code;
+    code = step.Take(cursor);
+    if (code != kOk) return code;
   }
-  return code;
+}
+
+ResultCode ReadForeignCases(DataSet& data, CaseSink& sink, ForeignCaseCursor& cursor,
+                            char dont_care) {
+  ForeignCaseStep step(data, sink, dont_care);
+  const ResultCode code = step.Start();
+  if (code != kOk) return code;
+  return FeedForeignCases(cursor, step);
 }
 
 void FillDataSet(DataSet& data, const ForeignDictionary& dictionary) {

@@ -13,6 +13,7 @@ namespace zel {
 
 struct ForeignVariable {
   std::string name;            // at most 8 characters, upper case
+  std::string long_name;       // the name as the file holds it, where it may be longer
   char type = 0;               // type letter (a Stata string keeps its type code byte)
   std::uint32_t position = 0;  // 1-based offset in the record; Lotus: column + 1
 };
@@ -22,6 +23,9 @@ struct ForeignDictionary {
   std::uint64_t record_length = 0;
   std::uint64_t data_position = 0;  // where the cases start
   std::uint64_t case_count = 0;     // cases the header announces (Stata)
+  // Set by the types whose names are cut to 8 characters: two variables whose names become
+  // equal are then reported instead of letting the later one hide the earlier.
+  bool names_must_differ = false;
 };
 
 // The most variables a data set takes; one more is error 305.
@@ -30,15 +34,26 @@ inline constexpr std::size_t kMaxForeignVariables = kMaxDataSetVariables;
 // The number (1-based) of the last variable called CASEID, 0 when there is none.
 int CaseIdVariable(const ForeignDictionary& dictionary);
 
-// Walks the cases of a file one at a time.
-class ForeignCaseCursor {
+// The values of the case a reader holds.
+class ForeignCaseValues {
  public:
-  virtual ~ForeignCaseCursor() = default;
+  virtual ~ForeignCaseValues() = default;
+  // The value of variable k (1-based); kMissing beyond the variables.
+  virtual RawValue Value(int variable) const = 0;
+  // The code of variable k's value (a 2 becomes `dont_care`); a reader may know it sooner
+  // than through Value.
+  virtual char Code(int variable, char dont_care) const;
+  // False for a row of delimited text with too few or too many fields: it is handed on as
+  // a case of the wrong length, which the case processors drop.
+  virtual bool WholeCase() const { return true; }
+};
+
+// Walks the cases of a file one at a time.
+class ForeignCaseCursor : public ForeignCaseValues {
+ public:
   // Reads the next case; `have_case` is false at the regular end of the data. A short or
   // damaged case is an error, never a case.
   virtual ResultCode Next(bool& have_case) = 0;
-  // The value of variable k (1-based) in the case last read; kMissing beyond the variables.
-  virtual RawValue Value(int variable) const = 0;
 };
 
 }  // namespace zel

@@ -51,7 +51,7 @@ bool ForeignConditionHolds(char type, const SelectIfCondition& condition, const 
 bool ForeignSelectIfCase::Holds(const SelectIfCondition& condition) const {
   if (condition.column < 1 || condition.column > data_.VariableCount()) return false;
   return ForeignConditionHolds(data_.Variable(condition.column).type, condition,
-                               cursor_.Value(condition.column));
+                               values_.Value(condition.column));
 }
 
 }  // namespace zel

@@ -19,13 +19,13 @@ bool ForeignConditionHolds(char type, const SelectIfCondition& condition, const 
 // The case a foreign reader holds, seen by the Select If evaluation.
 class ForeignSelectIfCase final : public SelectIfCase {
  public:
-  ForeignSelectIfCase(const DataSet& data, const ForeignCaseCursor& cursor)
-      : data_(data), cursor_(cursor) {}
+  ForeignSelectIfCase(const DataSet& data, const ForeignCaseValues& values)
+      : data_(data), values_(values) {}
   bool Holds(const SelectIfCondition& condition) const override;
 
  private:
   const DataSet& data_;
-  const ForeignCaseCursor& cursor_;
+  const ForeignCaseValues& values_;
 };
 
 }  // namespace zel

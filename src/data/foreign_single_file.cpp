@@ -1,9 +1,9 @@
 // Reading a foreign data set held in one file.
 #include "data/foreign_single_file.h"
 
-#include "data/foreign_case_loop.h"
 #include "data/foreign_reader_files.h"
 #include "data/memory_guard.h"
+#include "data/name_clash.h"
 
 namespace zel {
 
@@ -22,10 +22,15 @@ ResultCode OpenWithDictionary(const DataSet& data, const ForeignDictionaryReader
 }  // namespace
 
 ResultCode ReadForeignFileNames(DataSet& data, const ForeignDictionaryReader& read_dictionary) {
+  data.name_clash.reset();
   std::unique_ptr<ByteInput> input;
   ForeignDictionary dictionary;
   const ResultCode code = OpenWithDictionary(data, read_dictionary, input, dictionary);
   if (code != kOk) return code;
+  if (dictionary.names_must_differ) {
+    data.name_clash = FindNameClash(dictionary);
+    if (data.name_clash) return kVariableNamesClash;
+  }
   FillDataSet(data, dictionary);
   return kOk;
 }
@@ -33,14 +38,27 @@ ResultCode ReadForeignFileNames(DataSet& data, const ForeignDictionaryReader& re
 ResultCode ReadForeignFileCases(DataSet& data, CaseSink& sink,
                                 const ForeignDictionaryReader& read_dictionary,
                                 const ForeignCursorFactory& make_cursor, char dont_care) {
-  data.cases_read = 0;
+  const auto walk = [&make_cursor](ByteInput& file, const ForeignDictionary& dictionary,
+                                   ForeignCaseStep& step) {
+    std::unique_ptr<ForeignCaseCursor> cursor;
+    const ResultCode code = make_cursor(file, dictionary, cursor);
+    if (code != kOk) return code;
+    return FeedForeignCases(*cursor, step);
+  };
+  return ReadForeignFileCasesFed(data, sink, read_dictionary, walk, dont_care);
+}
+
+ResultCode ReadForeignFileCasesFed(DataSet& data, CaseSink& sink,
+                                   const ForeignDictionaryReader& read_dictionary,
+                                   const ForeignCaseFeeder& feed, char dont_care) {
+  ForeignCaseStep step(data, sink, dont_care);
+  ResultCode code = step.Start();
+  if (code != kOk) return code;
   std::unique_ptr<ByteInput> input;
   ForeignDictionary dictionary;
-  ResultCode code = OpenWithDictionary(data, read_dictionary, input, dictionary);
-  std::unique_ptr<ForeignCaseCursor> cursor;
-  if (code == kOk) code = make_cursor(*input, dictionary, cursor);
+  code = OpenWithDictionary(data, read_dictionary, input, dictionary);
   if (code != kOk) return code;
-  return ReadForeignCases(data, sink, *cursor, dont_care);
+  return feed(*input, dictionary, step);
 }
 
 }  // namespace zel

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "data/memory_guard.h"
@@ -28,17 +29,20 @@ ResultCode OpenError(const std::string& path, int error) {
 }
 
 // A text file read through a large buffer, byte by byte. Lines end with LF, CR LF or a lone
-// CR; a Ctrl-Z ends the file, as DOS editors left it.
+// CR; a Ctrl-Z followed by nothing but line ends ends the file, as DOS editors left it.
 class BufferedText {
  public:
   ~BufferedText() {
     if (file_ != nullptr) std::fclose(file_);
   }
 
+  // A UTF-8 byte-order mark, which some editors put at the start, is not part of the text.
   ResultCode Open(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "rb");
-    if (file_ == nullptr) return OpenError(path, errno);
+    const ResultCode code = OpenRegularFileForReading(path, file_);
+    if (code == kFileNotFound) return OpenError(path, ENOENT);
+    if (code != kOk) return code;
     buffer_.resize(1 << 16);
+    if (!AtEnd() && end_ >= 3 && std::string_view(buffer_.data(), 3) == "\xEF\xBB\xBF") pos_ = 3;
     return kOk;
   }
 
@@ -46,7 +50,13 @@ class BufferedText {
 
   bool AtEnd() {
     if (pos_ == end_) Fill();
-    return pos_ == end_ || buffer_[pos_] == kEndOfFile;
+    if (pos_ == end_) return true;
+    if (buffer_[pos_] != kEndOfFile) return false;
+    if (mark_checked_at_ != pos_) {
+      mark_ends_file_ = OnlyEndMarksFollow();
+      mark_checked_at_ = pos_;  // after the look, which may have moved the buffer
+    }
+    return mark_ends_file_;
   }
 
   // The next character of the line, false at its end (the line end is not consumed).
@@ -85,14 +95,45 @@ class BufferedText {
   void Fill() {
     if (file_ == nullptr || error_ != kOk) return;
     pos_ = 0;
+    mark_checked_at_ = kNotChecked;
     end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
     if (end_ == 0 && std::ferror(file_)) error_ = DosErrorFromErrno(errno);
+  }
+
+  // At a Ctrl-Z: true when nothing but line ends and Ctrl-Zs follow it, as DOS editors
+  // left the end of a file. Anywhere else the Ctrl-Z is data (a wrong value). The bytes
+  // looked at stay in the buffer, which moves them to its front and grows when it must.
+  bool OnlyEndMarksFollow() {
+    for (std::size_t i = pos_;; ++i) {
+      if (i == end_) {
+        if (pos_ > 0) {
+          std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                    buffer_.begin() + static_cast<std::ptrdiff_t>(end_), buffer_.begin());
+          i -= pos_;
+          end_ -= pos_;
+          pos_ = 0;
+        }
+        if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+        const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+        if (got == 0) {
+          if (std::ferror(file_)) error_ = DosErrorFromErrno(errno);
+          return true;
+        }
+        end_ += got;
+      }
+      const char c = buffer_[i];
+      if (c != '\r' && c != '\n' && c != kEndOfFile) return false;
+    }
   }
 
   std::FILE* file_ = nullptr;
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  // Whether the Ctrl-Z at mark_checked_at_ ends the file.
+  static constexpr std::size_t kNotChecked = static_cast<std::size_t>(-1);
+  std::size_t mark_checked_at_ = kNotChecked;
+  bool mark_ends_file_ = false;
   ResultCode error_ = kOk;
 };
 
@@ -126,23 +167,30 @@ ResultCode NativeReader::ReadVariableNames(DataSet& data) const {
   if (FileExists(pair.names_path)) {
     if (const ResultCode opened = file.Open(pair.names_path); opened != kOk) return opened;
     record.case_ids = 0;
-    bool first = true;
+    std::vector<std::string> names;
     while (!file.AtEnd() && file.error() == kOk) {
       line.clear();
       file.ReadLine(line, kMaxVariableNameLength);
-      if (file.error() != kOk) break;
-      std::string name = NativeVariableName(line);
-      if (first && name == kCaseIdName) {
-        record.case_ids = 1;
-      } else if (data.VariableCount() == kMaxDataSetVariables) {
-        // The data set has room for 255; more is an error, not a silent cut.
-        return kTooManyVariables;
-      } else {
-        data.variables.push_back(DataVariable{std::move(name), kTypeBoolean, 0});
-      }
-      first = false;
+      if (file.error() != kOk) return file.error();
+      names.push_back(NativeVariableName(line));
     }
-    return file.error();
+    // Empty lines at the end are no variables: an editor's last line end, a blank line.
+    while (!names.empty() && names.back().find_first_not_of(' ') == std::string::npos) {
+      names.pop_back();
+    }
+    std::size_t first = 0;
+    if (!names.empty() && names.front() == kCaseIdName) {
+      record.case_ids = 1;
+      first = 1;
+    }
+    // The data set has room for 255; more is an error, not a silent cut.
+    if (names.size() - first > static_cast<std::size_t>(kMaxDataSetVariables)) {
+      return kTooManyVariables;
+    }
+    for (std::size_t k = first; k < names.size(); ++k) {
+      data.variables.push_back(DataVariable{std::move(names[k]), kTypeBoolean, 0});
+    }
+    return kOk;
   }
 
   if (const ResultCode opened = file.Open(pair.matrix_path); opened != kOk) return opened;

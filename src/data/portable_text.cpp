@@ -66,7 +66,7 @@ ResultCode PortableText::ReadLine() {
   line_.fill(' ');
   std::size_t length = 0;
   int c = input_.Get();
-  if (c < 0) return Fail(input_.error() != kOk ? input_.error() : kDiskReadError);
+  if (c < 0) return Fail(input_.error() != kOk ? input_.error() : ResultCode{kDiskReadError});
   // Whatever stands beyond column 80 is ignored; a short line is filled with blanks.
   while (c >= 0 && c != '\n') {
     if (length < kPortableLineWidth) line_[length] = static_cast<char>(c);

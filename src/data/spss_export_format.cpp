@@ -257,7 +257,7 @@ ResultCode PortableCaseCursor::Next(bool& have_case) {
     if (end) {
       ended_ = true;
       // The end mark belongs between cases; inside one, the case is cut short.
-      return k == 0 ? kOk : kDiskReadError;
+      return k == 0 ? kOk : ResultCode{kDiskReadError};
     }
   }
   have_case = true;

@@ -1,12 +1,39 @@
 // The early Stata layout.
 #include "data/stata_format.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/little_endian.h"
 #include "data/value_decoding.h"
 
 namespace zel {
+
+bool IsEarlyStataLayout(std::span<const std::uint8_t> head) {
+  if (head.size() >= kStataTagLength &&
+      std::equal(kStataTag.begin(), kStataTag.end(), head.begin())) {
+    return false;
+  }
+  if (head.empty()) return true;
+  switch (head[0]) {
+    case 105:
+    case 108:
+    case 110:
+    case 111:
+    case 112:
+    case 113:
+    case 114:
+    case 115:
+      return false;
+    case 102:
+    case 103:
+    case 104:
+      // Byte order 1 is high byte first.
+      return head.size() < 2 || head[1] != 1;
+    default:
+      return true;
+  }
+}
 
 std::size_t StataValueSize(std::uint8_t type_code) {
   switch (type_code) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "data/byte_input.h"
 #include "data/foreign_dictionary.h"
@@ -17,6 +19,16 @@ inline constexpr std::size_t kStataNameSize = 9;
 inline constexpr double kStataMissingDouble = 0x1p1023;
 inline constexpr double kStataMissingDoubleOld = 0x1p333;
 inline constexpr float kStataMissingSingle = 0x1p127F;
+
+// Files of the layouts from 117 on begin with this tag.
+inline constexpr std::string_view kStataTag = "<stata_dta>";
+inline constexpr std::size_t kStataTagLength = 11;
+
+// True for the early layout this reader knows, by the file's first bytes: false for the
+// tagged layouts, for the binary layouts of the later releases (105 to 115) and for the
+// early layout in big-endian byte order. A file of no known release stays with this
+// reader, which does not check its format byte.
+bool IsEarlyStataLayout(std::span<const std::uint8_t> head);
 
 // Size in bytes of a value of this type code; 0 for a code the layout does not know.
 std::size_t StataValueSize(std::uint8_t type_code);

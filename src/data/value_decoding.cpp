@@ -7,22 +7,21 @@
 namespace zel {
 
 std::optional<std::int64_t> RoundHalfEven(double value) {
+  // Most values of a data file are whole already; the conversion is exact for them.
+  if (value >= -0x1p53 && value <= 0x1p53) {
+    const auto whole = static_cast<std::int64_t>(value);
+    if (static_cast<double>(whole) == value) return whole;
+  }
   if (!std::isfinite(value) || std::fabs(value) > 4.6e18) return std::nullopt;
   // The default rounding mode rounds ties to even.
   return static_cast<std::int64_t>(std::nearbyint(value));
 }
 
 char CodeFromInteger(std::int64_t value, char dont_care) {
-  switch (value) {
-    case 0:
-      return '0';
-    case 1:
-      return '1';
-    case 2:
-      return dont_care;
-    default:
-      return '.';
-  }
+  // A lookup, not a switch: the values of Boolean data defeat branch prediction.
+  if (value < 0 || value > 2) return '.';
+  const char codes[] = {'0', '1', dont_care};
+  return codes[value];
 }
 
 char CodeFromNumber(double value, char dont_care) {
@@ -65,6 +64,7 @@ std::string WholeNumberText(double value) {
   if (!std::isfinite(value)) return {};
   const double rounded = std::nearbyint(value);
   if (rounded == 0.0) return "0";  // no "-0"
+  if (std::fabs(rounded) <= 0x1p53) return std::to_string(static_cast<std::int64_t>(rounded));
   char text[400];
   std::snprintf(text, sizeof text, "%.0f", rounded);
   return text;

@@ -27,9 +27,8 @@ std::vector<OutputItemChoice> OfferedOutputItems(ListingEditor editor, bool has_
   return {};
 }
 
-int OutputSelectionAnswer(OutputItems items) {
-  constexpr int kGoOn = 3;  // what the output dialogs wait for
-  return items != 0 ? kGoOn : kOutputSelectionStop;
+DialogChoice OutputSelectionAnswer(OutputItems items) {
+  return items != 0 ? DialogChoice::kAccepted : DialogChoice::kDismissed;
 }
 
 }  // namespace zel

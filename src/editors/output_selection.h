@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "system/dialog_choice.h"
+
 namespace zel {
 
 // One bit per listing part, in the order the items are offered.
@@ -26,8 +28,8 @@ struct OutputItemChoice {
 // CaseIDs (never for the data matrix editor).
 std::vector<OutputItemChoice> OfferedOutputItems(ListingEditor editor, bool has_case_ids);
 
-// The answer of an editor's choose-what-to-output: go on (3) for a non-empty set, else stop.
-inline constexpr int kOutputSelectionStop = 4;
-int OutputSelectionAnswer(OutputItems items);
+// The answer of an editor's choose-what-to-output: go on (the Part's 3) for a non-empty set,
+// else stop (4).
+DialogChoice OutputSelectionAnswer(OutputItems items);
 
 }  // namespace zel

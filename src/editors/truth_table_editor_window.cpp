@@ -385,7 +385,7 @@ void TruthTableEditor::PrintOutput() {
   ShowStatus();
 }
 
-int TruthTableEditor::ChooseWhatToOutput() {
+DialogChoice TruthTableEditor::ChooseWhatToOutput() {
   output_items_ = OutputSelection(GetConsole(), ListingEditor::kTruthTableEditor, HasCaseIds());
   return OutputSelectionAnswer(output_items_);
 }

@@ -45,7 +45,7 @@ class TruthTableEditor final : public ListWindow<ObservedConfiguration*> {
   ResultCode WriteOutputHeader(OutputDestination& out) override;
   ResultCode WriteOutputTitle(OutputDestination& out) override;
   ResultCode WriteListingBody(OutputDestination& out) override;
-  int ChooseWhatToOutput() override;
+  DialogChoice ChooseWhatToOutput() override;
   // ListWindow
   void DrawFrame() override;
   void DrawLine(Line line, int row) override;

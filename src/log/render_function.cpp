@@ -85,6 +85,7 @@ void AddMethodLines(BlockBuilder& block, DisplayLines& lines, const FunctionReco
       block.NewLine(1, record.algorithm == kAlgorithmQuineMcCluskey
                            ? "Method: Quine-McCluskey (Minimal)"
                            : "Method: Akers (Fast)");
+      if (!record.cover_statement.empty()) block.NewLine(1, record.cover_statement);
       return;
     }
     case FunctionKind::kMinimizedComplement:
@@ -157,6 +158,10 @@ DisplayLines RenderFunctionLines(const FunctionRecord& record, int index,
   AddModelLines(block, record, layout.wrap_width);
   AddMethodLines(block, lines, record);
   AddSelectIfLines(block, record, layout.wrap_width);
+  for (const DisplayLine& note : record.note_lines) {
+    lines.push_back(note);
+    lines.back().kind = record.kind;
+  }
   if (record.kind != FunctionKind::kTruthTable) AddTermLines(block, record, layout.wrap_width);
 
   lines.emplace_back();  // the separator: blank, kind 0

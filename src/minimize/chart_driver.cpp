@@ -21,7 +21,8 @@ ResultCode ReduceChart(PrimeImplicantChart& chart, ChartStepDisplay* display,
     }
   }
   if (key == ChartKey::kCancel) return kCancelled;
-  return chart.State() == ChartState::kStuck ? kChartStuck : kOk;
+  if (chart.State() == ChartState::kStuck) return kChartStuck;
+  return kOk;
 }
 
 }  // namespace zel

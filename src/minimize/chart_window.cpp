@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "minimize/chart_minimum_cover.h"
+#include "minimize/cover_search_window.h"
 #include "ui/help_topics.h"
 
 namespace zel {
@@ -19,6 +21,9 @@ constexpr char kCheckMark = static_cast<char>(0xFB);
 const char* const kTopHint = "~Alt-A~=Select ALL Primes    ~Alt-R~=Select REMAINING Primes";
 const char* const kStepHint =
     "~-~ Show Prior Step  ~+~ Show Next Step  ~F9~ Finish  ~F10~ Continue  ~Esc~ Cancel -->";
+// On the bottom frame line, where the counters leave room.
+const char* const kMinimumHint = "~Alt-M~=Minimum";
+constexpr int kMinimumHintColumn = 45;
 const char* const kHandHint =
     "Complete Solution:   ~Space Bar~ Adds/Removes Prime   ~F10~ Done   ~Esc~ Cancel";
 
@@ -115,7 +120,9 @@ ChartWindow::Glyph ChartWindow::RowMark(std::size_t row) const {
     if (r.status == RowStatus::kRemoved) return {'X', false};
     return {};
   }
-  if (Chart().RowOpenAt(row, shown_step_)) return {};
+  if (Chart().RowOpenAt(row, shown_step_)) {
+    return r.hand == HandMark::kMarked ? Glyph{kCheckMark, true} : Glyph{};
+  }
   return r.status == RowStatus::kSelected ? Glyph{'S', true} : Glyph{'X', false};
 }
 
@@ -223,8 +230,11 @@ void ChartWindow::DrawFrame() {
   for (int k = 0; k < 6 && Geometry().origin_row + k <= Geometry().bottom; ++k) {
     screen.WriteChar(2, Geometry().origin_row + k, normal_, static_cast<std::uint8_t>(primes[k]));
   }
-  // The bottom frame line: the step or the counters, and the state.
-  if (mode_ == ChartWindowMode::kStepwise) {
+  // The bottom frame line: the step or the counters (or what the minimum-cover search found),
+  // and the state.
+  if (!chart_.CoverStatement().empty()) {
+    screen.Write(4, kBottomLine, normal_, " " + chart_.CoverStatement() + " ");
+  } else if (mode_ == ChartWindowMode::kStepwise) {
     screen.Write(
         4, kBottomLine, normal_,
         " Step " + std::to_string(shown_step_) + " of " + std::to_string(chart.Step()) + " ");
@@ -232,6 +242,9 @@ void ChartWindow::DrawFrame() {
     screen.Write(4, kBottomLine, normal_,
                  " Primes In: " + std::to_string(chart.SelectedCount()) +
                      "   Configs Out: " + std::to_string(chart.UncoveredCount()) + " ");
+  }
+  if (chart_.CoverStatement().empty() && MinimumOffered()) {
+    screen.WriteHighlighted(kMinimumHintColumn, kBottomLine, normal_, bright_, kMinimumHint);
   }
   const std::string state = StateLabel();
   if (!state.empty()) {
@@ -291,6 +304,10 @@ bool ChartWindow::ClickedKey(KeyCode& key) {
   if (row == 1) {
     spots = HotSpots(kTopHint, 7, {{"Alt-A", keys::kAltA}, {"Alt-R", keys::kAltR}});
     if (column >= 68 && column <= 69) key = keys::kF1;
+  } else if (row == kBottomLine) {
+    if (chart_.CoverStatement().empty() && MinimumOffered()) {
+      spots = HotSpots(kMinimumHint, kMinimumHintColumn, {{"Alt-M", keys::kAltM}});
+    }
   } else if (row == 25 && mode_ == ChartWindowMode::kStepwise) {
     spots = HotSpots(kStepHint, 3,
                      {{"-", '-'},
@@ -334,6 +351,9 @@ void ChartWindow::HandleKey(KeyCode key, Line current) {
       PrintOutputDialog(1, 1, 80, 25);
       Redraw();
       return;
+    case keys::kAltM:
+      if (MinimumOffered()) TakeMinimumCover();
+      return;
     case keys::kF1:
       if (help_) {
         help_(mode_ == ChartWindowMode::kStepwise ? kHelpStepwiseChart : kHelpMinimizeByHand);
@@ -350,6 +370,22 @@ void ChartWindow::HandleKey(KeyCode key, Line current) {
   }
 }
 
+bool ChartWindow::MinimumOffered() const {
+  if (Chart().Remaining().None()) return false;  // the rules covered everything
+  return mode_ == ChartWindowMode::kByHand || Chart().State() != ChartState::kSolved ||
+         !chart_.CoverStatement().empty();
+}
+
+void ChartWindow::TakeMinimumCover() {
+  ChartCoverOutcome outcome;
+  {
+    CoverSearchWindow search(GetConsole());
+    outcome = CompleteWithMinimumCover(chart_.Chart(), kCoverTimeLimit, search.AsPoll());
+  }
+  chart_.SetCoverStatement(CoverStatement(outcome));
+  Redraw();
+}
+
 void ChartWindow::StepwiseKey(KeyCode key) {
   switch (key) {
     case '-':
@@ -364,11 +400,14 @@ void ChartWindow::StepwiseKey(KeyCode key) {
         Redraw();
       }
       return;
+    case keys::kAltA:
+    case keys::kAltR:
+      chart_.SetCoverStatement({});
+      EndRun(key);
+      return;
     case keys::kF10:
     case keys::kF9:
     case keys::kEsc:
-    case keys::kAltA:
-    case keys::kAltR:
       EndRun(key);
       return;
     default:
@@ -386,11 +425,13 @@ void ChartWindow::HandKey(KeyCode key, Line current) {
       const ChartRow& row = chart.Rows()[*current];
       if (row.status != RowStatus::kOpen) return;
       const bool add = key == '+' || (key == keys::kSpace && row.hand == HandMark::kNone);
+      bool changed = false;
       if (add) {
-        chart.AddPrime(*current);
+        changed = chart.AddPrime(*current);
       } else if (key != '+') {
-        chart.RemovePrime(*current);
+        changed = chart.RemovePrime(*current);
       }
+      if (changed) chart_.SetCoverStatement({});  // the user's own choice from now on
       Redraw();
       return;
     }
@@ -401,10 +442,12 @@ void ChartWindow::HandKey(KeyCode key, Line current) {
       EndRun(keys::kEsc);
       return;
     case keys::kAltA:
+      chart_.SetCoverStatement({});
       chart.SelectAllPrimes();
       EndRun(keys::kF10);
       return;
     case keys::kAltR:
+      chart_.SetCoverStatement({});
       chart.SelectRemainingPrimesByHand();
       EndRun(keys::kF10);
       return;
@@ -474,6 +517,8 @@ ResultCode ChartWindow::WriteListingBody(OutputDestination& out) {
     step_line += "   Configs Out: " + std::to_string(chart.UncoveredCount());
   }
   if (code == kOk) code = out.WriteLine(step_line);
+  if (code == kOk && !chart_.CoverStatement().empty())
+    code = out.WriteLine(chart_.CoverStatement());
   const std::size_t count = chart.Columns().size();
   for (std::size_t first = 0; code == kOk && first < std::max<std::size_t>(count, 1);
        first += static_cast<std::size_t>(cells_)) {

@@ -62,6 +62,9 @@ class ChartWindow : public ListWindow<std::size_t>, public ChartStepDisplay {
   void Redraw();
   void Scroll(long by);
   bool ClickedKey(KeyCode& key);
+  // Alt-M: while some column is left to the chart's user.
+  bool MinimumOffered() const;
+  void TakeMinimumCover();
   void StepwiseKey(KeyCode key);
   void HandKey(KeyCode key, Line current);
 

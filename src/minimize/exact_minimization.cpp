@@ -103,6 +103,7 @@ void ExactChart::ApplySolution() {
     function_.terms.splice(function_.terms.end(), terms_, it);
   }
   terms_.clear();
+  function_.cover_statement = cover_statement_;
 }
 
 ResultCode MinimizeWithChart(FunctionRecord& function, ChartStepDisplay* display,

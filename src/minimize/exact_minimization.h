@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "minimize/chart_driver.h"
@@ -37,13 +38,20 @@ class ExactChart {
 
   // Replaces the term list with the solution: the selected and chosen rows' terms, then the
   // groups of equivalent primes (labels 1 on the first, 2 on the last); the other terms go.
+  // The cover statement, when there is one, goes to the function too.
   void ApplySolution();
+
+  // What the minimum-cover search said of the rows now chosen; empty when the user's own
+  // choice (or none) stands.
+  const std::string& CoverStatement() const { return cover_statement_; }
+  void SetCoverStatement(std::string statement) { cover_statement_ = std::move(statement); }
 
  private:
   FunctionRecord& function_;
   std::list<Term> terms_;  // the rows' terms, in the order the chart was built from
   std::vector<std::list<Term>::iterator> term_at_;
   PrimeImplicantChart chart_;
+  std::string cover_statement_;
 };
 
 // Builds the chart, reduces it (showing each step on `display` when given) and on 0 leaves the

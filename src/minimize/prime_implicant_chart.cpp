@@ -388,6 +388,18 @@ void PrimeImplicantChart::SelectRemainingPrimesByHand() {
   state_ = ChartState::kSolved;
 }
 
+void PrimeImplicantChart::ChooseRows(std::span<const std::size_t> rows) {
+  if (state_ == ChartState::kWorking) {
+    state_ = ChartState::kStuck;
+    scratch_ = remaining_;
+  }
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    if (rows_[row].hand == HandMark::kMarked) RemovePrime(row);
+  }
+  for (std::size_t row : rows) AddPrime(row);
+  if (state_ == ChartState::kSolved) all_columns_ = remaining_;
+}
+
 std::vector<SolutionTerm> PrimeImplicantChart::BuildSolution() {
   // Rows chosen by hand with the same non-empty cover over the all-columns set form one group,
   // led by the first of them; equality is transitive, so grouping by cover gives the same groups

@@ -111,6 +111,10 @@ class PrimeImplicantChart {
   bool FinishByHand();
   // Alt-R by hand: every open row chosen, grouped over the columns not yet covered by hand.
   void SelectRemainingPrimesByHand();
+  // Alt-M: the hand choices are replaced by `rows` (open rows), as if chosen one by one; a chart
+  // still being reduced goes on by hand from its remaining set. When they cover every column,
+  // groups form over the columns the reductions left, as after F10.
+  void ChooseRows(std::span<const std::size_t> rows);
 
   // The selected and chosen rows in row order, then the groups of equivalent primes, each first
   // term marked 1 and last 2.

@@ -10,13 +10,9 @@
 #include <system_error>
 
 #include "system/dos_error.h"
+#include "system/scratch_cleanup.h"
 
 namespace zel {
-namespace {
-
-ResultCode DosError(int error) { return DosErrorFromErrno(error); }
-
-}  // namespace
 
 SpillFiles::~SpillFiles() { Remove(); }
 
@@ -32,8 +28,10 @@ ResultCode SpillFiles::Create(const std::string& parent) {
   }
   if (base.back() != '/') base += '/';
   std::string pattern = base + "zelqm-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) return DosError(errno);
+  if (mkdtemp(pattern.data()) == nullptr) return DosErrorFromErrno(errno);
   directory_ = pattern + '/';
+  // A signal that ends the program removes it too.
+  RegisterScratchDirectory(directory_);
   return kOk;
 }
 
@@ -46,20 +44,20 @@ ResultCode SpillFiles::WriteGroup(int group, const std::vector<WorkingTerm>& ter
     bytes.insert(bytes.end(), record.begin(), record.end());
   }
   std::FILE* file = std::fopen(PathOf(group).c_str(), "wb");
-  if (file == nullptr) return DosError(errno);
+  if (file == nullptr) return DosErrorFromErrno(errno);
   errno = 0;
   const bool written =
       bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   int error = errno;
   const bool closed = std::fclose(file) == 0;
   if (!closed && error == 0) error = errno;
-  if (!written || !closed) return DosError(error == 0 ? ENOSPC : error);
+  if (!written || !closed) return DosErrorFromErrno(error == 0 ? ENOSPC : error);
   return kOk;
 }
 
 ResultCode SpillFiles::ReadBytes(int group, std::vector<std::uint8_t>& bytes) {
   std::FILE* file = std::fopen(PathOf(group).c_str(), "rb");
-  if (file == nullptr) return DosError(errno);
+  if (file == nullptr) return DosErrorFromErrno(errno);
   bytes.clear();
   std::uint8_t buffer[16384];
   std::size_t got = 0;
@@ -69,7 +67,7 @@ ResultCode SpillFiles::ReadBytes(int group, std::vector<std::uint8_t>& bytes) {
   const bool failed = std::ferror(file) != 0;
   const int error = errno;
   std::fclose(file);
-  if (failed) return DosError(error == 0 ? EIO : error);
+  if (failed) return DosErrorFromErrno(error == 0 ? EIO : error);
   return kOk;
 }
 
@@ -79,6 +77,7 @@ void SpillFiles::Remove() {
   // Anything else that came to be in there is ours too.
   std::error_code error;
   std::filesystem::remove_all(directory_, error);
+  UnregisterScratchDirectory(directory_);
   directory_.clear();
   highest_group_ = -1;
 }

@@ -50,6 +50,10 @@ struct FunctionRecord {
   std::string minimized_set_letters;  // at most 5, e.g. "1"
   std::string dont_care_set_letters;  // at most 5, e.g. "-CL"
 
+  // A minimized function whose cover was completed by the minimum-cover search: what the search
+  // could say of it, shown under the method line. Empty otherwise.
+  std::string cover_statement;
+
   // In display order; the list keeps links stable while terms are inserted and removed.
   std::list<Term> terms;
 

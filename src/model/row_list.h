@@ -22,6 +22,12 @@ struct RowList {
   int current_number = 0;  // 1-based number of the current line, 0 when empty
 
   int Count() const { return static_cast<int>(lines.size()); }
+  // No rows; top and current at the end of this list.
+  void Clear() {
+    lines.clear();
+    top = current = lines.end();
+    current_number = 0;
+  }
 };
 
 }  // namespace zel

@@ -22,13 +22,10 @@ inline constexpr std::uint8_t kLabelBracketFirst = 97;
 
 struct Term {
   std::uint8_t label = kLabelNone;
-  std::uint8_t checked = 0;  // only the function viewer uses it
-  std::string text;          // '1', '0' or '-' per independent variable
+  std::string text;  // '1', '0' or '-' per independent variable
   Mask ones_mask = 0;
   Mask zeros_mask = 0;
   std::array<double, 4> reals{};  // zero when created
-  // The function viewer's twelve per-term figures (they took the place of the reals).
-  std::array<std::uint16_t, 12> figures{};
 };
 
 // A term with the given masks and its text for the record's n variables; label 0.

@@ -24,27 +24,27 @@ class BinaryFile {
   BinaryFile(const BinaryFile&) = delete;
   BinaryFile& operator=(const BinaryFile&) = delete;
 
-  ResultCode Open(const std::string& path, Mode mode, std::size_t record_size = 1);
+  DosError Open(const std::string& path, Mode mode, std::size_t record_size = 1);
   // Reads up to `count` records into `data`; `done` tells how many whole records came.
   // Reaching the end early is not an error here.
-  ResultCode Read(void* data, std::size_t count, std::size_t& done);
+  DosError Read(void* data, std::size_t count, std::size_t& done);
   // Reads exactly `count` records; a short file gives kDiskReadError (100).
-  ResultCode ReadExact(void* data, std::size_t count);
+  DosError ReadExact(void* data, std::size_t count);
   // Writes `count` records; a full disk gives kDiskFull (101).
-  ResultCode Write(const void* data, std::size_t count);
+  DosError Write(const void* data, std::size_t count);
   // Position and size in records.
-  ResultCode Seek(std::uint64_t record);
+  DosError Seek(std::uint64_t record);
   std::uint64_t Position() const;
-  ResultCode Size(std::uint64_t& records);
+  DosError Size(std::uint64_t& records);
   bool AtEnd();
   // Writes what is buffered and closes; the first failure of the file is reported.
-  ResultCode Close();
+  DosError Close();
   bool IsOpen() const { return fd_ >= 0; }
   std::size_t RecordSize() const { return record_size_; }
 
  private:
-  ResultCode FlushWrites();
-  ResultCode FillBuffer();
+  DosError FlushWrites();
+  DosError FillBuffer();
 
   int fd_ = -1;
   std::size_t record_size_ = 1;
@@ -54,11 +54,11 @@ class BinaryFile {
   std::size_t buffer_pos_ = 0;      // read position within the buffer
   bool writing_ = false;            // the buffer holds unwritten data
   std::uint64_t position_ = 0;      // byte offset of the next read or write
-  ResultCode error_ = kOk;
+  DosError error_ = kNoDosError;
 };
 
 // Whole files at once.
-ResultCode ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
-ResultCode WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+DosError ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
+DosError WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace zel

@@ -7,10 +7,10 @@
 
 namespace zel {
 
-ResultCode DosErrorFromErrno(int error) {
+DosError DosErrorFromErrno(int error) {
   switch (error) {
     case 0:
-      return kOk;
+      return kNoDosError;
     case ENOENT:
       return kFileNotFound;
     case ENOTDIR:
@@ -38,10 +38,10 @@ ResultCode DosErrorFromErrno(int error) {
   }
 }
 
-ResultCode LastDosError() { return DosErrorFromErrno(errno); }
+DosError LastDosError() { return DosErrorFromErrno(errno); }
 
-ResultCode DosErrorForPath(int error, const std::string& path) {
-  ResultCode code = DosErrorFromErrno(error);
+DosError DosErrorForPath(int error, const std::string& path) {
+  DosError code = DosErrorFromErrno(error);
   if (code != kFileNotFound) return code;
   std::size_t slash = path.find_last_of('/');
   if (slash == std::string::npos || slash == 0) return code;
@@ -51,6 +51,6 @@ ResultCode DosErrorForPath(int error, const std::string& path) {
   return code;
 }
 
-ResultCode LastDosErrorForPath(const std::string& path) { return DosErrorForPath(errno, path); }
+DosError LastDosErrorForPath(const std::string& path) { return DosErrorForPath(errno, path); }
 
 }  // namespace zel

@@ -2,6 +2,7 @@
 #include "system/file_services.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,7 +48,75 @@ bool FileExists(const std::string& path) {
 }
 
 bool IsWritableFile(const std::string& path) {
-  return !path.empty() && access(path.c_str(), W_OK) == 0;
+  struct stat st {};
+  if (path.empty() || stat(path.c_str(), &st) != 0) return false;
+  const uid_t user = geteuid();
+  if (user == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+  if (st.st_uid == user) return (st.st_mode & S_IWUSR) != 0;
+  bool in_group = st.st_gid == getegid();
+  if (!in_group) {
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+    const int count = getgroups(static_cast<int>(groups.size()), groups.data());
+    for (int i = 0; i < count && !in_group; ++i)
+      in_group = groups[static_cast<std::size_t>(i)] == st.st_gid;
+  }
+  return (st.st_mode & (in_group ? S_IWGRP : S_IWOTH)) != 0;
+}
+
+bool IsRegularOrMissing(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || stat(path.c_str(), &st) != 0) return true;
+  return S_ISREG(st.st_mode);
+}
+
+DosError OpenRegularFile(const std::string& path, int flags, int& fd) {
+  fd = -1;
+  if (path.empty()) return kFileNotFound;
+  struct stat st {};
+  // Looked at before opening too: opening a pipe waits for its writer, and truncating a
+  // device is not ours to do.
+  if (stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return kAccessDenied;
+    if (!S_ISREG(st.st_mode)) return kNotRegularFile;
+  }
+  const int opened = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (opened < 0) return LastDosErrorForPath(path);
+  // The name may have been changed in between: what was opened decides.
+  if (fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool directory = S_ISDIR(st.st_mode);
+    ::close(opened);
+    return directory ? kAccessDenied : kNotRegularFile;
+  }
+  fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK);
+  fd = opened;
+  return kNoDosError;
+}
+
+DosError OpenRegularFileForReading(const std::string& path, std::FILE*& file) {
+  file = nullptr;
+  int fd = -1;
+  if (const DosError code = OpenRegularFile(path, O_RDONLY, fd); code != kNoDosError) return code;
+  file = fdopen(fd, "rb");
+  if (file == nullptr) {
+    const DosError code = LastDosError();
+    ::close(fd);
+    return code == kNoDosError ? kAccessDenied : code;
+  }
+  return kNoDosError;
+}
+
+std::string FinalLinkTarget(const std::string& path) {
+  std::string current = path;
+  for (int hop = 0; hop < 40; ++hop) {  // the system's own bound on a chain of links
+    struct stat st {};
+    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string target(4096, '\0');
+    const ssize_t length = readlink(current.c_str(), target.data(), target.size() - 1);
+    if (length <= 0) return current;
+    target.resize(static_cast<std::size_t>(length));
+    current = target.front() == '/' ? target : DirectoryOf(current) + target;
+  }
+  return current;
 }
 
 bool DirectoryExists(const std::string& path) {
@@ -55,24 +124,31 @@ bool DirectoryExists(const std::string& path) {
   return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-ResultCode EraseFile(const std::string& path) {
+bool IsSameFile(const std::string& a, const std::string& b) {
+  struct stat sa {
+  }, sb{};
+  return !a.empty() && !b.empty() && stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+DosError EraseFile(const std::string& path) {
   if (path.empty()) return kFileNotFound;
   if (DirectoryExists(path)) return kAccessDenied;
-  return unlink(path.c_str()) == 0 ? kOk : LastDosErrorForPath(path);
+  return unlink(path.c_str()) == 0 ? kNoDosError : LastDosErrorForPath(path);
 }
 
-ResultCode RenameFile(const std::string& from, const std::string& to) {
+DosError RenameFile(const std::string& from, const std::string& to) {
   if (from.empty() || to.empty()) return kFileNotFound;
-  return std::rename(from.c_str(), to.c_str()) == 0 ? kOk : LastDosError();
+  return std::rename(from.c_str(), to.c_str()) == 0 ? kNoDosError : LastDosError();
 }
 
-ResultCode FileSize(const std::string& path, std::uint64_t& size) {
+DosError FileSize(const std::string& path, std::uint64_t& size) {
   struct stat st {};
   if (path.empty()) return kFileNotFound;
   if (stat(path.c_str(), &st) != 0) return LastDosErrorForPath(path);
   if (S_ISDIR(st.st_mode)) return kAccessDenied;
   size = static_cast<std::uint64_t>(st.st_size);
-  return kOk;
+  return kNoDosError;
 }
 
 std::uint32_t PackDosDateTime(std::int64_t unix_seconds) {
@@ -89,12 +165,12 @@ std::uint32_t PackDosDateTime(std::int64_t unix_seconds) {
   return date << 16 | time;
 }
 
-ResultCode FileDateTime(const std::string& path, std::uint32_t& stamp) {
+DosError FileDateTime(const std::string& path, std::uint32_t& stamp) {
   struct stat st {};
   if (path.empty()) return kFileNotFound;
   if (stat(path.c_str(), &st) != 0) return LastDosErrorForPath(path);
   stamp = PackDosDateTime(static_cast<std::int64_t>(st.st_mtime));
-  return kOk;
+  return kNoDosError;
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -165,13 +241,13 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
   return false;
 }
 
-ResultCode ReadDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries) {
+DosError ReadDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries) {
   entries.clear();
   std::string dir = directory.empty() ? std::string("./") : directory;
   if (dir.back() != '/') dir += '/';
   DIR* d = opendir(dir.c_str());
   if (d == nullptr) {
-    ResultCode code = LastDosError();
+    DosError code = LastDosError();
     return code == kFileNotFound ? kPathNotFound : code;
   }
   while (dirent* entry = readdir(d)) {
@@ -191,10 +267,10 @@ ResultCode ReadDirectory(const std::string& directory, std::vector<DirectoryEntr
     std::string la = cp437::ToLower(a.name), lb = cp437::ToLower(b.name);
     return la != lb ? la < lb : a.name < b.name;
   });
-  return kOk;
+  return kNoDosError;
 }
 
-ResultCode CurrentDirectory(std::string& directory) {
+DosError CurrentDirectory(std::string& directory) {
   std::string buffer(4096, '\0');
   if (getcwd(buffer.data(), buffer.size()) == nullptr) {
     directory.clear();
@@ -202,13 +278,13 @@ ResultCode CurrentDirectory(std::string& directory) {
   }
   directory = buffer.c_str();
   if (directory.empty() || directory.back() != '/') directory += '/';
-  return kOk;
+  return kNoDosError;
 }
 
-ResultCode ChangeDirectory(const std::string& directory) {
+DosError ChangeDirectory(const std::string& directory) {
   if (directory.empty()) return kPathNotFound;
-  if (chdir(directory.c_str()) == 0) return kOk;
-  ResultCode code = LastDosError();
+  if (chdir(directory.c_str()) == 0) return kNoDosError;
+  DosError code = LastDosError();
   return code == kFileNotFound ? kPathNotFound : code;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,18 +15,34 @@ namespace zel {
 
 // A plain file (not a directory) exists at `path`.
 bool FileExists(const std::string& path);
-// True when the file may be opened for writing by this process.
+// True when the file's own permission bits let this process write it: the owner's, group's
+// or others' bit, whichever applies; for root any write bit (root passes every access test,
+// so asking the system would let it write over a file made read-only).
 bool IsWritableFile(const std::string& path);
+// A path that is missing or names a regular file (not a directory, device, pipe or socket),
+// following links. Reading a pipe or a device never ends.
+bool IsRegularOrMissing(const std::string& path);
+// Opens `path` with the open(2) `flags` (O_CLOEXEC is added) only when it is a regular file:
+// a directory gives kAccessDenied, a device, pipe or socket kNotRegularFile, without waiting
+// for a pipe's other end. `fd` is the open descriptor on kNoDosError.
+DosError OpenRegularFile(const std::string& path, int flags, int& fd);
+// The same for fopen's "rb".
+DosError OpenRegularFileForReading(const std::string& path, std::FILE*& file);
+// The path a chain of symbolic links ends at, whether or not that exists; `path` itself
+// when it is no link. Writing there writes through the links.
+std::string FinalLinkTarget(const std::string& path);
 bool DirectoryExists(const std::string& path);
-ResultCode EraseFile(const std::string& path);
-ResultCode RenameFile(const std::string& from, const std::string& to);
+// Both paths name one existing file (links followed, hard links too).
+bool IsSameFile(const std::string& a, const std::string& b);
+DosError EraseFile(const std::string& path);
+DosError RenameFile(const std::string& from, const std::string& to);
 // Size in bytes.
-ResultCode FileSize(const std::string& path, std::uint64_t& size);
+DosError FileSize(const std::string& path, std::uint64_t& size);
 
 // The packed DOS date and time (date in the high 16 bits: (year-1980)<<9 | month<<5 | day;
 // time in the low 16 bits: hour<<11 | minute<<5 | second/2) of the file's modification time,
 // in local time.
-ResultCode FileDateTime(const std::string& path, std::uint32_t& stamp);
+DosError FileDateTime(const std::string& path, std::uint32_t& stamp);
 std::uint32_t PackDosDateTime(std::int64_t unix_seconds);  // local time; years before 1980 -> 1980
 
 // Splitting paths: the directory part includes its trailing "/" (empty when none).
@@ -51,11 +68,11 @@ struct DirectoryEntry {
   std::uint32_t stamp = 0;  // packed DOS date and time
 };
 // The entries of `directory` ("." and ".." left out), sorted by name (case-blind).
-ResultCode ReadDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries);
+DosError ReadDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries);
 
 // The working directory, with a trailing "/".
-ResultCode CurrentDirectory(std::string& directory);
-ResultCode ChangeDirectory(const std::string& directory);
+DosError CurrentDirectory(std::string& directory);
+DosError ChangeDirectory(const std::string& directory);
 // The full path of the running program ("" when the system cannot tell).
 std::string ProgramPath();
 

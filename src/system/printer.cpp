@@ -17,9 +17,9 @@ Printer::Printer(std::vector<std::string> command) : command_(std::move(command)
 
 Printer::~Printer() { Close(); }
 
-ResultCode Printer::Open() {
+DosError Printer::Open() {
   Close();
-  error_ = kOk;
+  error_ = kNoDosError;
   if (command_.empty()) return kPrinterNotReady;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return kPrinterNotReady;
@@ -42,12 +42,12 @@ ResultCode Printer::Open() {
   }
   pid_ = pid;
   pipe_fd_ = fds[1];
-  return kOk;
+  return kNoDosError;
 }
 
-ResultCode Printer::Write(std::string_view text) {
+DosError Printer::Write(std::string_view text) {
   if (pid_ <= 0) return kPrinterNotReady;
-  if (error_ != kOk) return error_;
+  if (error_ != kNoDosError) return error_;
   // A spooler that died must not kill us with SIGPIPE.
   struct sigaction ignore {
   }, old{};
@@ -69,12 +69,23 @@ ResultCode Printer::Write(std::string_view text) {
   return error_;
 }
 
-ResultCode Printer::WriteLine(std::string_view text) {
-  if (ResultCode code = Write(text); code != kOk) return code;
+DosError Printer::WriteLine(std::string_view text) {
+  if (DosError code = Write(text); code != kNoDosError) return code;
   return Write("\n");
 }
 
-ResultCode Printer::Close() {
+void Printer::Cancel() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  close(pipe_fd_);
+  pipe_fd_ = -1;
+  int status = 0;
+  while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  }
+  pid_ = -1;
+}
+
+DosError Printer::Close() {
   if (pid_ <= 0) return error_;
   close(pipe_fd_);
   pipe_fd_ = -1;
@@ -82,7 +93,8 @@ ResultCode Printer::Close() {
   while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }
   pid_ = -1;
-  if (error_ == kOk && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) error_ = kPrinterNotReady;
+  if (error_ == kNoDosError && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+    error_ = kPrinterNotReady;
   return error_;
 }
 

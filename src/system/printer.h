@@ -19,18 +19,20 @@ class Printer {
   Printer& operator=(const Printer&) = delete;
 
   // Starts the spooler; kPrinterNotReady when it cannot be started.
-  ResultCode Open();
-  ResultCode Write(std::string_view text);
-  ResultCode WriteLine(std::string_view text = {});
+  DosError Open();
+  DosError Write(std::string_view text);
+  DosError WriteLine(std::string_view text = {});
   // Ends the job and waits for the spooler; kPrinterNotReady when it failed.
-  ResultCode Close();
+  DosError Close();
+  // Withdraws the job: the spooler is stopped before it has taken it.
+  void Cancel();
   bool IsOpen() const { return pid_ > 0; }
 
  private:
   std::vector<std::string> command_;
   int pid_ = -1;
   int pipe_fd_ = -1;
-  ResultCode error_ = kOk;
+  DosError error_ = kNoDosError;
 };
 
 }  // namespace zel

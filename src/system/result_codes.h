@@ -1,44 +1,45 @@
-// The 16-bit result codes that operations, dialogs and readers answer with.
+// The 16-bit result codes that the operations called from the log answer with, and the
+// families of answers that pass into them. Each family is a type of its own, so that a
+// function of one family cannot answer another's number (101 is a full disk to a file
+// service and incompatible functions to the intersection); every family keeps the numbers
+// the Parts give and widens to a ResultCode where the log takes the answer.
 #pragma once
 
 #include <cstdint>
+
+#include "system/dos_error.h"
 
 namespace zel {
 
 using ResultCode = std::uint16_t;
 
 inline constexpr ResultCode kOk = 0;
-inline constexpr ResultCode kGraphNotCompatible = 1;
-inline constexpr ResultCode kChartStuck = 2;  // continue by hand
-// Loading a file for a listing or the browser found too little memory (reported by the
-// output error box as "File Error").
-inline constexpr ResultCode kLoadOutOfMemory = 1;
 
-// DOS file error numbers, as the file services report them.
-inline constexpr ResultCode kFileNotFound = 2;
-inline constexpr ResultCode kPathNotFound = 3;
-inline constexpr ResultCode kTooManyOpenFiles = 4;
-inline constexpr ResultCode kAccessDenied = 5;
-inline constexpr ResultCode kDiskFull = 101;
-inline constexpr ResultCode kDiskReadError = 100;
-inline constexpr ResultCode kFileNotOpen = 103;
-inline constexpr ResultCode kWriteProtected = 150;
-inline constexpr ResultCode kDriveNotReady = 152;
-inline constexpr ResultCode kPrinterOutOfPaper = 159;
-inline constexpr ResultCode kPrinterNotReady = 198;  // sic: printer could not be started
-
-// Intersection (same numbers as two DOS errors; the context tells them apart).
-inline constexpr ResultCode kIntersectionNotCompatible = 101;
-inline constexpr ResultCode kIntersectionEmpty = 102;
-
+// Operations of every subsystem.
 inline constexpr ResultCode kOutOfMemory = 301;
 inline constexpr ResultCode kCancelled = 303;
-inline constexpr ResultCode kWrongFileSignature = 304;
 inline constexpr ResultCode kTooManyVariables = 305;
-inline constexpr ResultCode kNoDontCareUsed = 306;
 inline constexpr ResultCode kLogFull = 307;  // the log already holds 128 functions
-inline constexpr ResultCode kNoCaseEntered = 501;
-inline constexpr ResultCode kChangedFileDeclined = 502;
+
+// Minimization by chart: the chart is stuck, continue by hand.
+enum ChartOutcome : std::uint16_t { kChartStuck = 2 };
+
+// The function algebra's refusals.
+enum AlgebraError : std::uint16_t {
+  kGraphNotCompatible = 1,
+  kIntersectionNotCompatible = 101,
+  kIntersectionEmpty = 102,
+  kNoDontCareUsed = 306,
+  kGraphTooManyFunctions = 310,  // more Y functions than there are letters to label them
+};
+
+// Reading a data file into a truth table (besides DOS errors, 301 and 305).
+enum ReaderError : std::uint16_t {
+  kWrongFileSignature = 304,
+  kVariableNamesClash = 308,  // two variable names become equal when cut to 8 characters
+  kNoCaseEntered = 501,
+  kChangedFileDeclined = 502,
+};
 
 // 1000 and above: a minimization was not carried out but the truth table is kept.
 inline constexpr ResultCode kKeepTruthTable = 1000;

@@ -1,50 +1,44 @@
 // Text files by lines.
 #include "system/text_file.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "system/dos_error.h"
+#include "system/file_services.h"
 
 namespace zel {
-namespace {
-
-// fopen answers EISDIR late on some systems (only at the first read); test first.
-ResultCode CheckNotDirectory(const std::string& path) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kAccessDenied;
-  return kOk;
-}
-
-}  // namespace
 
 TextFileReader::~TextFileReader() { Close(); }
 
-ResultCode TextFileReader::Open(const std::string& path) {
+DosError TextFileReader::Open(const std::string& path) {
   Close();
-  if (path.empty()) return kFileNotFound;
-  if (ResultCode code = CheckNotDirectory(path); code != kOk) return code;
-  file_ = std::fopen(path.c_str(), "rb");
-  if (file_ == nullptr) return LastDosErrorForPath(path);
+  if (const DosError code = OpenRegularFileForReading(path, file_); code != kNoDosError)
+    return code;
   ended_ = false;
   line_number_ = 0;
-  return kOk;
+  return kNoDosError;
 }
 
-ResultCode TextFileReader::ReadLine(std::string& line, bool& at_end) {
+DosError TextFileReader::ReadLine(std::string& line, bool& at_end) {
   line.clear();
   at_end = false;
   if (file_ == nullptr) return kFileNotOpen;
   if (ended_) {
     at_end = true;
-    return kOk;
+    return kNoDosError;
   }
   bool any = false;
   for (;;) {
     int c = std::getc(file_);
     if (c == EOF) {
-      if (std::ferror(file_)) return LastDosError() == kOk ? kDiskReadError : LastDosError();
+      if (std::ferror(file_))
+        return LastDosError() == kNoDosError ? kDiskReadError : LastDosError();
       ended_ = true;
       break;
     }
@@ -63,10 +57,10 @@ ResultCode TextFileReader::ReadLine(std::string& line, bool& at_end) {
   }
   if (!any && ended_) {
     at_end = true;
-    return kOk;
+    return kNoDosError;
   }
   ++line_number_;
-  return kOk;
+  return kNoDosError;
 }
 
 bool TextFileReader::AtEnd() {
@@ -85,59 +79,163 @@ void TextFileReader::Close() {
   file_ = nullptr;
 }
 
-ResultCode ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+DosError ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
   TextFileReader reader;
-  if (ResultCode code = reader.Open(path); code != kOk) return code;
+  if (DosError code = reader.Open(path); code != kNoDosError) return code;
   for (;;) {
     std::string line;
     bool at_end = false;
-    if (ResultCode code = reader.ReadLine(line, at_end); code != kOk) return code;
+    if (DosError code = reader.ReadLine(line, at_end); code != kNoDosError) return code;
     if (at_end) break;
     lines.push_back(std::move(line));
   }
-  return kOk;
+  return kNoDosError;
 }
 
-TextFileWriter::~TextFileWriter() { Close(); }
+namespace {
 
-ResultCode TextFileWriter::Open(const std::string& path, Mode mode) {
-  Close();
-  error_ = kOk;
-  if (path.empty()) return kFileNotFound;
-  if (ResultCode code = CheckNotDirectory(path); code != kOk) return code;
-  file_ = std::fopen(path.c_str(), mode == Mode::kAppend ? "ab" : "wb");
-  if (file_ == nullptr) return LastDosErrorForPath(path);
-  return kOk;
-}
+constexpr std::size_t kWriteBufferSize = 64 * 1024;
 
-ResultCode TextFileWriter::Write(std::string_view text) {
-  if (file_ == nullptr) return kFileNotOpen;
-  if (error_ != kOk) return error_;
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
-    error_ = LastDosError();
-    if (error_ == kOk) error_ = kDiskFull;
+DosError WriteAllTo(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {  // a pipe opened without waiting: wait for room now
+      pollfd wanted{fd, POLLOUT, 0};
+      poll(&wanted, 1, 1000);
+      continue;
+    }
+    if (n <= 0) {
+      const DosError code = n < 0 ? LastDosError() : kDiskFull;
+      return code == kNoDosError ? kDiskFull : code;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
   }
+  return kNoDosError;
+}
+
+// The permission bits a new file gets: what the process's file mask leaves of rw-rw-rw-.
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+TextFileWriter::~TextFileWriter() { Discard(); }
+
+DosError TextFileWriter::Open(const std::string& path, Mode mode) {
+  Discard();
+  error_ = kNoDosError;
+  buffer_.clear();
+  mode_ = mode;
+  created_ = false;
+  old_length_ = -1;
+  temporary_.clear();
+  if (path.empty()) return kFileNotFound;
+  target_ = FinalLinkTarget(path);
+  struct stat st {};
+  const bool exists = stat(target_.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) return kAccessDenied;
+  if (exists && !S_ISREG(st.st_mode)) {
+    // A device or a pipe: nothing to replace or cut back; a pipe nobody reads is not ready.
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    return fd_ < 0 ? LastDosErrorForPath(target_) : kNoDosError;
+  }
+  // The file's own bits decide, also for root: a listing made read-only is not replaced.
+  if (exists && !IsWritableFile(target_)) return kAccessDenied;
+  if (mode == Mode::kAppend) {
+    int fd = -1;
+    if (const DosError code = OpenRegularFile(target_, O_WRONLY | O_CREAT | O_APPEND, fd);
+        code != kNoDosError) {
+      return code;
+    }
+    fd_ = fd;
+    created_ = !exists;
+    old_length_ = exists ? static_cast<long long>(st.st_size) : 0;
+    return kNoDosError;
+  }
+  std::string pattern = DirectoryOf(target_) + "." + FileNameOf(target_) + ".zel-XXXXXX";
+  const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    // A directory that takes no new files, but a file that may be written: in place.
+    if (exists && (error == EACCES || error == EPERM)) {
+      fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+      return fd_ < 0 ? LastDosErrorForPath(target_) : kNoDosError;
+    }
+    return DosErrorForPath(error, target_);
+  }
+  fchmod(fd, exists ? (st.st_mode & 07777) : NewFileMode());
+  if (exists && geteuid() == 0 && fchown(fd, st.st_uid, st.st_gid) != 0) {
+    // The listing keeps root as its owner then; nothing is lost by it.
+  }
+  fd_ = fd;
+  temporary_ = pattern;
+  return kNoDosError;
+}
+
+DosError TextFileWriter::Flush() {
+  if (error_ == kNoDosError && !buffer_.empty())
+    error_ = WriteAllTo(fd_, buffer_.data(), buffer_.size());
+  buffer_.clear();
   return error_;
 }
 
-ResultCode TextFileWriter::WriteLine(std::string_view text) {
-  if (ResultCode code = Write(text); code != kOk) return code;
+DosError TextFileWriter::Write(std::string_view text) {
+  if (fd_ < 0) return kFileNotOpen;
+  if (error_ != kNoDosError) return error_;
+  buffer_.append(text);
+  if (buffer_.size() >= kWriteBufferSize) Flush();
+  return error_;
+}
+
+DosError TextFileWriter::WriteLine(std::string_view text) {
+  if (DosError code = Write(text); code != kNoDosError) return code;
   return Write(line_end_);
 }
 
-ResultCode TextFileWriter::Close() {
-  if (file_ == nullptr) return error_;
-  if (error_ == kOk && std::fflush(file_) != 0) {
-    error_ = LastDosError();
-    if (error_ == kOk) error_ = kDiskFull;
+void TextFileWriter::Undo() {
+  if (!temporary_.empty()) {
+    ::unlink(temporary_.c_str());
+  } else if (mode_ == Mode::kAppend && old_length_ >= 0) {
+    if (created_) {
+      ::unlink(target_.c_str());
+    } else if (ftruncate(fd_, static_cast<off_t>(old_length_)) != 0) {
+      // Nothing more can be done; the error is reported already.
+    }
   }
-  if (std::fclose(file_) != 0 && error_ == kOk) {
-    error_ = LastDosError();
-    if (error_ == kOk) error_ = kDiskFull;
+}
+
+DosError TextFileWriter::Close() {
+  if (fd_ < 0) return error_;
+  Flush();
+  // Replace: the text must be on the disk before it takes the old file's place.
+  if (error_ == kNoDosError && !temporary_.empty() && fsync(fd_) != 0) error_ = LastDosError();
+  if (error_ != kNoDosError) Undo();
+  if (::close(fd_) != 0 && error_ == kNoDosError) error_ = LastDosError();
+  fd_ = -1;
+  if (!temporary_.empty()) {
+    if (error_ == kNoDosError && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+      error_ = LastDosError();
+    }
+    if (error_ != kNoDosError) ::unlink(temporary_.c_str());
+    temporary_.clear();
   }
-  file_ = nullptr;
   return error_;
+}
+
+void TextFileWriter::Discard() {
+  if (fd_ < 0) return;
+  buffer_.clear();
+  Undo();
+  ::close(fd_);
+  fd_ = -1;
+  temporary_.clear();
+  if (error_ == kNoDosError) error_ = kFileNotOpen;  // later writes and Close find no file
 }
 
 }  // namespace zel

@@ -19,10 +19,10 @@ class TextFileReader {
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
 
-  ResultCode Open(const std::string& path);
+  DosError Open(const std::string& path);
   // The next line without its line end. At the end of the file `at_end` becomes true and
   // `line` is empty (a last line without a line end is still a line).
-  ResultCode ReadLine(std::string& line, bool& at_end);
+  DosError ReadLine(std::string& line, bool& at_end);
   bool AtEnd();
   void Close();
   bool IsOpen() const { return file_ != nullptr; }
@@ -36,8 +36,12 @@ class TextFileReader {
 };
 
 // Reads every line of a text file.
-ResultCode ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+DosError ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
+// Replace writes the new text under a temporary name beside the file and moves it over the
+// old one only when all of it is written, so a full disk or a failure leaves the old file
+// whole. Append remembers the file's length and cuts it back to that length when the
+// writing fails. Links are written through; a device or a pipe is written in place.
 class TextFileWriter {
  public:
   enum class Mode { kReplace, kAppend };
@@ -47,18 +51,30 @@ class TextFileWriter {
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
 
-  ResultCode Open(const std::string& path, Mode mode = Mode::kReplace);
+  DosError Open(const std::string& path, Mode mode = Mode::kReplace);
   void SetLineEnd(std::string_view line_end) { line_end_ = line_end; }  // default "\n"
-  ResultCode Write(std::string_view text);
-  ResultCode WriteLine(std::string_view text = {});
-  // Flushes and closes; reports a full disk here if the buffer could not be written.
-  ResultCode Close();
-  bool IsOpen() const { return file_ != nullptr; }
+  DosError Write(std::string_view text);
+  DosError WriteLine(std::string_view text = {});
+  // Writes what is buffered and puts the file in place; on any failure (writing included)
+  // the file is left as it was before Open, and the first failure is returned.
+  DosError Close();
+  // Gives up what was written: the file stays as it was before Open.
+  void Discard();
+  bool IsOpen() const { return fd_ >= 0; }
 
  private:
-  std::FILE* file_ = nullptr;
+  DosError Flush();
+  void Undo();
+
+  int fd_ = -1;
+  std::string target_;     // the file the text is for, links followed
+  std::string temporary_;  // Replace: where the text is written until Close ("" in place)
+  Mode mode_ = Mode::kReplace;
+  bool created_ = false;       // Append: the file did not exist before
+  long long old_length_ = -1;  // Append: the length to cut back to (-1: not a plain file)
+  std::string buffer_;
   std::string line_end_ = "\n";
-  ResultCode error_ = kOk;  // the first failure; later writes give it again
+  DosError error_ = kNoDosError;  // the first failure; later writes give it again
 };
 
 }  // namespace zel

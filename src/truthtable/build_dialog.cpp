@@ -159,13 +159,13 @@ void BuildDialog::PickVariables(TextField& field) {
   list.SetListHint("Use the SPACE BAR to Mark/Clear Variable Name(s)");
   list.SetButtonHints("Select Marked Variable Names",
                       "Cancel WITHOUT Selecting Marked Variable Names");
-  if (list.Run(console_) != PickList::kOk) return;
+  if (list.Run(console_) != DialogChoice::kAccepted) return;
   std::vector<std::string> names;
   for (int entry : list.Marked()) {
     if (entry >= 1 && entry <= data_.VariableCount()) names.push_back(data_.Variable(entry).name);
   }
   if (names.empty()) return;
-  field.SetText(InsertPickedNames(which, field.Text(), names));
+  field.SetText(InsertPickedNames(which, field.Text(), names, WholeMatchNames(data_)));
 }
 
 bool BuildDialog::Validate(bool& valid) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "data/whole_name_match.h"
 #include "model/function_record.h"
 #include "model/truth_table_model.h"
 #include "truthtable/case_reading.h"
@@ -19,20 +20,69 @@ std::string UpperText(std::string_view text) {
   return out;
 }
 
+std::string TrimmedText(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 bool IsBlankText(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> words;
+// The length of the longest of `names` (blanks at their ends left out) that `text` starts
+// with, letters compared without regard to case, ending at the text's end or a blank or a
+// comma; 0 when none does.
+std::size_t WholeNameAt(std::string_view text, const std::vector<std::string>& names) {
+  std::size_t best = 0;
+  for (const std::string& name : names) {
+    const std::string wanted = UpperText(TrimmedText(name));
+    if (wanted.empty() || wanted.size() > text.size() || wanted.size() <= best) continue;
+    if (UpperText(text.substr(0, wanted.size())) != wanted) continue;
+    if (wanted.size() < text.size() && text[wanted.size()] != ' ' && text[wanted.size()] != ',') {
+      continue;
+    }
+    best = wanted.size();
+  }
+  return best;
+}
+
+// The items of a list field's text, upper-cased: names that hold separators whole, every
+// other name up to the next blank or comma.
+std::vector<std::string> ListItems(std::string_view text, const std::vector<std::string>& whole) {
+  std::vector<std::string> items;
   std::size_t k = 0;
   while (k < text.size()) {
-    while (k < text.size() && text[k] == ' ') ++k;
-    const std::size_t start = k;
-    while (k < text.size() && text[k] != ' ') ++k;
-    if (k > start) words.emplace_back(text.substr(start, k - start));
+    while (k < text.size() && (text[k] == ' ' || text[k] == ',')) ++k;
+    if (k == text.size()) break;
+    std::size_t length = WholeNameAt(text.substr(k), whole);
+    if (length == 0) {
+      while (k + length < text.size() && text[k + length] != ' ' && text[k + length] != ',') {
+        ++length;
+      }
+    }
+    items.push_back(UpperText(text.substr(k, length)));
+    k += length;
   }
-  return words;
+  return items;
+}
+
+// The commas of a list field turned into blanks, except those inside whole names.
+std::string CommasToBlanks(std::string_view text, const std::vector<std::string>& whole) {
+  std::string out;
+  std::size_t k = 0;
+  while (k < text.size()) {
+    const bool item_start = k == 0 || text[k - 1] == ' ' || text[k - 1] == ',';
+    if (const std::size_t length = item_start ? WholeNameAt(text.substr(k), whole) : 0;
+        length > 0) {
+      out += text.substr(k, length);
+      k += length;
+      continue;
+    }
+    out += text[k] == ',' ? ' ' : text[k];
+    ++k;
+  }
+  return out;
 }
 
 const std::string& ModelName(const DataSet& data, int column) { return data.Variable(column).name; }
@@ -44,31 +94,48 @@ VariableList ParseVariableList(const DataSet& data, std::string_view text) {
   std::string source(text);
   source += ' ';
   std::string token;
+  int whole = 0;  // the variable of a name taken whole (it holds a separator)
   bool range = false;
   bool failed = false;
+  const auto add = [&list, &range](int found) {
+    if (range) {
+      const int last = list.count == 0 ? 0 : list.columns[list.count - 1];
+      for (int column = last + 1; column <= found && list.count < kMaxModelVariables; ++column) {
+        list.columns[list.count++] = static_cast<std::uint16_t>(column);
+      }
+      range = false;
+    } else {
+      list.columns[list.count++] = static_cast<std::uint16_t>(found);
+    }
+  };
   for (std::size_t k = 0; k < source.size() && !failed && list.count < kMaxModelVariables; ++k) {
     const char c = source[k];
     if (c == ' ' || c == ',' || c == '-') {
-      if (!token.empty()) {
+      if (whole != 0) {
+        add(whole);
+        whole = 0;
+        token.clear();
+      } else if (!token.empty()) {
         const int found = FindVariable(data, token);
         if (found == 0) {
           failed = true;
           break;
         }
-        if (range) {
-          const int last = list.count == 0 ? 0 : list.columns[list.count - 1];
-          for (int column = last + 1; column <= found && list.count < kMaxModelVariables;
-               ++column) {
-            list.columns[list.count++] = static_cast<std::uint16_t>(column);
-          }
-          range = false;
-        } else {
-          list.columns[list.count++] = static_cast<std::uint16_t>(found);
-        }
+        add(found);
         token.clear();
       }
       if (c == '-') range = true;
-    } else if (token.size() < kMaxVariableNameLength) {
+    } else if (token.empty() && whole == 0) {
+      // A name the program offers with a separator in it is taken whole, the longest first.
+      const WholeNameMatch match = MatchWholeName(data, std::string_view(source).substr(k), " ,-");
+      if (match.variable != 0) {
+        whole = match.variable;
+        token = data.Variable(whole).name;
+        k += match.length - 1;
+      } else {
+        token += Upper(c);
+      }
+    } else if (whole == 0 && token.size() < kMaxVariableNameLength) {
       token += Upper(c);
     }
   }
@@ -117,7 +184,12 @@ BuildProblem ValidateBuildEntries(DataSet& data, const BuildEntries& entries) {
   }
 
   const std::string dependent_name = UpperText(dependent);
-  const int dependent_column = FindVariable(data, dependent_name);
+  // A name with a blank in it is the whole field, not its letters run together.
+  const std::string typed = TrimmedText(entries.dependent);
+  const WholeNameMatch whole = MatchWholeName(data, typed, "");
+  const int dependent_column = whole.length == typed.size() && whole.variable != 0
+                                   ? whole.variable
+                                   : FindVariable(data, dependent_name);
   if (dependent_column == 0) return {1, dependent_name, BuildField::kDependent};
   record.columns[record.n] = static_cast<std::uint16_t>(dependent_column);
 
@@ -231,26 +303,34 @@ bool PickListMarksOne(BuildField field) {
 }
 
 std::string InsertPickedNames(BuildField field, std::string_view text,
-                              const std::vector<std::string>& names) {
+                              const std::vector<std::string>& names,
+                              const std::vector<std::string>& whole_names) {
   const bool list_field = field == BuildField::kIndependent || field == BuildField::kMissing;
   std::string result = field == BuildField::kDependent ? std::string() : std::string(text);
-  if (list_field) std::replace(result.begin(), result.end(), ',', ' ');
+  if (list_field) result = CommasToBlanks(result, whole_names);
   for (const std::string& name : names) {
+    // A name with a blank or a comma in it goes in whole; its blanks at the ends do not.
+    const std::string shown = NameNeedsWholeMatch(name) ? TrimmedText(name) : name;
     if (list_field) {
       // Case-blind: the names typed are upper-cased when they are looked up.
-      const std::vector<std::string> words = Words(result);
-      const bool present = std::any_of(words.begin(), words.end(), [&name](const std::string& w) {
-        return UpperText(w) == UpperText(name);
-      });
-      if (present) continue;
+      const std::vector<std::string> items = ListItems(result, whole_names);
+      if (std::find(items.begin(), items.end(), UpperText(shown)) != items.end()) continue;
     }
     result += ' ';
-    result += name;
+    result += shown;
   }
   if (!result.empty() && result.front() == ' ') result.erase(0, 1);
   const std::size_t limit =
       field == BuildField::kDependent ? kDependentFieldLength : kListFieldLength;
   return result.substr(0, limit);
+}
+
+std::vector<std::string> WholeMatchNames(const DataSet& data) {
+  std::vector<std::string> names;
+  for (const DataVariable& variable : data.variables) {
+    if (NameNeedsWholeMatch(variable.name)) names.push_back(variable.name);
+  }
+  return names;
 }
 
 }  // namespace zel

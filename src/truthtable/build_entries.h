@@ -69,7 +69,12 @@ const char* PickListTitle(BuildField field);
 bool PickListMarksOne(BuildField field);
 
 // The field's text after the names marked in the pick list (in data-set order) were taken.
+// `whole_names` are the file's names that hold a blank, "-" or ",": they stay whole.
 std::string InsertPickedNames(BuildField field, std::string_view text,
-                              const std::vector<std::string>& names);
+                              const std::vector<std::string>& names,
+                              const std::vector<std::string>& whole_names = {});
+
+// The data set's names that the fields take whole (NameNeedsWholeMatch).
+std::vector<std::string> WholeMatchNames(const DataSet& data);
 
 }  // namespace zel

@@ -27,6 +27,7 @@ void AddCase(DataSet& data, ConfigurationIndex& index, std::string_view values,
   const FunctionRecord& record = *data.truth_table;
   if (values.size() != static_cast<std::size_t>(data.VariableCount())) {
     ++data.cases_dropped;
+    if (data.cases_wrong_length++ == 0) data.first_wrong_length_case = data.cases_read;
     return;
   }
   const int n = record.n;
@@ -81,6 +82,7 @@ void AddCase(DataSet& data, ConfigurationIndex& index, std::string_view values,
 
   if (drop || (ones | zeros | dash) == 0) {
     ++data.cases_dropped;
+    if (drop) ++data.cases_dropped_missing;
     return;
   }
   if (converted) ++data.cases_converted;

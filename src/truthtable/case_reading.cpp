@@ -2,16 +2,17 @@
 #include "truthtable/case_reading.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "data/configuration_list.h"
 #include "data/data_file_reader.h"
-#include "data/foreign_reader_files.h"
-#include "data/native_file_names.h"
 #include "model/function_record.h"
 #include "system/file_services.h"
 #include "system/memory.h"
 #include "truthtable/case_processors.h"
+#include "truthtable/data_file_paths.h"
 
 namespace zel {
 
@@ -21,17 +22,9 @@ namespace {
 // and data matrix, header and data) takes the newer stamp of the two, so that an edit of the
 // file the user did not pick is seen too. False when no file of it can be opened.
 bool DataFilesStamp(const FunctionRecord& record, std::uint32_t& stamp) {
-  const std::string picked = record.directory + record.file_name;
-  std::vector<std::string> paths{picked};
-  if (record.file_type == kFileNative) {
-    const NativeFilePair pair = NativeFileNames(record.directory, record.file_name);
-    paths = {pair.names_path, pair.matrix_path};
-  } else if (record.file_type == kFileGauss) {
-    paths = {CompanionPath(picked, ".DHT"), CompanionPath(picked, ".DAT")};
-  }
   bool found = false;
   stamp = 0;
-  for (const std::string& path : paths) {
+  for (const std::string& path : DataFilePaths(record)) {
     std::uint32_t one = 0;
     if (FileDateTime(path, one) != kOk) continue;
     stamp = found ? std::max(stamp, one) : one;
@@ -39,6 +32,21 @@ bool DataFilesStamp(const FunctionRecord& record, std::uint32_t& stamp) {
   }
   return found;
 }
+
+// Hands the cases on until the user asks to stop (303): a read of a large file is not a wait
+// without end.
+class StoppableSink final : public CaseSink {
+ public:
+  StoppableSink(CaseSink& sink, CaseReadingUi& ui) : sink_(sink), ui_(ui) {}
+  ResultCode TakeCase(std::string_view values, std::string_view case_id) override {
+    if (ui_.StopRequested()) return kCancelled;
+    return sink_.TakeCase(values, case_id);
+  }
+
+ private:
+  CaseSink& sink_;
+  CaseReadingUi& ui_;
+};
 
 }  // namespace
 
@@ -58,11 +66,16 @@ ResultCode LoadVariableNames(DataSet& data, CaseReadingUi& ui) {
   ResultCode result = kOk;
   if (!declined) result = ReadVariableNames(data);
   ui.CloseWait();
+  if (result == kVariableNamesClash && data.name_clash) {
+    ui.ShowNameClash(record, *data.name_clash);
+    return result;
+  }
   if (result != kOk) {
     ui.ShowReadError(result, record);
     return result;
   }
-  return declined ? kChangedFileDeclined : kOk;
+  if (declined) return kChangedFileDeclined;
+  return kOk;
 }
 
 ResultCode ReadTruthTable(DataSet& data, CaseReadingUi& ui) {
@@ -70,27 +83,43 @@ ResultCode ReadTruthTable(DataSet& data, CaseReadingUi& ui) {
   ui.OpenWait("Reading " + record.file_name + "...");
   data.cases_dropped = 0;
   data.cases_converted = 0;
+  data.cases_dropped_missing = 0;
+  data.cases_wrong_length = 0;
+  data.first_wrong_length_case = 0;
   ResultCode result = kOk;
   if (!HasMemoryFor(ConfigurationIndex::BytesFor(record.n))) {
     result = kOutOfMemory;
   } else {
-    TruthTableBuilder builder(data);
-    result = ReadCases(data, builder, true);
+    try {
+      TruthTableBuilder builder(data);
+      StoppableSink sink(builder, ui);
+      result = ReadCases(data, sink, true);
+    } catch (const std::bad_alloc&) {
+      // An allocation larger than the reserve failed all the same: the read answers 301
+      // and gives back what it took.
+      result = kOutOfMemory;
+    }
+    if (result == kOutOfMemory) FreeConfigurations(data);
   }
   ui.CloseWait();
   // A read that failed is reported as what it is; only a clean read that let no case in
-  // asks the user to look at the Select If conditions.
-  if (result == kOk && data.configurations.empty()) result = kNoCaseEntered;
-  if (result != kOk) ui.ShowReadError(result, record);
+  // asks the user to look at the Select If conditions, or says what dropped the cases. A
+  // read the user stopped is not an error to show.
+  if (result == kOk && data.configurations.empty()) {
+    ui.ShowNoCaseEntered(data);
+    return kNoCaseEntered;
+  }
+  if (result != kOk && result != kCancelled) ui.ShowReadError(result, record);
   return result;
 }
 
 ResultCode ComputeFrequencies(DataSet& data, CaseReadingUi& ui) {
   ui.OpenWait("Computing...");
   FrequencyCounter counter(data);
-  const ResultCode result = ReadCases(data, counter, false);
+  StoppableSink sink(counter, ui);
+  const ResultCode result = ReadCases(data, sink, false);
   ui.CloseWait();
-  if (result != kOk) ui.ShowReadError(result, *data.truth_table);
+  if (result != kOk && result != kCancelled) ui.ShowReadError(result, *data.truth_table);
   return result;
 }
 

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "data/data_set.h"
+#include "data/name_clash.h"
 #include "system/result_codes.h"
 
 namespace zel {
@@ -21,6 +23,14 @@ class CaseReadingUi {
   // The "File Error" window for a failed load or read of the record's file (501: no case
   // entered the truth table).
   virtual void ShowReadError(ResultCode code, const FunctionRecord& record) = 0;
+  // The names could not be loaded: two of them become equal when cut to 8 characters.
+  virtual void ShowNameClash(const FunctionRecord& record, const NameClash& clash) = 0;
+  // A clean read that let no case in (501); the data set tells what dropped the cases.
+  virtual void ShowNoCaseEntered(const DataSet& data) {
+    ShowReadError(kNoCaseEntered, *data.truth_table);
+  }
+  // Asked between cases: true when the user wants the read stopped (Esc).
+  virtual bool StopRequested() { return false; }
 };
 
 }  // namespace zel

@@ -4,7 +4,7 @@
 
 #include "model/function_record.h"
 #include "terminal/console.h"
-#include "widgets/dialog_choice.h"
+#include "system/dialog_choice.h"
 
 namespace zel {
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "data/data_set.h"
+
 namespace zel {
 namespace {
 
@@ -26,6 +28,13 @@ int FileTypeFromExtension(std::span<const std::string> extension_lists,
       return static_cast<int>(k);
     }
   }
+  return 0;
+}
+
+int FileTypeFromFixedExtension(std::string_view extension) {
+  const std::string wanted = UpperText(extension);
+  if (wanted == ".CSV" || wanted == ".TSV") return kFileDelimitedText;
+  if (wanted == ".SAV" || wanted == ".ZSAV") return kFileSpssSystem;
   return 0;
 }
 

@@ -13,4 +13,10 @@ namespace zel {
 // (ExtensionOf of the file services).
 int FileTypeFromExtension(std::span<const std::string> extension_lists, std::string_view extension);
 
+// The types the settings record has no list for, known by their extensions alone: ".CSV"
+// and ".TSV" delimited text, ".SAV" and ".ZSAV" SPSS system files (the whole extension,
+// without regard to case). Numbered above the six, they come before the lists. 0 for any
+// other extension.
+int FileTypeFromFixedExtension(std::string_view extension);
+
 }  // namespace zel

@@ -12,7 +12,7 @@
 namespace zel {
 
 int AskFileType(Console& console, const std::string& file_name, const ShowHelpTopic& help) {
-  enum { kOk = 1, kCancel = 2, kHelp = 3 };
+  enum { kOkButton = 1, kCancelButton = 2, kHelpButton = 3 };
   const std::string prompt = "Select the File Type for " + file_name;
   const int width = std::clamp(static_cast<int>(prompt.size()) + 4, 40, kScreenColumns - 2);
   const int left = (kScreenColumns - width) / 2 + 1;
@@ -27,19 +27,20 @@ int AskFileType(Console& console, const std::string& file_name, const ShowHelpTo
   types.AddItem("s~Y~stat", keys::kAltY);
   types.SetHint("To Select:  Highlight and Press Space Bar OR Press Alt+UpperCase Letter");
   const int buttons_left = (width - 2 - 32) / 2 + 1;
-  auto& ok = form.Add<DialogButton>(buttons_left, 10, "   ~O~k   ", keys::kAltO, kOk);
+  auto& ok = form.Add<DialogButton>(buttons_left, 10, "   ~O~k   ", keys::kAltO, kOkButton);
   ok.SetHint("Begin Loading this File");
-  auto& cancel = form.Add<DialogButton>(buttons_left + 11, 10, " ~C~ancel ", keys::kAltC, kCancel);
+  auto& cancel =
+      form.Add<DialogButton>(buttons_left + 11, 10, " ~C~ancel ", keys::kAltC, kCancelButton);
   cancel.SetHint("Return to Log without Loading this File");
   auto& help_button =
-      form.Add<DialogButton>(buttons_left + 22, 10, "  ~H~elp  ", keys::kAltH, kHelp);
+      form.Add<DialogButton>(buttons_left + 22, 10, "  ~H~elp  ", keys::kAltH, kHelpButton);
   help_button.SetHint("Display Instructions for Using this Window");
-  form.SetEscapeResult(kCancel);
-  form.AddEndKey(keys::kF1, kHelp);
+  form.SetEscapeResult(kCancelButton);
+  form.AddEndKey(keys::kF1, kHelpButton);
   // Enter on the list of types takes the marked one, as Ok does.
   form.SetKeyTranslation([&types](DialogForm& f, KeyCode key) {
     if (key == keys::kEnter && &f.Focused() == &types) {
-      f.End(kOk);
+      f.End(kOkButton);
       return keys::kNone;
     }
     return key;
@@ -47,8 +48,8 @@ int AskFileType(Console& console, const std::string& file_name, const ShowHelpTo
   form.SetFocus(types);
   for (;;) {
     const int result = form.Run(console);
-    if (result == kOk) return types.Selected();
-    if (result != kHelp) return 0;
+    if (result == kOkButton) return types.Selected();
+    if (result != kHelpButton) return 0;
     if (help) help(kHelpFileType);
   }
 }

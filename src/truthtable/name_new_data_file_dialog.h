@@ -6,7 +6,7 @@
 #include "model/function_record.h"
 #include "terminal/console.h"
 #include "truthtable/new_data_file_name.h"
-#include "widgets/dialog_choice.h"
+#include "system/dialog_choice.h"
 
 namespace zel {
 

@@ -43,11 +43,12 @@ std::vector<std::string> ReadNewDataFileName(std::string_view typed, const Funct
     directory = CurrentDirectoryOrEmpty() + directory;
   }
   if (file_name.empty() || DirectoryExists(directory + file_name)) {
-    return {" " + text + " is a Directory. ", " Please Enter a Name for the New Data File. "};
+    return {" This is the Name of a Directory: ", " " + text + " ",
+            " Please Enter a Name for the New Data File. "};
   }
   if (base.empty()) return {" Please Enter a Name for the New Data File. "};
   if (!DirectoryExists(directory)) {
-    return {" Cannot Find the Directory " + directory + ". "};
+    return {" Cannot Find the Directory ", " " + directory + " "};
   }
   name.directory = directory;
   name.name = base;

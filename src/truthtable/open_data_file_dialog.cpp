@@ -34,9 +34,9 @@ ResultCode OpenDataFile(Console& console, DataSet& data, Settings& settings, std
         "To Change:  Highlight a Drive or Directory and Press <Enter>",
         "Open the File Highlighted in the Files List", "Return to Log without Opening a File");
     if (help) dialog.SetHelp([&help](Console&) { help(kHelpFileSelection); });
-    const int chosen = dialog.Run(console);
+    const DialogChoice chosen = dialog.Run(console);
     settings.SetLastFileMask(dialog.Mask());
-    if (chosen != FileDialog::kChosen) {
+    if (chosen != DialogChoice::kAccepted) {
       ForgetFile(record);
       return kCancelled;
     }
@@ -55,7 +55,9 @@ ResultCode OpenDataFile(Console& console, DataSet& data, Settings& settings, std
   const int count = std::min(settings.FileTypeCount(), kFileTypeCount);
   std::vector<std::string> lists;
   for (int type = 1; type <= count; ++type) lists.push_back(settings.Extensions(type));
-  int type = FileTypeFromExtension(lists, ExtensionOf(record.file_name));
+  const std::string extension = ExtensionOf(record.file_name);
+  int type = FileTypeFromFixedExtension(extension);
+  if (type == 0) type = FileTypeFromExtension(lists, extension);
   if (type == 0) type = AskFileType(console, record.file_name, help);
   if (type == 0) {
     ForgetFile(record);

@@ -26,6 +26,19 @@ void PleaseWaitWindow::Open(std::string_view text) {
   console_.Refresh();
 }
 
+void PleaseWaitWindow::OpenAt(int left, int top, int right, int bottom, int text_column,
+                              std::string_view text) {
+  Close();
+  Screen& screen = console_.screen();
+  under_ = SaveWindowArea(screen, left, top, right, bottom);
+  const WidgetColours colours = MessageColours(console_.IsMonochrome());
+  DrawWindow(screen, left, top, right, bottom, colours, "Please Wait");
+  screen.Write(text_column, top + 2, colours.body,
+               text.substr(0, static_cast<std::size_t>(std::max(0, right - text_column))));
+  open_ = true;
+  console_.Refresh();
+}
+
 void PleaseWaitWindow::Close() {
   if (!open_) return;
   console_.screen().Restore(under_);

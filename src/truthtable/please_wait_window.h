@@ -1,4 +1,5 @@
-// The "Please Wait" window shown while a file is read: one line of text, no keys.
+// The "Please Wait" window shown while a file is read or a function computed: one line of
+// text.
 #pragma once
 
 #include <string_view>
@@ -16,6 +17,8 @@ class PleaseWaitWindow {
 
   // Draws the window and shows it at once (the work that follows reads no keys).
   void Open(std::string_view text);
+  // The box on a fixed rectangle with the text at `text_column` of its third row.
+  void OpenAt(int left, int top, int right, int bottom, int text_column, std::string_view text);
   // Puts back what the window covered.
   void Close();
 

@@ -16,4 +16,16 @@ void ShowReadErrorWindow(Console& console, ResultCode code, const FunctionRecord
   box.Run(console);
 }
 
+void ShowNoCaseEnteredWindow(Console& console, const DataSet& data) {
+  MessageBox box("File Error", NoCaseEnteredLines(data));
+  box.AddButton(" ~A~gain ", keys::kAltA, 1);
+  box.Run(console);
+}
+
+void ShowNameClashWindow(Console& console, const FunctionRecord& record, const NameClash& clash) {
+  MessageBox box("File Error", NameClashLines(record, clash));
+  box.AddButton(" ~C~ancel ", keys::kAltC, 1);
+  box.Run(console);
+}
+
 }  // namespace zel

@@ -1,6 +1,9 @@
 // Lines of the reading windows.
 #include "truthtable/reading_texts.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "model/function_record.h"
 
 namespace zel {
@@ -11,10 +14,28 @@ std::string RightAligned(std::uint64_t value, std::size_t width) {
   return digits;
 }
 
+namespace {
+
+std::size_t Digits(std::uint64_t value) { return std::to_string(value).size(); }
+
+}  // namespace
+
 std::vector<std::string> FrequencyLines(const DataSet& data) {
   const FunctionRecord& record = *data.truth_table;
+  // The columns hold 6 digits and a blank; larger counts widen every column alike.
+  std::uint32_t largest = 0;
+  for (int i = 0; i <= record.n; ++i) {
+    for (std::uint32_t count : data.frequency[static_cast<std::size_t>(i)]) {
+      largest = std::max(largest, count);
+    }
+  }
+  const std::size_t width = std::max<std::size_t>(7, Digits(largest) + 1);
+  std::string heading = "Variable  ";
+  for (const char* title : {"0", "1", "-", "Miss"}) {
+    heading += std::string(width - std::strlen(title), ' ') + title;
+  }
   std::vector<std::string> lines;
-  lines.emplace_back(" ~Variable        0      1      -   Miss~ ");
+  lines.push_back(" ~" + heading + "~ ");
   for (int i = 0; i <= record.n; ++i) {
     const std::uint16_t column = record.columns[static_cast<std::size_t>(i)];
     std::string name =
@@ -22,14 +43,19 @@ std::vector<std::string> FrequencyLines(const DataSet& data) {
     name.resize(10, ' ');
     std::string line = " " + name;
     for (std::uint32_t count : data.frequency[static_cast<std::size_t>(i)]) {
-      line += RightAligned(count, 7);
+      line += RightAligned(count, width);
     }
     lines.push_back(line + " ");
   }
+  const std::size_t total_width = std::max<std::size_t>(
+      5, Digits(std::max({data.frequency_cases_read, data.frequency_cases_dropped,
+                          data.frequency_cases_converted})));
   lines.emplace_back();
-  lines.push_back(" Total Cases Read       " + RightAligned(data.frequency_cases_read, 5));
-  lines.push_back(" Missing Cases: Dropped " + RightAligned(data.frequency_cases_dropped, 5) +
-                  "  Converted " + RightAligned(data.frequency_cases_converted, 5) + " ");
+  lines.push_back(" Total Cases Read       " +
+                  RightAligned(data.frequency_cases_read, total_width));
+  lines.push_back(" Missing Cases: Dropped " +
+                  RightAligned(data.frequency_cases_dropped, total_width) + "  Converted " +
+                  RightAligned(data.frequency_cases_converted, total_width) + " ");
   return lines;
 }
 
@@ -46,8 +72,13 @@ std::vector<std::string> FileSummaryLines(const DataSet& data) {
       {"     Cases Dropped       ", data.cases_dropped},
       {"     Cases Converted     ", data.cases_converted},
   };
+  // Five digits as a rule; a file of more cases widens the column for all of them.
+  std::size_t width = 5;
+  for (const auto& row : rows) width = std::max(width, Digits(row.number));
   std::vector<std::string> lines;
-  for (const auto& row : rows) lines.push_back(row.label + RightAligned(row.number, 5) + "     ");
+  for (const auto& row : rows) {
+    lines.push_back(row.label + RightAligned(row.number, width) + "     ");
+  }
   return lines;
 }
 
@@ -56,10 +87,64 @@ std::vector<std::string> ReadErrorLines(ResultCode code, const FunctionRecord& r
     return {" 0 Cases Have been Read From the File. ", " Please check your SelectIf Conditions ",
             " before trying to Load this File Again. "};
   }
+  if (code == kNotRegularFile) {
+    return {" ZEL has detected an Error Loading " + record.file_name + " ",
+            " from Directory " + record.directory + ". ",
+            " It is a Device or a Pipe, not a File: ", " ZEL Reads Only Plain Data Files. "};
+  }
   return {" ZEL has detected an Error Loading " + record.file_name + " ",
           " from Directory " + record.directory + ". ",
           std::string(" Please be sure that this is a ") + FileTypeName(record.file_type) + " ",
           " Data File before trying to Load it again. "};
+}
+
+std::vector<std::string> NoCaseEnteredLines(const DataSet& data) {
+  const FunctionRecord& record = *data.truth_table;
+  if (!record.select_if.empty()) return ReadErrorLines(kNoCaseEntered, record);
+  if (data.cases_read == 0) {
+    return {" 0 Cases Have been Read From the File. ", " The Data File Holds No Cases. "};
+  }
+  std::vector<std::string> lines = {" No Case has Entered the Truth Table. "};
+  if (const std::uint32_t missing = data.cases_dropped_missing; missing > 0) {
+    lines.push_back(" " + std::to_string(missing) + (missing == 1 ? " Case was" : " Cases were") +
+                    " Dropped for Missing Values. ");
+    lines.push_back(" List Variables under Missing-->Don't Care ");
+    lines.push_back(" to Keep such Cases. ");
+  }
+  if (const std::uint32_t wrong = data.cases_wrong_length; wrong > 0) {
+    lines.push_back(" " + std::to_string(wrong) + (wrong == 1 ? " Line does" : " Lines do") +
+                    " not Hold " + std::to_string(data.VariableCount()) + " Values; ");
+    lines.push_back(" the First is Line " + std::to_string(data.first_wrong_length_case) + ". ");
+    lines.push_back(" Please check the Data File. ");
+  }
+  return lines;
+}
+
+std::vector<std::string> NameClashLines(const FunctionRecord& record, const NameClash& clash) {
+  // Columns listed, and characters of a name shown, before the rest is summed up.
+  constexpr std::size_t kListed = 6;
+  constexpr std::size_t kNameWidth = 40;
+  std::vector<std::string> lines;
+  lines.push_back(" The names of " + std::to_string(clash.columns.size()) + " columns of " +
+                  record.file_name + " ");
+  lines.emplace_back(" are the same in their first 8 characters: ");
+  for (std::size_t i = 0; i < clash.columns.size() && i < kListed; ++i) {
+    std::string name = clash.columns[i].long_name;
+    if (name.size() > kNameWidth) name = name.substr(0, kNameWidth - 3) + "...";
+    lines.push_back("   column " + std::to_string(clash.columns[i].number) + ": " + name + " ");
+  }
+  if (clash.columns.size() > kListed) {
+    lines.push_back("   and " + std::to_string(clash.columns.size() - kListed) + " more ");
+  }
+  lines.push_back(" all become " + clash.name + ". Rename them in the file ");
+  lines.emplace_back(" so that their first 8 characters differ, ");
+  lines.emplace_back(" then open the file again. ");
+  if (clash.further_names > 0) {
+    lines.push_back(" (" + std::to_string(clash.further_names) +
+                    (clash.further_names == 1 ? " other name clashes" : " other names clash") +
+                    " as well.) ");
+  }
+  return lines;
 }
 
 std::vector<std::string> ChangedFileWarningLines() {

@@ -22,7 +22,15 @@ std::vector<std::string> FileSummaryLines(const DataSet& data);
 // The text lines of the "File Error" window for a read result.
 std::vector<std::string> ReadErrorLines(ResultCode code, const FunctionRecord& record);
 
+// The lines of the window for a read that let no case in: the Select If advice when the
+// truth table has conditions, else what dropped the cases.
+std::vector<std::string> NoCaseEnteredLines(const DataSet& data);
+
 std::vector<std::string> ChangedFileWarningLines();
+
+// The text lines of the "File Error" window for names that become equal when cut: which
+// columns, their names in the file, what they become and what to do.
+std::vector<std::string> NameClashLines(const FunctionRecord& record, const NameClash& clash);
 
 // `value` right-aligned in `width` characters (wider numbers keep all their digits).
 std::string RightAligned(std::uint64_t value, std::size_t width);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/whole_name_match.h"
 #include "model/function_record.h"
 
 namespace zel {
@@ -110,6 +111,7 @@ SelectIfParseResult ParseSelectIfText(const SelectIfFileView& file, std::string_
   std::string operator_chars;
   std::string value;
   std::uint8_t op = 0;
+  int whole = 0;  // the variable of a name taken whole, while nothing else was added to it
   bool error = false;
   bool last_converted = true;  // of the last condition stored
 
@@ -124,7 +126,15 @@ SelectIfParseResult ParseSelectIfText(const SelectIfFileView& file, std::string_
       condition.op = op;
       condition.condition_text =
           (name + operator_chars + value).substr(0, kSelectConditionTextLength);
-      if (file.native && name == "CASEID") {
+      if (whole != 0) {
+        condition.column = static_cast<std::int16_t>(whole);
+        if (file.native) {
+          last_converted = ConvertNativeValue(value, condition);
+        } else {
+          last_converted = ConvertForeignValue(file.type_letter ? file.type_letter(whole) : 'c',
+                                               value, condition);
+        }
+      } else if (file.native && name == "CASEID") {
         condition.column = file.has_case_ids ? kCaseIdColumn : 0;
         // As long as the reader keeps CaseIDs: cut to 12, a longer CaseID could never match.
         condition.text_value = value.substr(0, kCaseRecordIdLength);
@@ -150,6 +160,7 @@ SelectIfParseResult ParseSelectIfText(const SelectIfFileView& file, std::string_
         operator_chars.clear();
         value.clear();
         op = 0;
+        whole = 0;
       }
     } else if (c == ' ') {
       continue;
@@ -157,6 +168,17 @@ SelectIfParseResult ParseSelectIfText(const SelectIfFileView& file, std::string_
       operator_chars += c;
       op = static_cast<std::uint8_t>(op + static_cast<unsigned char>(c));
     } else if (operator_chars.empty()) {
+      if (name.empty() && file.match_whole_name && file.variable_name) {
+        // A name the program offers with a blank, "-" or "," in it is taken whole.
+        const auto [variable, length] = file.match_whole_name(std::string_view(source).substr(k));
+        if (variable != 0) {
+          whole = variable;
+          name = file.variable_name(variable);
+          k += length - 1;
+          continue;
+        }
+      }
+      whole = 0;  // more letters after a whole name make another name
       name += UpperAscii(c);
     } else {
       value += c;
@@ -183,6 +205,15 @@ std::string ParseSelectIf(DataSet& data, std::string_view text) {
   view.has_case_ids = record.case_ids != 0;
   view.find_variable = [&data](std::string_view name) { return FindVariable(data, name); };
   view.type_letter = [&data](int k) { return data.Variable(k).type; };
+  view.match_whole_name = [&data](std::string_view rest) {
+    const WholeNameMatch match = MatchWholeName(data, rest, " <=>");
+    return std::pair<int, std::size_t>(match.variable, match.length);
+  };
+  view.variable_name = [&data](int k) {
+    const std::string& name = data.Variable(k).name;
+    const std::size_t first = name.find_first_not_of(' ');
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+  };
   SelectIfParseResult parsed = ParseSelectIfText(view, text);
   record.select_if = std::move(parsed.conditions);
   return parsed.error;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/data_set.h"
 #include "model/select_if_condition.h"
@@ -18,6 +19,11 @@ struct SelectIfFileView {
   std::function<int(std::string_view)> find_variable;
   // Type letter of a variable number (0 for Boolean).
   std::function<char(int)> type_letter;
+  // A name holding a blank, "-" or "," that the text starts with, ending before a blank or
+  // an operator: its variable number and length (0 and 0 when none). May be empty.
+  std::function<std::pair<int, std::size_t>(std::string_view)> match_whole_name;
+  // The name of a variable number, for the condition text of a name taken whole.
+  std::function<std::string(int)> variable_name;
 };
 
 struct SelectIfParseResult {

@@ -71,6 +71,17 @@ ResultCode OutputDestination::Close() {
   return error_;
 }
 
+void OutputDestination::Discard() {
+  if (file_) {
+    file_->Discard();
+    file_.reset();
+  }
+  if (printer_) {
+    printer_->Cancel();
+    printer_.reset();
+  }
+}
+
 bool OutputDestination::IsOpen() const { return file_ != nullptr || printer_ != nullptr; }
 
 }  // namespace zel

@@ -23,14 +23,18 @@ class OutputDestination {
   OutputDestination(const OutputDestination&) = delete;
   OutputDestination& operator=(const OutputDestination&) = delete;
 
-  // Replace creates or truncates the file; Append adds to it (creating it when missing);
+  // Replace starts the file anew (the old one stays until the new one is complete); Append
+  // adds to it (creating it when missing);
   // Printer starts the spooler, and gives 198 without opening anything when it cannot.
   ResultCode Open(OutputMode mode, const std::string& file_name);
   // Writing stops at the first error, which every later call gives again.
   ResultCode Write(std::string_view text);
   ResultCode WriteLine(std::string_view text = {});
-  // Closes what was opened; the first error of the whole output (writing included).
+  // Closes what was opened; the first error of the whole output (writing included). A file
+  // that failed is left as it was before Open.
   ResultCode Close();
+  // Gives up the listing: a file stays as it was before Open, a print job is withdrawn.
+  void Discard();
   bool IsOpen() const;
   ResultCode Error() const { return error_; }
   // Lines written since the output was opened (line ends sent, a header line included).

@@ -5,12 +5,13 @@
 
 namespace zel {
 
-std::string OutputErrorTitle(ResultCode code) {
-  return code == kLoadOutOfMemory || code == kFileNotFound ? "File Error" : "Output Error";
+std::string OutputErrorTitle(OutputError error) {
+  return error == kLoadOutOfMemory || error == OutputErrorOf(kFileNotFound) ? "File Error"
+                                                                            : "Output Error";
 }
 
-std::vector<std::string> OutputErrorLines(ResultCode code) {
-  switch (code) {
+std::vector<std::string> OutputErrorLines(OutputError error) {
+  switch (static_cast<std::uint16_t>(error)) {
     case kLoadOutOfMemory:
       return {" Insufficient Memory to Load File. "};
     case kFileNotFound:
@@ -35,8 +36,8 @@ std::vector<std::string> OutputErrorLines(ResultCode code) {
   }
 }
 
-void ShowOutputErrorBox(Console& console, ResultCode code) {
-  MessageBox box(OutputErrorTitle(code), OutputErrorLines(code));
+void ShowOutputErrorBox(Console& console, OutputError error) {
+  MessageBox box(OutputErrorTitle(error), OutputErrorLines(error));
   box.AddButton("   ~O~k   ", keys::kAltO, 1);
   box.Run(console);
 }

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "system/result_codes.h"
+#include "system/output_error.h"
 #include "terminal/console.h"
 
 namespace zel {
 
 // The box's title and message lines for a code.
-std::string OutputErrorTitle(ResultCode code);
-std::vector<std::string> OutputErrorLines(ResultCode code);
+std::string OutputErrorTitle(OutputError error);
+std::vector<std::string> OutputErrorLines(OutputError error);
 
 // Shows the box and waits until it is closed.
-void ShowOutputErrorBox(Console& console, ResultCode code);
+void ShowOutputErrorBox(Console& console, OutputError error);
 
 }  // namespace zel

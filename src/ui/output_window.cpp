@@ -6,6 +6,7 @@
 
 #include "system/date_time_text.h"
 #include "system/file_services.h"
+#include "ui/existing_file_question.h"
 #include "ui/output_dialog_parts.h"
 #include "ui/output_error_box.h"
 #include "ui/plain_text.h"
@@ -56,7 +57,8 @@ ResultCode OutputWindow::WriteOutputHeader(OutputDestination&) { return kOk; }
 ResultCode OutputWindow::WriteOutputTitle(OutputDestination&) { return kOk; }
 ResultCode OutputWindow::OutputHook(OutputDestination&) { return kOk; }
 ResultCode OutputWindow::WriteListingBody(OutputDestination&) { return kOk; }
-int OutputWindow::ChooseWhatToOutput() { return kOutputGoOn; }
+DialogChoice OutputWindow::ChooseWhatToOutput() { return DialogChoice::kAccepted; }
+bool OutputWindow::IsDataFile(const std::string&) { return false; }
 
 void OutputWindow::SaveOutputDialog(int x1, int y1, int x2, int y2) {
   SetOutputDialogColours();
@@ -78,6 +80,10 @@ void OutputWindow::SaveOutputDialog(int x1, int y1, int x2, int y2) {
   const std::string last_good = output_file_name_;
   output_file_name_ = name.Text();
   output_mode_ = method.Selected() == kAppendItem ? OutputMode::kAppend : OutputMode::kReplace;
+  if (!ConfirmExistingFile()) {
+    output_file_name_ = last_good;
+    return;
+  }
   if (WriteChosenPart(how_much.Selected() == kAllItem, x1, y1, x2, y2) != kOk) {
     output_file_name_ = last_good;
   }
@@ -106,7 +112,24 @@ bool OutputWindow::RunOutputDialog(DialogForm& form, TextField* name) {
     result = form.Run(console_);
   }
   saved.RestoreStatusLine();
-  return result == kOutputDialogOk && ChooseWhatToOutput() == kOutputGoOn;
+  return result == kOutputDialogOk && ChooseWhatToOutput() == DialogChoice::kAccepted;
+}
+
+bool OutputWindow::ConfirmExistingFile() {
+  if (!FileExists(output_file_name_)) return true;
+  const bool data_file = IsDataFile(output_file_name_);
+  if (output_mode_ != OutputMode::kReplace && !data_file) return true;
+  switch (AskAboutExistingFile(console_, output_file_name_, data_file)) {
+    case ExistingFileAnswer::kReplace:
+      output_mode_ = OutputMode::kReplace;
+      return true;
+    case ExistingFileAnswer::kAppend:
+      output_mode_ = OutputMode::kAppend;
+      return true;
+    case ExistingFileAnswer::kCancel:
+      break;
+  }
+  return false;
 }
 
 ResultCode OutputWindow::WriteChosenPart(bool all, int x1, int y1, int x2, int y2) {
@@ -165,6 +188,8 @@ ResultCode OutputWindow::WriteListing(const std::function<ResultCode(OutputDesti
   OutputDestination out(printer_command_);
   ResultCode code = OpenOutput(out);
   if (code == kOk) code = write(out);
+  // A listing that failed half way is not left behind in place of the old one.
+  if (code != kOk) out.Discard();
   const ResultCode closed = out.Close();
   if (code == kOk) code = closed;
   if (code != kOk) {
@@ -175,6 +200,9 @@ ResultCode OutputWindow::WriteListing(const std::function<ResultCode(OutputDesti
   return code;
 }
 
-void OutputWindow::ShowOutputError(ResultCode code) { ShowOutputErrorBox(console_, code); }
+void OutputWindow::ShowOutputError(ResultCode code) {
+  // A listing fails only with a DOS error of its output.
+  ShowOutputErrorBox(console_, OutputErrorOf(static_cast<DosError>(code)));
+}
 
 }  // namespace zel

@@ -11,6 +11,7 @@
 #include "system/result_codes.h"
 #include "terminal/console.h"
 #include "ui/output_destination.h"
+#include "system/dialog_choice.h"
 #include "widgets/widget_colours.h"
 
 namespace zel {
@@ -20,9 +21,6 @@ class TextField;
 
 // What row 25 says after a listing was written: "Saved 12 lines to ZEL.OUT".
 std::string WrittenNotice(OutputMode mode, long lines, const std::string& file_name);
-
-// The answer of ChooseWhatToOutput that lets the listing go ahead.
-inline constexpr int kOutputGoOn = 3;
 
 // The File field takes whole paths: paths are never cut here (the field scrolls).
 inline constexpr int kOutputNameMaxLength = 1024;
@@ -43,8 +41,10 @@ class OutputWindow {
   // The trailer, after the body of an All listing when the trailer option is set.
   virtual ResultCode OutputHook(OutputDestination& out);
   virtual ResultCode WriteListingBody(OutputDestination& out);
-  // kOutputGoOn to write the listing, anything else to give it up.
-  virtual int ChooseWhatToOutput();
+  // kAccepted to write the listing, kDismissed to give it up.
+  virtual DialogChoice ChooseWhatToOutput();
+  // True for a file the window's data was read from: writing into it always asks first.
+  virtual bool IsDataFile(const std::string& path);
   virtual ~OutputWindow();
 
   void SetOutputName(std::string name) { output_file_name_ = std::move(name); }
@@ -89,6 +89,9 @@ class OutputWindow {
   // Runs a Save or Print dialog: true when it ended with Ok and the listing may go ahead.
   // With a name field, Ok is refused while the field is empty.
   bool RunOutputDialog(DialogForm& form, TextField* name = nullptr);
+  // Before a listing goes into an existing file: asks Replace, Append or Cancel when the file
+  // would be replaced or is a data file; false for Cancel. The mode follows the answer.
+  bool ConfirmExistingFile();
   // An All listing, or one of the screen area.
   ResultCode WriteChosenPart(bool all, int x1, int y1, int x2, int y2);
   // Opens the output of the current mode, writes the header line and lets `write` write

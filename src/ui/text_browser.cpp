@@ -40,8 +40,8 @@ void BrowseTextFile(OutputWindow& window, int x1, int y1, int x2, int y2) {
   if (form.Run(console) == kOutputDialogOk && !name.Text().empty()) {
     const std::string path = name.Text();
     TextViewWindow browser(x1, y1, x2, y2, FileNameOf(path));
-    if (const ResultCode code = browser.LoadFile(path); code != kOk) {
-      ShowOutputErrorBox(console, code);
+    if (const OutputError error = browser.LoadFile(path); error != kNoOutputError) {
+      ShowOutputErrorBox(console, error);
     } else {
       screen.WritePlain(1, kScreenRows, std::string(kScreenColumns, ' '));
       screen.WritePlain(2, kScreenRows, BrowseStatusText());

@@ -17,6 +17,7 @@ namespace zel {
 namespace {
 
 // Results of one pass of the form.
+constexpr int kCancelButton = 0;
 constexpr int kAcceptName = 11;  // Ok, or Enter in the name field
 constexpr int kAcceptFile = 12;  // Enter or a double click in the file list
 constexpr int kEnterDirectory = 13;
@@ -65,11 +66,11 @@ void FileDialog::SetHints(std::string name_hint, std::string files_hint,
 
 std::string FileDialog::FileName() const { return FileNameOf(path_); }
 
-int FileDialog::Run(Console& console) {
-  if (directory_.empty() && CurrentDirectory(directory_) != kOk) directory_ = "./";
+DialogChoice FileDialog::Run(Console& console) {
+  if (directory_.empty() && CurrentDirectory(directory_) != kNoDosError) directory_ = "./";
   if (directory_.front() != '/') {
     std::string current;
-    if (CurrentDirectory(current) == kOk) directory_ = current + directory_;
+    if (CurrentDirectory(current) == kNoDosError) directory_ = current + directory_;
   }
   directory_ = NormalDirectory(directory_);
 
@@ -89,9 +90,9 @@ int FileDialog::Run(Console& console) {
   directories.SetResult(kEnterDirectory);
   DialogButton& ok = form.Add<DialogButton>(16, 18, "   ~O~k   ", keys::kAltO, kAcceptName);
   ok.SetHint(ok_hint_);
-  DialogButton& cancel = form.Add<DialogButton>(40, 18, " ~C~ancel ", keys::kAltC, kCancelled);
+  DialogButton& cancel = form.Add<DialogButton>(40, 18, " ~C~ancel ", keys::kAltC, kCancelButton);
   cancel.SetHint(cancel_hint_);
-  form.SetEscapeResult(kCancelled);
+  form.SetEscapeResult(kCancelButton);
   if (help_) form.AddEndKey(keys::kF1, kHelp);
   name.SetKeyHook([](DialogForm& f, KeyCode key) {
     if (key != keys::kEnter) return false;
@@ -105,7 +106,7 @@ int FileDialog::Run(Console& console) {
 
   auto list_directory = [&] {
     std::vector<DirectoryEntry> entries;
-    if (ReadDirectory(directory_, entries) != kOk) entries.clear();
+    if (ReadDirectory(directory_, entries) != kNoDosError) entries.clear();
     std::vector<std::string> file_names;
     std::vector<std::string> directory_names;
     if (directory_ != "/") directory_names.push_back("../");
@@ -143,7 +144,7 @@ int FileDialog::Run(Console& console) {
       case kAcceptFile:
         if (files.Current() > 0) {
           path_ = directory_ + files.Item(files.Current());
-          return kChosen;
+          return DialogChoice::kAccepted;
         }
         break;
       case kAcceptName: {
@@ -178,10 +179,10 @@ int FileDialog::Run(Console& console) {
           const std::string found = FindFileIgnoringCase(directory_, file);
           if (!found.empty()) path_ = found;
         }
-        return kChosen;
+        return DialogChoice::kAccepted;
       }
       default:
-        return kCancelled;
+        return DialogChoice::kDismissed;
     }
   }
 }

@@ -8,15 +8,13 @@
 #include <string>
 
 #include "terminal/console.h"
+#include "system/dialog_choice.h"
 #include "widgets/widget_colours.h"
 
 namespace zel {
 
 class FileDialog {
  public:
-  static constexpr int kChosen = 1;  // Ok, Enter on a name or a file
-  static constexpr int kCancelled = 0;
-
   // `directory` is where the dialog starts (the working directory when empty), `mask` the
   // mask it lists first ("*.*" when empty).
   FileDialog(std::string directory, std::string mask);
@@ -32,10 +30,10 @@ class FileDialog {
     has_colours_ = true;
   }
 
-  // kChosen or kCancelled (Cancel, Esc).
-  int Run(Console& console);
+  // kAccepted (Ok, Enter on a name or a file) or kDismissed (Cancel, Esc).
+  DialogChoice Run(Console& console);
 
-  // After kChosen: the whole path, its directory (ending with "/") and its name.
+  // After kAccepted: the whole path, its directory (ending with "/") and its name.
   const std::string& Path() const { return path_; }
   const std::string& Directory() const { return directory_; }
   std::string FileName() const;

@@ -38,7 +38,8 @@ void PickList::SetPosition(int left, int top) {
   top_ = top;
 }
 
-int PickList::Run(Console& console) {
+DialogChoice PickList::Run(Console& console) {
+  enum { kCancelButton, kOkButton };
   const int count = static_cast<int>(entries_.size());
   const int rows = rows_ > 0 ? rows_ : std::clamp(count, 3, 12);
   int text_width = VisibleLength(heading_);
@@ -64,12 +65,13 @@ int PickList::Run(Console& console) {
   list.SetHint(list_hint_);
   const int button_row = rows + 5;
   const int ok_column = (inner - buttons) / 2 + 2;
-  DialogButton& ok = form.Add<DialogButton>(ok_column, button_row, ok_text_, keys::kAltO, kOk);
+  DialogButton& ok =
+      form.Add<DialogButton>(ok_column, button_row, ok_text_, keys::kAltO, kOkButton);
   ok.SetHint(ok_hint_);
   DialogButton& cancel = form.Add<DialogButton>(ok_column + VisibleLength(ok_text_) + 3, button_row,
-                                                cancel_text_, keys::kAltC, kCancelled);
+                                                cancel_text_, keys::kAltC, kCancelButton);
   cancel.SetHint(cancel_hint_);
-  form.SetEscapeResult(kCancelled);
+  form.SetEscapeResult(kCancelButton);
   form.SetFocus(list);
   const int list_right = inner - 1, list_bottom = rows + 3;
   list.SetKeyHook([&list, list_right, list_bottom](DialogForm& f, KeyCode key) {
@@ -82,22 +84,22 @@ int PickList::Run(Console& console) {
                             row > context.Row(2) && row < context.Row(list_bottom);
       if (!on_entry) return false;
       if (list.Marked().empty() && list.Current() > 0) list.SetMarked(list.Current(), true);
-      f.End(kOk);
+      f.End(kOkButton);
       return true;
     }
     if (key != keys::kEnter) return false;
     if (list.Marked().empty() && list.Current() > 0) list.SetMarked(list.Current(), true);
-    f.End(kOk);
+    f.End(kOkButton);
     return true;
   });
 
-  const int result = form.Run(console);
+  const bool accepted = form.Run(console) == kOkButton;
   marked_.clear();
-  if (result == kOk) {
+  if (accepted) {
     marked_ = list.Marked();
     for (int i = 1; i <= count; ++i) initial_marks_[i - 1] = list.IsMarked(i);
   }
-  return result;
+  return accepted ? DialogChoice::kAccepted : DialogChoice::kDismissed;
 }
 
 }  // namespace zel

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "terminal/console.h"
+#include "system/dialog_choice.h"
 #include "widgets/list_control.h"
 #include "widgets/widget_colours.h"
 
@@ -15,9 +16,6 @@ namespace zel {
 
 class PickList {
  public:
-  static constexpr int kOk = 1;
-  static constexpr int kCancelled = 0;
-
   PickList(std::string title, std::vector<std::string> entries, ListMarking marking);
 
   // A heading over the entries ("Variable   Type").
@@ -36,8 +34,8 @@ class PickList {
     has_colours_ = true;
   }
 
-  // kOk or kCancelled (Cancel, Esc).
-  int Run(Console& console);
+  // kAccepted (Ok, Enter, a double click on an entry) or kDismissed (Cancel, Esc).
+  DialogChoice Run(Console& console);
   // The marked entries (1-based, in list order) as Run left them.
   const std::vector<int>& Marked() const { return marked_; }
 

@@ -86,17 +86,17 @@ void TextViewWindow::MeasureLongest() {
         std::max(longest_, highlighting_ ? VisibleLength(line) : static_cast<int>(line.size()));
 }
 
-ResultCode TextViewWindow::LoadFile(const std::string& path) {
+OutputError TextViewWindow::LoadFile(const std::string& path) {
   std::uint64_t size = 0;
-  if (!FileExists(path) || FileSize(path, size) != kOk) return kFileNotFound;
+  if (!FileExists(path) || FileSize(path, size) != kOk) return OutputErrorOf(kFileNotFound);
   // The lines take about the file's size again in their own bookkeeping.
   if (!HasMemoryFor(static_cast<std::size_t>(size) * 2 + 4096)) return kLoadOutOfMemory;
   std::vector<std::string> lines;
-  if (ReadTextLines(path, lines) != kOk) return kFileNotFound;
+  if (ReadTextLines(path, lines) != kOk) return OutputErrorOf(kFileNotFound);
   const bool utf8 = IsUtf8Text(lines);
   for (std::string& text : lines) text = ExpandTabs(utf8 ? cp437::FromUtf8(text) : text);
   SetLines(std::move(lines));
-  return kOk;
+  return kNoOutputError;
 }
 
 void TextViewWindow::ScrollTo(int top, int column) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "system/output_error.h"
 #include "system/result_codes.h"
 #include "terminal/console.h"
 #include "widgets/widget_colours.h"
@@ -23,7 +24,7 @@ class TextViewWindow {
   // Reads a text file (tabs expanded to every eighth column, LF or CR LF line ends, a Ctrl-Z
   // ending it, UTF-8 turned into code page 437): kOk, kFileNotFound when it cannot be opened
   // or read (also a directory), kLoadOutOfMemory when it is too large to hold.
-  ResultCode LoadFile(const std::string& path);
+  OutputError LoadFile(const std::string& path);
   const std::vector<std::string>& Lines() const { return lines_; }
 
   // "~" pairs in the lines mark highlighted parts (the tildes are not shown).

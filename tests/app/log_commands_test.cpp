@@ -352,6 +352,26 @@ TEST_F(LogScreenTest, AFailedComplementOrAssumptionsAddsNothing) {
   EXPECT_EQ(runners.Calls("Assumptions"), 1);
 }
 
+// An allocation that fails past every reserve check ends the command, not the program: its
+// new function goes, the log stays and the next command runs.
+TEST_F(LogScreenTest, ACommandThatRunsOutOfMemoryIsGivenUpAndTheLogStays) {
+  AddMinimized(log, kOutputDontCare);
+  runners.fill["Complement"] = [](FunctionRecord&) { throw std::bad_alloc(); };
+  runners.fill["Assumptions"] = [](FunctionRecord& record) {
+    record.kind = FunctionKind::kAssumptions;
+  };
+  terminal.AddKeys({keys::kAltC, keys::kAltO, keys::kAltA});
+  RunWindow();
+  EXPECT_EQ(runners.Calls("Complement"), 1);
+  ASSERT_EQ(log.Count(), 2);  // the first function and the assumptions
+  EXPECT_EQ((*log.Record(2).header_line)->text, "Assumptions for Minimized Truth Table #1");
+  // The box was up when its Alt-O was pressed (the second key).
+  ASSERT_GE(terminal.Shots(), 2u);
+  std::string box;
+  for (int row = 1; row <= 25; ++row) box += terminal.Before(1).ReadRow(row) + "\n";
+  EXPECT_NE(box.find(" ZEL Ran Out of Memory.  The Command was "), std::string::npos) << box;
+}
+
 TEST_F(LogScreenTest, AssumptionsOfAFunctionThatUsedDontCares) {
   AddMinimized(log, kOutputDontCare);
   runners.fill["Assumptions"] = [](FunctionRecord& record) {
@@ -428,6 +448,50 @@ TEST_F(LogScreenTest, AStuckIntersectionChartIsFinishedByHandAndAnEmptyOneDroppe
   EXPECT_EQ(log.Count(), 2);
 }
 
+TEST_F(LogScreenTest, TheMarksOfAnIntersectionGoOnlyOnceItIsAdded) {
+  struct Case {
+    std::map<std::string, ResultCode> results;
+    bool added;
+  };
+  for (const Case& test :
+       std::vector<Case>{{{}, true},
+                         {{{"Intersection", kCancelled}}, false},  // Esc in the search
+                         {{{"Intersection", kIntersectionNotCompatible}}, false},
+                         {{{"Intersection", kIntersectionEmpty}}, false},
+                         {{{"ReduceChart", kCancelled}}, false},
+                         {{{"ReduceChart", kChartStuck}, {"MinimizeByHand", kCancelled}}, false}}) {
+    log.display.Clear();
+    while (log.Count() > 0) log.DropLastFunction();
+    AddMinimized(log);
+    AddMinimized(log);
+    AddMinimized(log);
+    runners.results = test.results;
+    terminal.AddKeys({'I', '-', '-', 'I', keys::kAltI});
+    RunWindow();
+    ASSERT_EQ(log.Count(), test.added ? 4 : 3);
+    const std::uint8_t kept = test.added ? kMarkNone : kMarkIntersection;
+    EXPECT_EQ(MarkOf(1), kept);
+    EXPECT_EQ(MarkOf(2), kMarkNone);
+    EXPECT_EQ(MarkOf(3), kept);
+  }
+}
+
+TEST_F(LogScreenTest, IntersectionsAndGraphsTakeTheSelectIfListOfTheirSource) {
+  AddMinimized(log);
+  AddMinimized(log);
+  SelectIfCondition condition;
+  condition.condition_text = "AGE > 30";
+  log.Record(2).select_if.push_back(condition);
+  terminal.AddKeys({'I', '-', 'I', '+', keys::kAltI});  // the cursor on #2
+  terminal.AddKeys({'-', '-', 'Y', '+', 'X', keys::kAltG});
+  RunWindow();
+  ASSERT_EQ(log.Count(), 4);
+  for (int i : {3, 4}) {
+    ASSERT_EQ(log.Record(i).select_if.size(), 1u) << i;
+    EXPECT_EQ(log.Record(i).select_if.front().condition_text, "AGE > 30");
+  }
+}
+
 TEST_F(LogScreenTest, AGraphOfTheXMarkedFunctionAgainstTheYMarkedOnes) {
   AddMinimized(log);
   AddMinimized(log);
@@ -494,6 +558,43 @@ TEST_F(LogScreenTest, AnEditorWhoseDataCannotBeReloadedDoesNotRun) {
   RunWindow();
   EXPECT_EQ(runners.Calls("EditTruthTable"), 0);
   EXPECT_EQ(log.Count(), 1);
+}
+
+TEST_F(LogScreenTest, AReloadWithoutACaseStillOpensTheEditorWhichFileLoaderReports) {
+  AddMinimized(log);
+  runners.loader.cases_result = kNoCaseEntered;
+  std::size_t configurations = 1;
+  runners.fill["EditTruthTable"] = [&](FunctionRecord&) {
+    configurations = data.configurations.size();
+  };
+  terminal.AddKey(keys::kAltT);
+  RunWindow();
+  EXPECT_EQ(runners.Calls("EditTruthTable"), 1);
+  EXPECT_EQ(configurations, 0u);
+  EXPECT_EQ(runners.Calls("WhichFileLoader"), 1);  // reported as Which File reports
+  EXPECT_EQ(runners.loader.tables_read, 1);
+  EXPECT_EQ(runners.Calls("Loader"), 0);
+  EXPECT_EQ(log.Count(), 1);
+}
+
+TEST_F(LogScreenTest, AfterASaveTheNewTruthTableIsReadFromTheSavedFile) {
+  AddMinimized(log);
+  std::string read_from;
+  runners.outcomes["EditTruthTable"] = EditorOutcome::kSavedNewDataFile;
+  runners.fill["EditTruthTable"] = [&](FunctionRecord& record) {
+    record.file_name = "SAVED.ZVN";
+    data.configurations.emplace_back();  // what the editor showed
+  };
+  runners.fill["BuildOutputArray"] = [&](FunctionRecord& record) { read_from = record.file_name; };
+  terminal.AddKey(keys::kAltT);
+  RunWindow();
+  // Read once for the editor, once more from the saved file before the output codes.
+  EXPECT_EQ(runners.loader.names_loaded, 2);
+  EXPECT_EQ(runners.loader.tables_read, 2);
+  EXPECT_EQ(runners.Calls("Loader"), 2);
+  EXPECT_EQ(read_from, "SAVED.ZVN");
+  ASSERT_EQ(log.Count(), 2);
+  EXPECT_EQ(log.Record(2).file_name, "SAVED.ZVN");
 }
 
 TEST_F(LogScreenTest, ANewDataFileIsEnteredAndAddedAsATruthTable) {
@@ -566,6 +667,22 @@ TEST_F(LogScreenTest, ViewFunctionOnlyForFunctionsBeyondTruthTables) {
   RunWindow();
   EXPECT_EQ(runners.Calls("ViewFunction"), 1);
   EXPECT_EQ(runners.loader.tables_read, 1);
+}
+
+// A data file that is gone or unreadable: the error is reported as Which File reports it and
+// the viewer does not open on figures of nothing.
+TEST_F(LogScreenTest, ViewFunctionReportsAFailedReloadAndDoesNotOpen) {
+  AddMinimized(log);
+  for (const bool names_fail : {true, false}) {
+    runners.calls.clear();
+    runners.loader.names_result = names_fail ? ResultCode{kFileNotFound} : kOk;
+    runners.loader.cases_result = names_fail ? kOk : ResultCode{kFileNotFound};
+    terminal.AddKey(keys::kAltU);
+    RunWindow();
+    EXPECT_EQ(runners.Calls("WhichFileLoader"), 1);
+    EXPECT_EQ(runners.Calls("ViewFunction"), 0);
+    EXPECT_EQ(data.truth_table, nullptr) << "half-loaded data does not pass for the function's";
+  }
 }
 
 }  // namespace

@@ -522,10 +522,17 @@ TEST_F(LogScreenTest, LabelShowsTheMoveTextAndTheFieldKeysThenClearsThem) {
   EXPECT_EQ(terminal.Before(3).ReadText(56, 1, 19), "F1=Help  Alt-X=Quit");
 }
 
-TEST_F(LogScreenTest, LabelDoesNothingOnATruthTable) {
+TEST_F(LogScreenTest, LabelWorksOnEveryFunctionTruthTablesToo) {
   AddTruthTable(log);
-  terminal.AddKey(keys::kAltL);
+  terminal.AddKeys({keys::kAltL, keys::kDown, keys::kDown, keys::kDown, keys::kAltL});
   RunWindow();
+  EXPECT_EQ(runners.Calls("EditNote"), 2);  // also from the separator line
+  EXPECT_EQ(CurrentText(), "Truth Table");
+}
+
+TEST_F(LogScreenTest, LabelDoesNothingOnAnEmptyLog) {
+  terminal.AddKeys({keys::kEsc, keys::kAltL});
+  RunWindow(keys::kAltF);
   EXPECT_EQ(runners.Calls("EditNote"), 0);
 }
 
@@ -548,7 +555,7 @@ TEST_F(LogScreenTest, SaveWritesTheLogAndKeepsTheNameUsed) {
   auto it = log.display.lines.begin();
   for (std::size_t k = 2; k < lines.size(); ++k, ++it) {
     if (!it->text.empty() && it->text[0] == '\r') {
-      EXPECT_EQ(lines[k], "#" + it->text.substr(1, 70));
+      EXPECT_EQ(lines[k], "#" + it->text.substr(1));
     } else {
       EXPECT_EQ(lines[k], it->text);
     }
@@ -617,11 +624,12 @@ TEST_F(LogScreenTest, BrowseAsksForAFileStartingWithTheOutputName) {
   EXPECT_TRUE(Contains(terminal.Before(1), "SOME.OUT")) << terminal.Dump();
 }
 
-TEST(LogListing, NoteLinesBecomeAHashAndTheirCharacters2To71) {
+TEST(LogListing, NoteLinesAreWrittenWholeWithAHashForTheMarker) {
   ScratchDir dir;
   DisplayLines lines;
   lines.push_back(DisplayLine{"Truth Table", 1, 1, FunctionKind::kTruthTable, 0});
-  std::string note = "\r" + std::string(70, 'n') + "CUT";
+  // A full first note line: the marker, a blank and 70 characters; the 70th is kept.
+  std::string note = "\r " + std::string(69, 'n') + "Z";
   lines.push_back(DisplayLine{note, 0, 0, FunctionKind::kTruthTable, 0});
   lines.push_back(DisplayLine{"", 0, 0, FunctionKind::kTruthTable, 0});
   OutputDestination out({"true"});
@@ -629,7 +637,7 @@ TEST(LogListing, NoteLinesBecomeAHashAndTheirCharacters2To71) {
   EXPECT_EQ(WriteLogListing(lines, out), kOk);
   EXPECT_EQ(out.Close(), kOk);
   EXPECT_EQ(ReadLines(dir.File("L.OUT")),
-            (std::vector<std::string>{"", "Truth Table", "#" + std::string(70, 'n'), ""}));
+            (std::vector<std::string>{"", "Truth Table", "# " + std::string(69, 'n') + "Z", ""}));
 }
 
 }  // namespace

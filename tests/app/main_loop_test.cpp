@@ -205,6 +205,65 @@ TEST_F(RealScreens, MinimizeATruthTableOfTheLog) {
   EXPECT_EQ(data.truth_table, nullptr);
 }
 
+bool SawAnywhere(const SnapshotTerminal& terminal, const std::string& text) {
+  for (std::size_t k = 0; k < terminal.Shots(); ++k) {
+    if (Contains(terminal.Before(k), text)) return true;
+  }
+  return false;
+}
+
+// A function of a file with CaseIDs minimized through the real screens, then viewed: its
+// data read again, the figures of its terms against the cases of the file.
+TEST_F(RealScreens, ViewFunctionShowsTheFiguresOfAMinimizedFunction) {
+  const int i = log.AddFunction();
+  FunctionRecord& record = log.Record(i);
+  record.file_name = "DEMOCRAT.ZDM";
+  record.directory = std::string(ZEL_FIXTURES_DIR) + "/truthtable/";
+  record.file_type = kFileNative;
+  record.case_ids = 1;
+  record.n = 5;
+  record.variable_names = {"DEVELOP", "URBAN", "LITERATE", "INDUSTRY", "STABLE", "SURVIVED"};
+  for (int k = 0; k < 6; ++k)
+    record.columns[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(k + 1);
+  record.configuration_mask = 31;
+  record.data_set_serial = log.TakeSerial();
+  RenderFunction(log, std::nullopt, i);
+  terminal.AddKeys({keys::kAltZ, '1', keys::kAltO});
+  terminal.AddKeysOnceShown("Step 0 of", {keys::kF9, keys::kF2});
+  terminal.AddKeysOnceShown("Minimized Truth Table #1", {keys::kAltU});
+  terminal.AddKeysOnceShown(" MINIMIZED FUNCTION SUMMARY ", {keys::kF2, keys::kAltI, keys::kF2,
+                                                             keys::kEsc, keys::kAltX, keys::kF2});
+  RunReal();
+  ASSERT_EQ(log.Count(), 2);
+  EXPECT_TRUE(SawAnywhere(terminal, "Model: SURVIVED = DEVELOP + URBAN + LITERATE + INDUSTRY"));
+  // 1-111 covers Belgium, Czechoslovakia, the Netherlands, the United Kingdom (11111), France
+  // and Sweden (10111): 2 configurations and 6 cases with output 1, of 4 and 8.
+  EXPECT_TRUE(SawAnywhere(terminal, " 1-111 \xFB           0   0     0   0     2  50     6  75"));
+  EXPECT_TRUE(SawAnywhere(terminal, "<CaseIds for 1-111"));
+  EXPECT_TRUE(SawAnywhere(terminal, " France      =1  Sweden      =1 "));
+}
+
+// The data file is gone: Alt-U says so as Which File does and opens nothing.
+TEST_F(RealScreens, ViewFunctionOnAMissingFileSaysSoAndOpensNothing) {
+  const int i = log.AddFunction();
+  FunctionRecord& record = log.Record(i);
+  record.file_name = "GONE.ZDM";
+  record.directory = std::string(ZEL_FIXTURES_DIR) + "/truthtable/";
+  record.file_type = kFileNative;
+  record.n = 2;
+  record.kind = FunctionKind::kMinimized;
+  record.variable_names = {"DEVELOP", "URBAN", "SURVIVED"};
+  record.configuration_mask = 3;
+  record.data_set_serial = log.TakeSerial();
+  record.terms.push_back(NewTerm(1, 0, record));
+  RenderFunction(log, std::nullopt, i);
+  terminal.AddKeys({keys::kAltU, keys::kF2, keys::kEnter, keys::kF2});
+  RunReal();
+  EXPECT_TRUE(Contains(terminal.Before(1), "File Error"));
+  EXPECT_TRUE(Contains(terminal.Before(1), "    Cannot Find File.    "));
+  EXPECT_FALSE(SawAnywhere(terminal, "MINIMIZED FUNCTION SUMMARY"));
+}
+
 // Too little memory to read the function's data again: the file error box says so.
 TEST_F(RealScreens, WhichFileWithoutMemoryForTheDataSaysSo) {
   const int i = log.AddFunction();

@@ -1,5 +1,6 @@
 // Start-up: switches, the help and settings paths, the settings record, the lock indicators.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "app/lock_indicator.h"
 #include "app/settings_file.h"
 #include "support/scratch_dir.h"
+#include "support/small_tmpfs.h"
 #include "system/binary_file.h"
 #include "system/file_services.h"
 #include "terminal/scripted_terminal.h"
@@ -160,8 +162,8 @@ TEST(SettingsFile, ALinkedSettingsFileIsWrittenThroughTheLink) {
   EXPECT_EQ(back.Extensions(3), ".WK3");
 }
 
+// Also as root, who passes every access test: the file's own bits decide.
 TEST(SettingsFile, AReadOnlySettingsFileIsLeftAsItIs) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
   ScratchDir dir;
   ASSERT_TRUE(SaveSettings(dir.File("ZEL.DEF"), Settings::Defaults()));
   std::filesystem::permissions(dir.File("ZEL.DEF"), std::filesystem::perms::owner_read |
@@ -173,6 +175,44 @@ TEST(SettingsFile, AReadOnlySettingsFileIsLeftAsItIs) {
   Settings back;
   LoadSettings(dir.File("ZEL.DEF"), back);
   EXPECT_EQ(back.Extensions(3), ".WKS .WK1");
+}
+
+TEST(SettingsFile, ADanglingLinkIsWrittenThroughNotReplaced) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir.File("shared"));
+  std::filesystem::create_symlink("shared/ZEL.DEF", dir.File("ZEL.DEF"));
+  Settings changed = Settings::Defaults();
+  changed.SetExtensions(3, ".WK3");
+  EXPECT_TRUE(SaveSettings(dir.File("ZEL.DEF"), changed));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("ZEL.DEF")));
+  Settings back;
+  LoadSettings(dir.File("shared/ZEL.DEF"), back);
+  EXPECT_EQ(back.Extensions(3), ".WK3");
+}
+
+TEST(SettingsFile, AFullDiskKeepsTheOldFileWhole) {
+  ZEL_MOUNT_SMALL_TMPFS(disk, 64);
+  Settings old = Settings::Defaults();
+  old.SetExtensions(3, ".OLD");
+  ASSERT_TRUE(SaveSettings(disk.File("ZEL.DEF"), old));
+  disk.Fill();
+  Settings changed = Settings::Defaults();
+  changed.SetExtensions(3, ".WK3");
+  EXPECT_FALSE(SaveSettings(disk.File("ZEL.DEF"), changed));
+  Settings back;
+  LoadSettings(disk.File("ZEL.DEF"), back);
+  EXPECT_EQ(back.Extensions(3), ".OLD");
+  EXPECT_FALSE(std::filesystem::exists(disk.File("ZEL.DEF.new")));
+}
+
+TEST(SettingsFile, APipeOrDeviceIsNeverReadOrWritten) {
+  ScratchDir dir;
+  ASSERT_EQ(mkfifo(dir.File("ZEL.DEF").c_str(), 0644), 0);
+  Settings read;
+  LoadSettings(dir.File("ZEL.DEF"), read);  // would wait for a writer for ever
+  EXPECT_EQ(read.Extensions(3), ".WKS .WK1");
+  EXPECT_FALSE(SaveSettings(dir.File("ZEL.DEF"), read));
+  EXPECT_FALSE(SaveSettings("/dev/null", read));
 }
 
 TEST(SettingsRecord, LongTextsAreCutAt80AndLengthBytesAbove80ReadAs80) {

@@ -32,11 +32,11 @@ TEST(FindVariable, ComparesExactlyAndGivesZeroWhenNotFound) {
   EXPECT_EQ(FindVariable(DataSet{}, "AGE"), 0);
 }
 
-TEST(FileTypeName, NamesTheSixTypes) {
-  const char* expected[] = {"ZEL", "Gauss", "Lotus", "Stata", "Xport", "Systat"};
-  for (FileType type = 1; type <= 6; ++type) EXPECT_STREQ(FileTypeName(type), expected[type - 1]);
+TEST(FileTypeName, NamesTheSixTypesAndTheTwoKnownByTheirExtensions) {
+  const char* expected[] = {"ZEL", "Gauss", "Lotus", "Stata", "Xport", "Systat", "CSV", "SPSS"};
+  for (FileType type = 1; type <= 8; ++type) EXPECT_STREQ(FileTypeName(type), expected[type - 1]);
   EXPECT_STREQ(FileTypeName(0), "");
-  EXPECT_STREQ(FileTypeName(7), "");
+  EXPECT_STREQ(FileTypeName(9), "");
 }
 
 TEST(VariableTypeSuffix, ShowsTheTypeInThePickList) {
@@ -71,7 +71,7 @@ TEST(ReaderDispatch, NativeFilesHaveAReaderAndTypesWithoutOneFailToLoad) {
   DataSet data;
   data.truth_table = &record;
   NoCases sink;
-  for (FileType type : {FileType{0}, FileType{7}}) {
+  for (FileType type : {FileType{0}, FileType{9}}) {
     record.file_type = type;
     EXPECT_EQ(ReaderForFileType(type), nullptr);
     EXPECT_NE(ReadVariableNames(data), kOk);

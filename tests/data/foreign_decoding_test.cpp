@@ -15,9 +15,11 @@ TEST(ForeignDecoding, NumbersRoundHalfToEven) {
   const struct {
     double value;
     char code;
-  } cases[] = {{0.5, '0'},  {1.5, '-'},  {2.5, '-'},      {3.0, '.'},   {0.49, '0'},
-               {0.6, '1'},  {-0.4, '0'}, {-0.5, '0'},     {-0.6, '.'},  {1.4999, '1'},
-               {2.49, '-'}, {NAN, '.'},  {INFINITY, '.'}, {1e300, '.'}, {-1e300, '.'}};
+  } cases[] = {{0.5, '0'},    {1.5, '-'},        {2.5, '-'},      {3.0, '.'},   {0.49, '0'},
+               {0.6, '1'},    {-0.4, '0'},       {-0.5, '0'},     {-0.6, '.'},  {1.4999, '1'},
+               {2.49, '-'},   {NAN, '.'},        {INFINITY, '.'}, {1e300, '.'}, {-1e300, '.'},
+               {0.0, '0'},    {-0.0, '0'},       {1.0, '1'},      {2.0, '-'},   {-1.0, '.'},
+               {0x1p53, '.'}, {0x1p53 + 2, '.'}, {-0x1p62, '.'}};
   for (const auto& c : cases) EXPECT_EQ(CodeFromNumber(c.value, '-'), c.code) << c.value;
   EXPECT_EQ(CodeFromNumber(2.0, '2'), '2');
 }
@@ -37,6 +39,10 @@ TEST(ForeignDecoding, CaseIds) {
   EXPECT_EQ(CaseIdFromRaw(RawValue::Double(3.5)), "4");
   EXPECT_EQ(CaseIdFromRaw(RawValue::Double(-0.2)), "0");
   EXPECT_EQ(CaseIdFromRaw(RawValue::Double(1e20)), "100000000000");
+  EXPECT_EQ(CaseIdFromRaw(RawValue::Double(-3.0)), "-3");
+  EXPECT_EQ(CaseIdFromRaw(RawValue::Double(-0.0)), "0");
+  EXPECT_EQ(CaseIdFromRaw(RawValue::Double(0x1p53)), "900719925474");
+  EXPECT_EQ(CaseIdFromRaw(RawValue::Double(-0x1p60)), "-11529215046");
   EXPECT_EQ(CaseIdFromRaw(RawValue::Double(NAN)), "");
   EXPECT_EQ(CaseIdFromRaw(RawValue::Single(7.0F)), "7");
   EXPECT_EQ(CaseIdFromRaw(RawValue::Text("twenty characters...")), "twenty chara");

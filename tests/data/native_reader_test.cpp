@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -93,6 +94,31 @@ TEST_F(NativeReaderTest, CaseidIsOnlyTheIdentifierOnTheFirstLine) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"A", "CASEID"}));
 }
 
+TEST_F(NativeReaderTest, AByteOrderMarkAndEmptyLastLinesAreNotNames) {
+  const std::string mark = "\xEF\xBB\xBF";
+  // CASEID stays visible behind the mark; blank lines at the end add no variable, a blank
+  // line between names still does.
+  Write("DATA.ZVN", mark + "CASEID\r\nA\r\n\r\nB\r\n\r\n   \r\n\n");
+  Write("DATA.ZDM", mark + "K1,1 0 1\r\nK2,0 0 0\r\n");
+  CollectingSink sink;
+  ASSERT_EQ(ReadAll(sink), kOk);
+  EXPECT_EQ(record_.case_ids, 1);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A", "", "B"}));
+  EXPECT_EQ(sink.cases,
+            (std::vector<CaseRecord>{{"101", "K1            "}, {"000", "K2            "}}));
+  // 255 names and an empty last line are still 255 names.
+  std::string names;
+  for (int k = 1; k <= 255; ++k) names += "V" + std::to_string(k) + "\r\n";
+  Write("DATA.ZVN", names + "\r\n");
+  EXPECT_EQ(ReadVariableNames(data_), kOk);
+  EXPECT_EQ(data_.VariableCount(), 255);
+  // A mark ahead of a data matrix without a names file names no variable of its own.
+  std::filesystem::remove(directory_ / "DATA.ZVN");
+  Write("DATA.ZDM", mark + "0 1 1\r\n");
+  EXPECT_EQ(ReadVariableNames(data_), kOk);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"X1", "X2", "X3"}));
+}
+
 TEST_F(NativeReaderTest, WithoutANamesFileTheFirstDataLineNamesTheVariables) {
   Write("DATA.ZDM", "0 1,1-\r\n1111\r\n");
   record_.case_ids = 1;  // left from an earlier reading: a file without names has no CaseIDs
@@ -160,12 +186,55 @@ TEST_F(NativeReaderTest, ACaseIdLineWithoutACommaEndsAtItsLineEnd) {
 
 TEST_F(NativeReaderTest, LineEndsOfEveryKindAndADosEndOfFileMark) {
   Write("DATA.ZVN", "A\nB\r\n");
-  Write("DATA.ZDM", "10\n01\r11\r\n00\x1a junk after the end mark\r\n");
+  Write("DATA.ZDM", "10\n01\r11\r\n00\x1a\r\n\x1a");
   CollectingSink sink;
   EXPECT_EQ(ReadAll(sink), kOk);
   EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
   ASSERT_EQ(sink.cases.size(), 4u);
   EXPECT_EQ(sink.cases[3].values, "00");
+}
+
+// A Ctrl-Z ends the file only where nothing but line ends and Ctrl-Zs follow it; anywhere
+// else it is a wrong value, and the cases after it are read.
+TEST_F(NativeReaderTest, ACtrlZInsideTheDataIsAValueNotTheEnd) {
+  const struct {
+    std::string matrix;
+    std::vector<std::string> values;
+  } kCases[] = {
+      {"10\r\n01\r\n\x1a", {"10", "01"}},
+      {"10\r\n01\r\n\x1a\r\n\x1a\x1a\n\r\n", {"10", "01"}},
+      {"10\r\n0\x1a\r\n11\r\n", {"10", "0.", "11"}},
+      {"10\r\n\x1a"
+       "11\r\n",
+       {"10", ".11"}},
+      {"10\r\n\x1a\r\n\r\n11\r\n\x1a", {"10", ".", "", "11"}},
+  };
+  Write("DATA.ZVN", "A\r\nB\r\n");
+  for (const auto& c : kCases) {
+    Write("DATA.ZDM", c.matrix);
+    CollectingSink sink;
+    EXPECT_EQ(ReadAll(sink), kOk);
+    std::vector<std::string> values;
+    for (const CaseRecord& one : sink.cases) values.push_back(one.values);
+    EXPECT_EQ(values, c.values) << testing::PrintToString(c.matrix);
+  }
+}
+
+TEST_F(NativeReaderTest, ACtrlZAtTheEndOfTheReadBufferLooksBeyondIt) {
+  Write("DATA.ZVN", "A\r\nB\r\n");
+  std::string matrix;
+  while (matrix.size() + 3 <= 65535) matrix += "10\n";  // the buffer holds 65536 bytes
+  matrix.resize(65535, '\n');
+  const std::size_t lines_before =
+      static_cast<std::size_t>(std::count(matrix.begin(), matrix.end(), '\n'));
+  matrix += '\x1a';
+  matrix += std::string(70000, '\n') + "11\n";  // more line ends than the buffer holds
+  Write("DATA.ZDM", matrix);
+  CollectingSink sink;
+  EXPECT_EQ(ReadAll(sink), kOk);
+  ASSERT_EQ(sink.cases.size(), lines_before + 70001);
+  EXPECT_EQ(sink.cases[lines_before].values, ".");
+  EXPECT_EQ(sink.cases.back().values, "11");
 }
 
 TEST_F(NativeReaderTest, ALastLineWithoutALineEndIsStillACase) {

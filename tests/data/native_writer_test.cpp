@@ -10,7 +10,7 @@
 
 #include "data/data_file_reader.h"
 #include "model/function_record.h"
-#include "support/small_disk.h"
+#include "support/small_tmpfs.h"
 
 namespace zel {
 namespace {
@@ -162,23 +162,21 @@ TEST_F(NativeWriterTest, AnUncommittedPairLeavesNothing) {
 // A full disk and a write-protected one: the disk's own error, the old pair as it was, no
 // temporary file left.
 TEST(NativeWriterOnASmallDisk, AFullDiskLeavesTheOldPairAsItWas) {
-  testing_support::SmallDisk disk;
-  if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
+  ZEL_MOUNT_SMALL_TMPFS(disk, 64);
   ASSERT_EQ(WriteNativeDataFile(disk.Dir(), "PAIR.ZVN", false, {"A", "OUT"}, {{"", "10"}}), kOk);
-  ASSERT_TRUE(disk.Fill());
+  disk.Fill();
   std::vector<NativeCase> many(5000, NativeCase{"", "01"});
   EXPECT_EQ(WriteNativeDataFile(disk.Dir(), "PAIR.ZVN", false, {"A", "OUT"}, many), kDiskFull);
   EXPECT_EQ(Contents(disk.File("PAIR.ZVN")), "A\r\nOUT\r\n");
   EXPECT_EQ(Contents(disk.File("PAIR.ZDM")), "10\r\n");
-  EXPECT_EQ(FilesIn(disk.Dir()), (std::vector<std::string>{"FILLER", "PAIR.ZDM", "PAIR.ZVN"}));
+  EXPECT_EQ(FilesIn(disk.Dir()), (std::vector<std::string>{"PAIR.ZDM", "PAIR.ZVN", "filler"}));
   // A new pair on the full disk: no file at all.
   EXPECT_EQ(WriteNativeDataFile(disk.Dir(), "NEW.ZVN", false, {"A", "OUT"}, many), kDiskFull);
-  EXPECT_EQ(FilesIn(disk.Dir()), (std::vector<std::string>{"FILLER", "PAIR.ZDM", "PAIR.ZVN"}));
+  EXPECT_EQ(FilesIn(disk.Dir()), (std::vector<std::string>{"PAIR.ZDM", "PAIR.ZVN", "filler"}));
 }
 
 TEST(NativeWriterOnASmallDisk, AWriteProtectedDiskIsReportedAndNothingChanges) {
-  testing_support::SmallDisk disk;
-  if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
+  ZEL_MOUNT_SMALL_TMPFS(disk, 64);
   ASSERT_EQ(WriteNativeDataFile(disk.Dir(), "PAIR.ZVN", false, {"A", "OUT"}, {{"", "10"}}), kOk);
   ASSERT_TRUE(disk.MakeReadOnly());
   EXPECT_EQ(WriteNativeDataFile(disk.Dir(), "PAIR.ZVN", false, {"A", "OUT"}, {{"", "01"}}),

@@ -1,6 +1,7 @@
 // One small data set saved in every file type builds the same truth table as its native
 // file: configurations, counts, CaseIDs, dropped and converted cases, output codes.
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "data/configuration_list.h"
@@ -72,6 +73,39 @@ TEST(SameDataEveryType, BuildsTheTruthTableOfTheNativeFile) {
                {"same.por", kFileSpssExport},
                {"same.sys", kFileSystat}};
   for (const auto& f : files) {
+    const Built built = BuildFrom(dir, f.file, f.type);
+    ASSERT_EQ(built.result, kOk) << f.file;
+    EXPECT_EQ(built.read, native.read) << f.file;
+    EXPECT_EQ(built.dropped, native.dropped) << f.file;
+    EXPECT_EQ(built.converted, native.converted) << f.file;
+    EXPECT_EQ(built.configurations, native.configurations) << f.file;
+    EXPECT_EQ(built.outputs, native.outputs) << f.file;
+    EXPECT_EQ(built.tally, native.tally) << f.file;
+  }
+}
+
+// The same cases as written by other programs: ReadStat for Stata (113, 117, 118 with a strL
+// CaseID and an extended missing value, 119) and SPSS (a user-missing value, value labels,
+// compressed), Python's csv module for delimited text (comma, semicolon with decimal commas
+// and a byte-order mark, tab with values that round to 0 and 1).
+TEST(SameDataEveryType, FilesOfOtherWritersBuildTheTruthTableOfTheNativeFile) {
+  const std::string dir = TestFolder("same_data_written");
+  WriteNative(dir);
+  const Built native = BuildFrom(dir, "same.zdm", kFileNative);
+  ASSERT_EQ(native.result, kOk);
+  const struct {
+    const char* folder;
+    const char* file;
+    FileType type;
+  } files[] = {
+      {"modern", "same113.dta", kFileStata},   {"modern", "same117.dta", kFileStata},
+      {"modern", "same118.dta", kFileStata},   {"modern", "same119.dta", kFileStata},
+      {"modern", "same.sav", kFileSpssSystem}, {"modern", "same.zsav", kFileSpssSystem},
+      {"csv", "same.csv", kFileDelimitedText}, {"csv", "same_semicolon.csv", kFileDelimitedText},
+      {"csv", "same.tsv", kFileDelimitedText}};
+  for (const auto& f : files) {
+    std::filesystem::copy_file(std::filesystem::path(ZEL_FIXTURES_DIR) / f.folder / f.file,
+                               dir + f.file);
     const Built built = BuildFrom(dir, f.file, f.type);
     ASSERT_EQ(built.result, kOk) << f.file;
     EXPECT_EQ(built.read, native.read) << f.file;

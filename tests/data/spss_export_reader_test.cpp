@@ -50,6 +50,23 @@ TEST(SpssExportReader, DictionaryAndValues) {
   }
 }
 
+// Lines are read by line ends and cut at 80 columns: a mark only pushes blanks of the
+// header out of the first line.
+TEST(SpssExportReader, AByteOrderMarkAtTheStartIsPassedOver) {
+  const std::string dir = TestFolder("spss_byte_order_mark");
+  Portable p = ThreeVariables();
+  p.Str("K1").Num(1).Num(0).Num(1);
+  WriteFile(dir + "x.xpt", "\xEF\xBB\xBF" + p.Text());
+  OpenedFile file(dir, "x.xpt", kFileSpssExport);
+  ASSERT_EQ(file.names_result, kOk);
+  EXPECT_EQ(file.Names(), (std::vector<std::string>{"CASEID", "A", "B", "Y"}));
+  RecordingSink sink;
+  ASSERT_EQ(file.Read({"A", "B", "Y"}, sink), kOk);
+  ASSERT_EQ(sink.cases.size(), 1U);
+  EXPECT_EQ(sink.cases[0].values, ".101");
+  EXPECT_EQ(sink.cases[0].case_id, "K1");
+}
+
 TEST(SpssExportReader, NumericCaseIdsAreWholeNumbers) {
   const std::string dir = TestFolder("spss_numeric_ids");
   Portable p;

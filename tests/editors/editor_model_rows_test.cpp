@@ -86,7 +86,7 @@ TEST(EditorListingTest, SourceLinesWholeOrDescriptiveOnly) {
   std::vector<std::string> written;
   const ListingLineWriter write = [&](std::string_view line) {
     written.emplace_back(line);
-    return written.size() < 3 ? kOk : kDiskFull;
+    return written.size() < 3 ? kOk : ResultCode{kDiskFull};
   };
   EXPECT_EQ(WriteSourceSection("TRUTH TABLE SOURCE", first_table, false, write), kDiskFull);
   EXPECT_EQ(written, (std::vector<std::string>{"", "TRUTH TABLE SOURCE", ""}))

@@ -27,8 +27,8 @@ TEST(OfferedOutputItemsTest, EachEditorsItemsInBitOrder) {
   EXPECT_EQ(texts(ListingEditor::kTruthTableEditor, false).size(), 2u);
   EXPECT_EQ(texts(ListingEditor::kDataMatrixEditor, true),
             (std::vector<std::string>{"1 Source Function Listing from Log", "2 Raw Data Matrix"}));
-  EXPECT_EQ(OutputSelectionAnswer(0), kOutputSelectionStop);
-  EXPECT_EQ(OutputSelectionAnswer(kOutputItemTable), 3);
+  EXPECT_EQ(OutputSelectionAnswer(0), DialogChoice::kDismissed);
+  EXPECT_EQ(OutputSelectionAnswer(kOutputItemTable), DialogChoice::kAccepted);
 }
 
 class OutputSelectionTest : public ScreenTest {

@@ -33,8 +33,9 @@ TEST(DataFileWindow, ANativeFileWithoutCaseIds) {
 
 TEST(DataFileWindow, TypeNamesAndTheDataSetsCountsNotTheModels) {
   const std::vector<std::pair<FileType, std::string>> types = {
-      {kFileNative, "ZEL"},  {kFileGauss, "Gauss"},      {kFileLotus, "Lotus"},
-      {kFileStata, "Stata"}, {kFileSpssExport, "Xport"}, {kFileSystat, "Systat"}};
+      {kFileNative, "ZEL"},        {kFileGauss, "Gauss"},      {kFileLotus, "Lotus"},
+      {kFileStata, "Stata"},       {kFileSpssExport, "Xport"}, {kFileSystat, "Systat"},
+      {kFileDelimitedText, "CSV"}, {kFileSpssSystem, "SPSS"}};
   for (const auto& [type, name] : types) {
     FunctionRecord record;
     record.file_type = type;

@@ -123,6 +123,52 @@ TEST_F(ChartWindowTest, ByHandAltRGroupsAndEscCancels) {
   EXPECT_EQ(stuck, nullptr);
 }
 
+TEST_F(ChartWindowTest, AltMByHandTakesTheFewestPrimesAndSaysSo) {
+  // The cyclic chart of six columns and six primes: three primes suffice.
+  Function(3, {0, 1, 2, 5, 6, 7});
+  Keys({keys::kF10, keys::kF10});
+  ASSERT_EQ(Stepwise(), kChartStuck);
+  seen.clear();
+  // A prime chosen by hand first is replaced; F1 (which looks at the bottom line), then F10 is
+  // Done. The search window reads the keys typed ahead and gives them back.
+  Keys({keys::kSpace, keys::kAltM, keys::kF1, keys::kF10});
+  std::string bottom;
+  const ShowHelpTopic look = [&](std::uint32_t) { bottom = console.screen().ReadRow(24); };
+  EXPECT_EQ(MinimizeByHand(console, stuck, look), kOk) << AllSeen();
+  EXPECT_TRUE(Saw("Alt-M=Minimum"));
+  EXPECT_NE(bottom.find(" Minimum Cover: 3 Primes (Proven) "), std::string::npos) << bottom;
+  EXPECT_NE(bottom.find("*** Solution ***"), std::string::npos) << bottom;
+  EXPECT_EQ(function.TermCount(), 3);
+  EXPECT_EQ(function.cover_statement, "Minimum Cover: 3 Primes (Proven)");
+}
+
+TEST_F(ChartWindowTest, AltMInTheStepDisplayCompletesTheChartAndAChangeByHandDropsTheStatement) {
+  Function(3, {0, 1, 2, 5, 6, 7});
+  Keys({keys::kAltM, keys::kF1, keys::kF10});
+  std::string screen;
+  const ShowHelpTopic look = [&](std::uint32_t) {
+    for (int row = 1; row <= 25; ++row) screen += console.screen().ReadRow(row) + "\n";
+  };
+  EXPECT_EQ(MinimizeWithChartOnScreen(console, function, ReductionOrder::kRowsThenEssentials, look,
+                                      stuck),
+            kOk);
+  EXPECT_NE(screen.find(" Minimum Cover: 3 Primes (Proven) "), std::string::npos) << screen;
+  EXPECT_NE(screen.find("\xFB"), std::string::npos) << screen;
+  EXPECT_EQ(function.TermCount(), 3);
+  EXPECT_EQ(function.cover_statement, "Minimum Cover: 3 Primes (Proven)");
+
+  // By hand: Alt-M, then one prime taken out and put back: the user's own choice stands.
+  Function(3, {0, 1, 2, 5, 6, 7});
+  Keys({keys::kF10, keys::kF10});
+  ASSERT_EQ(Stepwise(), kChartStuck);
+  Keys({keys::kAltM, keys::kCtrlPgUp});
+  Keys({keys::kSpace, keys::kSpace, keys::kDown, keys::kSpace, keys::kSpace, keys::kDown,
+        keys::kSpace, keys::kSpace, keys::kF10});
+  EXPECT_EQ(MinimizeByHand(console, stuck, Help()), kOk) << AllSeen();
+  EXPECT_EQ(function.TermCount(), 3);
+  EXPECT_EQ(function.cover_statement, "");
+}
+
 TEST_F(ChartWindowTest, AltAInTheStepDisplayTakesEveryPrime) {
   Function(3, {0, 1, 2, 5, 6, 7});
   Keys({keys::kAltA});

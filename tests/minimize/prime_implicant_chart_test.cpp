@@ -460,7 +460,7 @@ TEST(PrimeImplicantChart, SameStepsAsThePlainRulesOnSeededTables) {
                                       : ReductionOrder::kRowsThenEssentials);
           const std::string what =
               table.name + " seed " + std::to_string(seed) + (alternative ? " /T" : "");
-          ASSERT_EQ(result, solved ? kOk : kChartStuck) << what;
+          ASSERT_EQ(result, solved ? kOk : ResultCode{kChartStuck}) << what;
           ASSERT_EQ(chart.Step(), plain.step) << what;
           ASSERT_EQ(chart.Rows().size(), plain.rows.size()) << what;
           for (std::size_t r = 0; r < plain.rows.size(); ++r) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class NoWindows : public CaseReadingUi {
   void CloseWait() override {}
   bool ConfirmChangedFile() override { return true; }
   void ShowReadError(ResultCode, const FunctionRecord&) override {}
+  void ShowNameClash(const FunctionRecord&, const NameClash&) override {}
 };
 
 class BuildDialogTest : public ScreenTest {
@@ -254,6 +256,36 @@ TEST_F(BuildDialogTest, PickListsFillTheFields) {
   EXPECT_TRUE(Saw("Variable   Type"));
   EXPECT_TRUE(Saw("UNION      (Boolean)"));
   EXPECT_TRUE(Saw("Use the SPACE BAR to Mark/Clear Variable Name(s)"));
+}
+
+TEST_F(BuildDialogTest, NamesWithBlanksPickedWithAltVBuildTheTruthTable) {
+  // As an editor may save it: a byte-order mark, names with blanks, an empty last line.
+  const std::filesystem::path dir = FreshTestDirectory();
+  std::ofstream(dir / "SURVEY.ZVN", std::ios::binary)
+      << "\xEF\xBB\xBF"
+      << "CaseID\r\nIncome level\r\nAge group\r\nStrike\r\n\r\n";
+  std::ofstream(dir / "SURVEY.ZDM", std::ios::binary) << "K1,1 0 1\r\nK2,0 1 0\r\nK3,1 1 1\r\n";
+  ClearDataSet(data);
+  record = FunctionRecord();
+  record.file_name = "SURVEY.ZDM";
+  record.directory = dir.string() + "/";
+  record.file_type = kFileNative;
+  data.truth_table = &record;
+  NoWindows ui;
+  ASSERT_EQ(LoadVariableNames(data, ui), kOk);
+  ASSERT_EQ(data.VariableCount(), 3);
+  Keys({keys::kAltV, keys::kEnd, keys::kEnter});  // dependent: STRIKE
+  Keys({keys::kEnter, keys::kAltV, keys::kSpace, keys::kDown, keys::kSpace, keys::kAltO});
+  Keys({keys::kAltO, keys::kAltL});
+  ASSERT_EQ(Run(), kKeepTruthTable) << AllSeen();
+  EXPECT_TRUE(Saw("INCOME L AGE GROU"));
+  EXPECT_EQ(record.case_ids, 1);
+  EXPECT_EQ(record.n, 2);
+  EXPECT_EQ(record.variable_names[0], "INCOME L");
+  EXPECT_EQ(record.variable_names[1], "AGE GROU");
+  EXPECT_EQ(record.variable_names[2], "STRIKE");
+  EXPECT_EQ(data.cases_read, 3U);
+  EXPECT_EQ(data.cases_dropped, 0U);
 }
 
 TEST_F(BuildDialogTest, AFileThatCannotBeReadLeavesTheDialog) {

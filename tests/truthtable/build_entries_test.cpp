@@ -193,6 +193,116 @@ TEST_F(BuildEntriesTest, EntriesFromAnExistingTruthTable) {
   EXPECT_EQ(entries.select_if, "A=1,B=-");
 }
 
+// Names as a names file or a worksheet gives them: with a blank ("Income level"), a "-"
+// or a "," inside, or blanks at the end.
+class WholeNamesTest : public BuildEntriesTest {
+ protected:
+  WholeNamesTest() {
+    data_.variables.clear();
+    // 1 INCOME L, 2 INCOME, 3 L, 4 A-B, 5 A, 6 B, 7 X,Y, 8 AGE (blanks behind), 9 Y
+    for (const char* name : {"INCOME L", "INCOME", "L", "A-B", "A", "B", "X,Y", "AGE   ", "Y"}) {
+      data_.variables.push_back({name});
+    }
+  }
+};
+
+TEST_F(WholeNamesTest, ListFieldsTakeSuchNamesWholeTheLongestFirst) {
+  struct Case {
+    const char* independent;
+    std::vector<int> columns;  // dependent (Y, 9) last
+  };
+  const Case cases[] = {
+      {"INCOME L", {1, 9}},
+      {"income l, A-B", {1, 4, 9}},
+      {"INCOME L INCOME L", {1, 1, 9}},  // then message 4
+      {"INCOME", {2, 9}},
+      {"INCOME A", {2, 5, 9}},
+      {"X,Y AGE", {7, 8, 9}},
+      {"A-B-AGE", {4, 5, 6, 7, 8, 9}},  // a range from a whole name to another
+      {"A - B", {5, 6, 9}},             // with blanks around "-" it is a range again
+      {"INCOME LA", {}},                // not the name: INCOME, then LA is not found
+  };
+  for (const Case& c : cases) {
+    const BuildProblem problem = Validate("y", c.independent);
+    if (c.columns.empty()) {
+      EXPECT_EQ(problem.message, 1) << c.independent;
+      EXPECT_EQ(problem.text, "LA") << c.independent;
+    } else if (std::string(c.independent) == "INCOME L INCOME L") {
+      EXPECT_EQ(problem.message, 4) << c.independent;
+      EXPECT_EQ(problem.text, "INCOME L") << c.independent;
+    } else {
+      EXPECT_EQ(problem.message, 0) << c.independent << " " << problem.text;
+      EXPECT_EQ(Columns(), c.columns) << c.independent;
+    }
+  }
+  ASSERT_EQ(Validate("y", "A", "income l, X,Y").message, 0);
+  EXPECT_EQ(record_.missing_columns[0], 1);
+  EXPECT_EQ(record_.missing_columns[1], 7);
+}
+
+TEST_F(WholeNamesTest, TheDependentFieldTakesSuchANameWhole) {
+  const std::pair<const char*, int> cases[] = {{"INCOME L", 1}, {"income l", 1}, {" Income L", 1},
+                                               {"AGE", 8},      {"X,Y", 7},      {"Y", 9}};
+  for (const auto& [dependent, column] : cases) {
+    ASSERT_EQ(Validate(dependent, "A B").message, 0) << dependent;
+    EXPECT_EQ(record_.columns[2], column) << dependent;
+  }
+  // The letters run together are no name of the file.
+  EXPECT_EQ(Validate("INCOMEL", "A B").message, 1);
+}
+
+TEST_F(WholeNamesTest, SelectIfTakesSuchNamesWholeAndShowsThemAgain) {
+  ASSERT_EQ(Validate("Y", "A B", "", "INCOME L=1, a-b = 0,X,Y=-,AGE=1").message, 0);
+  ASSERT_EQ(record_.select_if.size(), 4U);
+  EXPECT_EQ(record_.select_if[0].column, 1);
+  EXPECT_EQ(record_.select_if[0].condition_text, "INCOME L=1");
+  EXPECT_EQ(record_.select_if[1].column, 4);
+  EXPECT_EQ(record_.select_if[2].column, 7);
+  EXPECT_EQ(record_.select_if[2].text_value, "-");
+  EXPECT_EQ(record_.select_if[3].column, 8);
+  // Building again shows the entries, which read back to the same truth table.
+  for (int i = 0; i <= record_.n; ++i) {
+    record_.variable_names[i] = data_.Variable(record_.columns[i]).name;
+  }
+  ASSERT_EQ(Validate("Y", "INCOME L X,Y").message, 0);
+  for (int i = 0; i <= record_.n; ++i) {
+    record_.variable_names[i] = data_.Variable(record_.columns[i]).name;
+  }
+  ASSERT_EQ(Validate("Y", "INCOME L X,Y", "", "INCOME L=1,X,Y=0").message, 0);
+  const BuildEntries entries = EntriesFromRecord(data_);
+  EXPECT_EQ(entries.select_if, "INCOME L=1,X,Y=0");
+  ASSERT_EQ(ValidateBuildEntries(data_, entries).message, 0);
+  EXPECT_EQ(Columns(), (std::vector<int>{1, 7, 9}));
+  EXPECT_EQ(record_.select_if.size(), 2U);
+  // More letters after such a name make another name, which is not found.
+  EXPECT_EQ(Validate("Y", "A", "", "INCOME LX=1").text, "Can't Find Variable: INCOMELX");
+}
+
+TEST_F(WholeNamesTest, PickedNamesGoInWholeAndStayWhole) {
+  const std::vector<std::string> whole = WholeMatchNames(data_);
+  EXPECT_EQ(whole, (std::vector<std::string>{"INCOME L", "A-B", "X,Y", "AGE   "}));
+  struct Case {
+    BuildField field;
+    const char* text;
+    std::vector<std::string> names;
+    const char* result;
+  };
+  const Case cases[] = {
+      {BuildField::kIndependent, "", {"INCOME L", "AGE   "}, "INCOME L AGE"},
+      {BuildField::kIndependent, "X,Y", {"A-B"}, "X,Y A-B"},  // its comma stays
+      {BuildField::kIndependent, "A,X,Y", {"B"}, "A X,Y B"},  // the others' go
+      {BuildField::kIndependent, "INCOME L", {"INCOME"}, "INCOME L INCOME"},
+      {BuildField::kIndependent, "income l", {"INCOME L"}, "income l"},
+      {BuildField::kMissing, "A-B", {"A", "B"}, "A-B A B"},
+      {BuildField::kDependent, "A", {"INCOME L"}, "INCOME L"},
+      {BuildField::kSelectIf, "A=1,", {"X,Y"}, "A=1, X,Y"},
+  };
+  for (const Case& c : cases) {
+    const std::string result = InsertPickedNames(c.field, c.text, c.names, whole);
+    EXPECT_EQ(result, c.result) << c.text;
+  }
+}
+
 TEST(BuildPickList, EntriesTitlesAndMarking) {
   EXPECT_EQ(PickListEntry({"A", kTypeBoolean}), "A          (Boolean)");
   EXPECT_EQ(PickListEntry({"INCOME", kTypeDouble}), "INCOME     (Float)");

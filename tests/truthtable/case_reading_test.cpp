@@ -31,6 +31,9 @@ class RecordingUi : public CaseReadingUi {
   void ShowReadError(ResultCode code, const FunctionRecord&) override {
     shown.push_back("error " + std::to_string(code));
   }
+  void ShowNameClash(const FunctionRecord&, const NameClash& clash) override {
+    shown.push_back("clash " + clash.name);
+  }
   bool load_changed = false;
   std::vector<std::string> shown;
 };

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "data/data_set.h"
+
 namespace zel {
 namespace {
 
@@ -32,6 +34,25 @@ TEST(FileType, HighestTypeWinsAndSubstringsMatch) {
   EXPECT_EQ(FileTypeFromExtension(lists, ".WK"), 3);
   lists[0] = "";
   EXPECT_EQ(FileTypeFromExtension(lists, ".ZVN"), 0);
+}
+
+TEST(FileType, DelimitedTextAndSpssSystemFilesAreKnownByTheirWholeExtension) {
+  struct Case {
+    const char* extension;
+    int type;
+  };
+  const Case cases[] = {{".CSV", kFileDelimitedText},
+                        {".csv", kFileDelimitedText},
+                        {".Tsv", kFileDelimitedText},
+                        {".SAV", kFileSpssSystem},
+                        {".zsav", kFileSpssSystem},
+                        {".SA", 0},
+                        {".CS", 0},
+                        {".CSV2", 0},
+                        {".DTA", 0},
+                        {"", 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(FileTypeFromFixedExtension(c.extension), c.type) << c.extension;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ class NoWindows : public CaseReadingUi {
   void CloseWait() override {}
   bool ConfirmChangedFile() override { return true; }
   void ShowReadError(ResultCode, const FunctionRecord&) override {}
+  void ShowNameClash(const FunctionRecord&, const NameClash&) override {}
 };
 
 struct Session {

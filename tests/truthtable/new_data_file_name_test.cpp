@@ -55,18 +55,23 @@ TEST(NewDataFileName, RefusesWhatNamesNoFile) {
       {"   ", " Please Enter a Name for the New Data File. "},
       {"*.ZVN", " A File Name cannot hold the Wildcards * or ?. "},
       {"NE?", " A File Name cannot hold the Wildcards * or ?. "},
-      {dir.Dir(), " " + dir.Dir() + " is a Directory. "},
+      {dir.Dir(), " This is the Name of a Directory: "},
       {".ZVN", " Please Enter a Name for the New Data File. "},
-      {"sub", " sub is a Directory. "},
-      {dir.Dir() + "gone/NEW", " Cannot Find the Directory " + dir.Dir() + "gone/. "},
+      {"sub", " This is the Name of a Directory: "},
+      {dir.Dir() + "gone/NEW", " Cannot Find the Directory "},
   };
   for (const auto& [typed, first_line] : cases) {
     NewDataFileName name{"kept/", "KEPT"};
     const std::vector<std::string> problem = ReadNewDataFileName(typed, record, name);
     ASSERT_FALSE(problem.empty()) << typed;
     EXPECT_EQ(problem[0], first_line) << typed;
+
     EXPECT_EQ(name.name, "KEPT") << typed;
   }
+  // The directory meant is named on the line after.
+  NewDataFileName name;
+  EXPECT_EQ(ReadNewDataFileName(dir.Dir() + "gone/NEW", record, name)[1],
+            " " + dir.Dir() + "gone/ ");
 }
 
 TEST(NewDataFileName, ExistingFilesAreFoundInEitherCase) {

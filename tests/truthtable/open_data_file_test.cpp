@@ -22,7 +22,10 @@ class OpenDataFileTest : public ScreenTest {
     for (const char* name : {"STRIKES.ZVN", "STRIKES.ZDM"}) {
       fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "truthtable" / name, fs::path(dir_) / name);
     }
-    fs::copy_file(fs::path(dir_) / "STRIKES.ZDM", fs::path(dir_) / "survey.csv");
+    fs::copy_file(fs::path(dir_) / "STRIKES.ZDM", fs::path(dir_) / "survey.txt");
+    fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "csv" / "same.csv", fs::path(dir_) / "Same.Csv");
+    fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "modern" / "same.zsav",
+                  fs::path(dir_) / "same.zsav");
     data.truth_table = &record;
     directory = dir_;
   }
@@ -63,7 +66,7 @@ TEST_F(OpenDataFileTest, CancelAndTheMaskKeptForNextTime) {
   EXPECT_EQ(Run(), kCancelled);
   EXPECT_EQ(settings.LastFileMask(), "*.*");
   EXPECT_EQ(record.file_name, "");
-  EXPECT_TRUE(Saw("survey.csv"));
+  EXPECT_TRUE(Saw("survey.txt"));
 }
 
 TEST_F(OpenDataFileTest, MissingFileAgainOrCancel) {
@@ -95,21 +98,69 @@ TEST_F(OpenDataFileTest, DirectoryPickedAsAFileIsNotAFile) {
 }
 
 TEST_F(OpenDataFileTest, UnknownExtensionAsksTheType) {
-  Choose("survey.csv");
+  Choose("survey.txt");
   Keys({keys::kAltZ, keys::kAltO});
   EXPECT_EQ(Run(), kOk);
-  EXPECT_TRUE(Saw("Select the File Type for survey.csv"));
+  EXPECT_TRUE(Saw("Select the File Type for survey.txt"));
   EXPECT_EQ(record.file_type, kFileNative);
   EXPECT_EQ(data.VariableCount(), 6);  // no names file: X1..X6 from the first line
   EXPECT_EQ(data.Variable(1).name, "X1");
 
   ClearDataSet(data);
   data.truth_table = &record;
-  Choose("survey.csv");
+  Choose("survey.txt");
   Keys({keys::kAltC});
   EXPECT_EQ(Run(), kCancelled);
   EXPECT_EQ(data.VariableCount(), 0);  // nothing read
   EXPECT_EQ(record.file_type, 0);
+}
+
+TEST_F(OpenDataFileTest, DelimitedTextAndSpssSystemFilesOpenWithoutAsking) {
+  const Settings before = settings;
+  const struct {
+    const char* typed;
+    FileType type;
+    const char* caseid;
+  } files[] = {{"same.csv", kFileDelimitedText, "CASEID"},
+               {"SAME.ZSAV", kFileSpssSystem, "CASEID"}};
+  for (const auto& f : files) {
+    ClearDataSet(data);
+    data.truth_table = &record;
+    record.file_date_time = 0;
+    seen.clear();
+    Choose(f.typed);
+    EXPECT_EQ(Run(), kOk) << f.typed << AllSeen();
+    EXPECT_FALSE(Saw("File Type?")) << f.typed;
+    EXPECT_EQ(record.file_type, f.type) << f.typed;
+    ASSERT_EQ(data.VariableCount(), 5) << f.typed;
+    EXPECT_EQ(data.Variable(1).name, f.caseid);
+    EXPECT_EQ(record.case_ids, 1);
+    EXPECT_EQ(data.Variable(5).name, "Y");
+  }
+  EXPECT_TRUE(settings == before);  // no extension list learnt them
+  EXPECT_FALSE(terminal.Exhausted());
+}
+
+TEST_F(OpenDataFileTest, NamesEqualWhenCutAreReportedAndNotLoaded) {
+  for (const char* file : {"csv/long_names.csv", "modern/long_names.sav"}) {
+    const fs::path source = fs::path(ZEL_FIXTURES_DIR) / file;
+    fs::copy_file(source, fs::path(dir_) / source.filename());
+    ClearDataSet(data);
+    data.truth_table = &record;
+    seen.clear();
+    Choose(source.filename().string());
+    Keys({keys::kAltC});
+    EXPECT_EQ(Run(), kVariableNamesClash) << file;
+    EXPECT_TRUE(Saw(" The names of 2 columns of " + source.filename().string() + " ")) << AllSeen();
+    EXPECT_TRUE(Saw(" are the same in their first 8 characters: ")) << file;
+    EXPECT_TRUE(Saw("   column 3: income_2019 ")) << file;
+    EXPECT_TRUE(Saw("   column 4: income_2020 ")) << file;
+    EXPECT_TRUE(Saw(" all become INCOME_2. Rename them in the file ")) << file;
+    EXPECT_TRUE(Saw(" Cancel ")) << file;
+    EXPECT_EQ(data.VariableCount(), 0) << file;  // nothing to build a truth table from
+  }
+  EXPECT_EQ(terminal.RemainingEvents(), 0U);
+  EXPECT_FALSE(terminal.Exhausted());
 }
 
 TEST_F(OpenDataFileTest, ExtensionOfTwoTypesGetsTheHigher) {

@@ -14,6 +14,7 @@
 #include "test_directory.h"
 #include "truthtable/build_entries.h"
 #include "truthtable/case_reading.h"
+#include "truthtable/reading_texts.h"
 
 namespace zel {
 namespace {
@@ -26,7 +27,15 @@ class QuietUi : public CaseReadingUi {
   void CloseWait() override {}
   bool ConfirmChangedFile() override { return true; }
   void ShowReadError(ResultCode code, const FunctionRecord&) override { errors.push_back(code); }
+  void ShowNoCaseEntered(const DataSet& data) override {
+    errors.push_back(kNoCaseEntered);
+    no_case_lines = NoCaseEnteredLines(data);
+  }
+  void ShowNameClash(const FunctionRecord&, const NameClash&) override {
+    errors.push_back(kVariableNamesClash);
+  }
   std::vector<std::string> waits;
+  std::vector<std::string> no_case_lines;
   std::vector<ResultCode> errors;
 };
 
@@ -124,6 +133,11 @@ TEST_F(ReadingFilesTest, NoCaseEnteredIs501AndShown) {
   EXPECT_EQ(ui_.errors, std::vector<ResultCode>{kNoCaseEntered});
   EXPECT_EQ(data_.cases_read, 24U);
   EXPECT_EQ(data_.cases_dropped, 24U);
+  // With Select If conditions given, the window asks to look at them.
+  EXPECT_EQ(ui_.no_case_lines,
+            (std::vector<std::string>{" 0 Cases Have been Read From the File. ",
+                                      " Please check your SelectIf Conditions ",
+                                      " before trying to Load this File Again. "}));
 }
 
 TEST_F(ReadingFilesTest, Frequencies) {
@@ -166,6 +180,39 @@ TEST_F(BadFilesTest, EmptyFileHasNoVariablesOrNoCases) {
   Write("EMPTY.ZDM", "");
   ASSERT_EQ(Open(dir_, "EMPTY.ZDM"), kOk);
   EXPECT_EQ(Build({"B", "A", "", ""}), kNoCaseEntered);
+  EXPECT_EQ(ui_.no_case_lines, (std::vector<std::string>{" 0 Cases Have been Read From the File. ",
+                                                         " The Data File Holds No Cases. "}));
+}
+
+TEST_F(BadFilesTest, WithoutSelectIfTheWindowSaysWhatDroppedTheCases) {
+  Write("DROPS.ZVN", "A\r\nB\r\nY\r\n");
+  struct Case {
+    const char* name;
+    std::string matrix;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"missing values",
+       "1 . 1\r\n0 0 .\r\n",
+       {" No Case has Entered the Truth Table. ", " 2 Cases were Dropped for Missing Values. ",
+        " List Variables under Missing-->Don't Care ", " to Keep such Cases. "}},
+      {"the wrong number of values",
+       "1 1\r\n0 1 1 1\r\n",
+       {" No Case has Entered the Truth Table. ", " 2 Lines do not Hold 3 Values; ",
+        " the First is Line 1. ", " Please check the Data File. "}},
+      {"both",
+       ". 0 1\r\n1 1\r\n1 1 1 1\r\n",
+       {" No Case has Entered the Truth Table. ", " 1 Case was Dropped for Missing Values. ",
+        " List Variables under Missing-->Don't Care ", " to Keep such Cases. ",
+        " 2 Lines do not Hold 3 Values; ", " the First is Line 2. ",
+        " Please check the Data File. "}},
+  };
+  for (const Case& c : cases) {
+    Write("DROPS.ZDM", c.matrix);
+    ASSERT_EQ(Open(dir_, "DROPS.ZDM"), kOk) << c.name;
+    EXPECT_EQ(Build({"Y", "A B", "", ""}), kNoCaseEntered) << c.name;
+    EXPECT_EQ(ui_.no_case_lines, c.lines) << c.name;
+  }
 }
 
 TEST_F(BadFilesTest, MissingFileAndDirectoryAreReportedErrors) {

@@ -33,6 +33,44 @@ TEST(ReadingTexts, FrequencyLines) {
   EXPECT_EQ(FrequencyLines(data), expected);
 }
 
+TEST(ReadingTexts, FrequencyColumnsWidenForMillionsOfCases) {
+  DataSet data;
+  FunctionRecord record;
+  data.variables = {{"UNION"}, {"STRIKE"}};
+  record.n = 1;
+  record.columns = {1, 2};
+  data.truth_table = &record;
+  data.frequency[0] = {1000000, 250000, 0, 7};
+  data.frequency[1] = {625000, 625007, 0, 0};
+  data.frequency_cases_read = 1250007;
+  data.frequency_cases_dropped = 7;
+  data.frequency_cases_converted = 0;
+  const std::vector<std::string> expected = {
+      " ~Variable         0       1       -    Miss~ ",
+      " UNION      1000000  250000       0       7 ",
+      " STRIKE      625000  625007       0       0 ",
+      "",
+      " Total Cases Read       1250007",
+      " Missing Cases: Dropped       7  Converted       0 ",
+  };
+  EXPECT_EQ(FrequencyLines(data), expected);
+}
+
+TEST(ReadingTexts, FileSummaryColumnWidensForMillionsOfCases) {
+  DataSet data;
+  data.cases_read = 1000000;
+  data.tally = {400000, 599990, 0, 10, 0};
+  data.cases_dropped = 0;
+  data.cases_converted = 0;
+  const std::vector<std::string> expected = {
+      "     Total Cases Read    1000000     ", "     0 Cases              400000     ",
+      "     1 Cases              599990     ", "     - Cases                   0     ",
+      "     Contradictory Cases      10     ", "     Cases Dropped             0     ",
+      "     Cases Converted           0     ",
+  };
+  EXPECT_EQ(FileSummaryLines(data), expected);
+}
+
 TEST(ReadingTexts, FileSummaryLines) {
   DataSet data;
   data.cases_read = 24;
@@ -59,6 +97,32 @@ TEST(ReadingTexts, ReadErrorLinesNameTheFileOrTheSelectIf) {
       " Please be sure that this is a ZEL ", " Data File before trying to Load it again. "};
   EXPECT_EQ(ReadErrorLines(kFileNotFound, record), expected);
   EXPECT_EQ(ChangedFileWarningLines().size(), 11U);
+}
+
+TEST(ReadingTexts, NameClashListsSixColumnsAndCountsTheRest) {
+  FunctionRecord record;
+  record.file_name = "wide.csv";
+  NameClash clash;
+  clash.name = "QUESTION";
+  for (int k = 1; k <= 8; ++k) clash.columns.push_back({k + 1, "question_" + std::to_string(k)});
+  clash.columns[1].long_name = std::string(50, 'q');
+  clash.further_names = 2;
+  const std::vector<std::string> expected = {
+      " The names of 8 columns of wide.csv ",
+      " are the same in their first 8 characters: ",
+      "   column 2: question_1 ",
+      "   column 3: " + std::string(37, 'q') + "... ",
+      "   column 4: question_3 ",
+      "   column 5: question_4 ",
+      "   column 6: question_5 ",
+      "   column 7: question_6 ",
+      "   and 2 more ",
+      " all become QUESTION. Rename them in the file ",
+      " so that their first 8 characters differ, ",
+      " then open the file again. ",
+      " (2 other names clash as well.) ",
+  };
+  EXPECT_EQ(NameClashLines(record, clash), expected);
 }
 
 }  // namespace

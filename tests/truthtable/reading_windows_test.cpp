@@ -83,6 +83,14 @@ TEST_F(ReadingWindowsTest, ReadErrorWindows) {
   ShowReadErrorWindow(console, kFileNotFound, record);
   EXPECT_TRUE(Saw(" ZEL has detected an Error Loading STRIKES.ZDM "));
   EXPECT_TRUE(Saw(" Please be sure that this is a ZEL "));
+  // No Select If: the window names the cause and still goes back with Again.
+  DataSet data;
+  data.truth_table = &record;
+  data.cases_read = 4;
+  data.cases_dropped_missing = 4;
+  Keys({keys::kAltA});
+  ShowNoCaseEnteredWindow(console, data);
+  EXPECT_TRUE(Saw(" 4 Cases were Dropped for Missing Values. "));
   EXPECT_EQ(terminal.RemainingEvents(), 0U);
   EXPECT_FALSE(terminal.Exhausted());
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/small_tmpfs.h"
 #include "system/date_time_text.h"
 #include "terminal/console.h"
 #include "terminal/scripted_terminal.h"
@@ -45,7 +47,7 @@ class ListingWindow : public OutputWindow {
     }
     return kOk;
   }
-  int ChooseWhatToOutput() override {
+  DialogChoice ChooseWhatToOutput() override {
     calls.push_back("choose");
     return choice;
   }
@@ -53,7 +55,7 @@ class ListingWindow : public OutputWindow {
   std::vector<std::string> body = {"line one", "line two"};
   int fail_after = -1;
   ResultCode fail_code = kOk;
-  int choice = kOutputGoOn;
+  DialogChoice choice = DialogChoice::kAccepted;
   int progress_row = 0;
   std::string progress_seen;
   std::vector<std::string> calls;
@@ -132,9 +134,65 @@ TEST_F(OutputWindowTest, SavingTwiceToTheSameNamePreselectsAppend) {
   EXPECT_EQ(lines[4], "trailer part");
   EXPECT_EQ(lines[9], "trailer part");
 
-  terminal_.AddKeys({keys::kAltR, keys::kAltO});  // Replace starts a new listing
+  // Replace starts a new listing, once the question about the existing file is answered.
+  terminal_.AddKeys({keys::kAltR, keys::kAltO, keys::kAltR});
   window_.SaveOutputDialog(1, 2, 80, 24);
   EXPECT_EQ(Lines(Path("ZEL.OUT")).size(), 5U);
+}
+
+// Typing the name of an existing file, with Replace preselected for the proposed new name:
+// the file is not written over without the question.
+TEST_F(OutputWindowTest, ReplacingAnExistingFileAsksFirst) {
+  const struct {
+    KeyCode answer;
+    std::vector<std::string> first_lines;
+    std::size_t lines;
+  } kCases[] = {
+      {keys::kAltC, {"an older listing"}, 1},  {keys::kEsc, {"an older listing"}, 1},
+      {keys::kEnter, {"an older listing"}, 1},  // the focus starts on Cancel
+      {keys::kAltP, {"an older listing"}, 6},  {keys::kAltR, {}, 5},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.answer);
+    std::ofstream(Path("OLD.OUT")) << "an older listing\n";
+    window_.SetOutputName("");  // a new name: Replace is preselected
+    terminal_.AddText(Path("OLD.OUT"));
+    terminal_.AddKeys({keys::kEnter, keys::kAltO, c.answer});
+    window_.SaveOutputDialog(1, 2, 80, 24);
+    EXPECT_NE(Shown().find(" The File OLD.OUT Already Exists. "), std::string::npos) << Shown();
+    EXPECT_NE(Shown().find(" Replace it, Append to it, or Cancel? "), std::string::npos);
+    const std::vector<std::string> lines = Lines(Path("OLD.OUT"));
+    EXPECT_EQ(lines.size(), c.lines);
+    ASSERT_FALSE(lines.empty());
+    if (c.first_lines.empty()) {
+      EXPECT_TRUE(IsHeaderLine(lines.front()));
+    } else {
+      EXPECT_EQ(lines.front(), c.first_lines.front());
+    }
+  }
+}
+
+// The log's data files: even Append asks first.
+TEST_F(OutputWindowTest, WritingIntoADataFileAlwaysAsks) {
+  class DataWindow : public ListingWindow {
+   public:
+    using ListingWindow::ListingWindow;
+    bool IsDataFile(const std::string& path) override { return path == data_file; }
+    std::string data_file;
+  };
+  DataWindow window(console_);
+  window.data_file = Path("DATA.ZDM");
+  std::ofstream(Path("DATA.ZDM")) << "10\n01\n";
+  window.SetOutputName(Path("DATA.ZDM"));
+  terminal_.AddKeys({keys::kAltO, keys::kAltC});  // Append is preselected for it
+  window.SaveOutputDialog(1, 2, 80, 24);
+  EXPECT_NE(Shown().find(" DATA.ZDM is a Data File of the Log. "), std::string::npos) << Shown();
+  EXPECT_EQ(Lines(Path("DATA.ZDM")), (std::vector<std::string>{"10", "01"}));
+  std::ofstream(Path("OTHER.OUT")) << "x\n";
+  window.SetOutputName(Path("OTHER.OUT"));
+  terminal_.AddKeys({keys::kAltO});  // Append to another file: no question
+  window.SaveOutputDialog(1, 2, 80, 24);
+  EXPECT_EQ(Lines(Path("OTHER.OUT")).size(), 6U);
 }
 
 TEST_F(OutputWindowTest, TheTypedNameIsUsedAndKeptInTheWindow) {
@@ -216,7 +274,7 @@ TEST_F(OutputWindowTest, CancelAndAChoiceToStopWriteNothing) {
   terminal_.AddKey(keys::kAltC);
   window_.SaveOutputDialog(1, 2, 80, 24);
   EXPECT_FALSE(fs::exists(Path("ZEL.OUT")));
-  window_.choice = 4;
+  window_.choice = DialogChoice::kDismissed;
   terminal_.AddKey(keys::kAltO);
   window_.SaveOutputDialog(1, 2, 80, 24);
   EXPECT_FALSE(fs::exists(Path("ZEL.OUT")));
@@ -271,19 +329,83 @@ TEST_F(OutputWindowTest, TheProgressTextStandsWhileTheBodyIsWritten) {
   EXPECT_EQ(window_.progress_seen.substr(3, 13), " Printing... ");
 }
 
-TEST_F(OutputWindowTest, LinesWrittenBeforeAFailureStayAndTheBoxIsShown) {
+// A listing that fails half way is not left in place of the old one: Replace keeps the old
+// file, Append cuts it back to its old length (and a file it made goes again).
+TEST_F(OutputWindowTest, AFailureLeavesTheOldFileAsItWasAndShowsTheBox) {
   window_.body = {"kept one", "kept two", "never"};
   window_.fail_after = 2;
   window_.fail_code = kDriveNotReady;
+  for (OutputMode mode : {OutputMode::kReplace, OutputMode::kAppend}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    std::ofstream(Path("ZEL.OUT")) << "old listing\n";
+    window_.SetOutputMode(mode);
+    window_.calls.clear();
+    EXPECT_EQ(window_.WriteAll(), kDriveNotReady);
+    EXPECT_EQ(Lines(Path("ZEL.OUT")), (std::vector<std::string>{"old listing"}));
+    const std::string shown = Shown();
+    EXPECT_NE(shown.find("Output Error"), std::string::npos);
+    EXPECT_NE(shown.find(" Drive is Not Ready for Output. "), std::string::npos);
+    EXPECT_NE(shown.find(" Is the Drive Door Open? "), std::string::npos);
+    EXPECT_EQ(window_.calls, (std::vector<std::string>{"title", "body"}));  // no trailer
+  }
+  fs::remove(Path("ZEL.OUT"));
+  window_.SetOutputMode(OutputMode::kAppend);
   EXPECT_EQ(window_.WriteAll(), kDriveNotReady);
-  const std::vector<std::string> lines = Lines(Path("ZEL.OUT"));
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
-            (std::vector<std::string>{"title part", "kept one", "kept two"}));
-  const std::string shown = Shown();
-  EXPECT_NE(shown.find("Output Error"), std::string::npos);
-  EXPECT_NE(shown.find(" Drive is Not Ready for Output. "), std::string::npos);
-  EXPECT_NE(shown.find(" Is the Drive Door Open? "), std::string::npos);
-  EXPECT_EQ(window_.calls, (std::vector<std::string>{"title", "body"}));  // no trailer
+  EXPECT_FALSE(fs::exists(Path("ZEL.OUT")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 0);
+}
+
+// A real full disk: a small file system filled to the last byte.
+TEST_F(OutputWindowTest, AFullDiskKeepsTheOldListingWhole) {
+  ZEL_MOUNT_SMALL_TMPFS(disk, 64);
+  const std::string old_listing = "old listing\n" + std::string(30000, 'o') + "\n";
+  std::ofstream(disk.File("ZEL.OUT")) << old_listing;
+  disk.Fill();
+  window_.body.assign(100, std::string(70, 'n'));
+  window_.SetOutputName(disk.File("ZEL.OUT"));
+  for (OutputMode mode : {OutputMode::kReplace, OutputMode::kAppend}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    window_.SetOutputMode(mode);
+    EXPECT_EQ(window_.WriteAll(), kDiskFull);
+    EXPECT_NE(Shown().find("   Disk is Full.    "), std::string::npos) << Shown();
+    std::ifstream in(disk.File("ZEL.OUT"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old_listing);
+    // Nothing of the new listing is left lying about.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(disk.Dir())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ZEL.OUT", "filler"}));
+  }
+  // With room again, Replace puts the whole new listing in place.
+  disk.Unfill();
+  window_.SetOutputMode(OutputMode::kReplace);
+  EXPECT_EQ(window_.WriteAll(), kOk);
+  EXPECT_EQ(Lines(disk.File("ZEL.OUT")).size(), 103U);
+}
+
+// Replace keeps what the old file was: a link stays a link, a read-only listing is not
+// written over (root included), and the permission bits stay.
+TEST_F(OutputWindowTest, ReplaceWritesThroughLinksAndRespectsReadOnlyFiles) {
+  fs::create_directory(dir_ / "kept");
+  std::ofstream(Path("kept/REAL.OUT")) << "old\n";
+  fs::permissions(Path("kept/REAL.OUT"), fs::perms(0640));
+  fs::create_symlink("kept/REAL.OUT", Path("LINK.OUT"));
+  window_.SetOutputName(Path("LINK.OUT"));
+  window_.SetOutputMode(OutputMode::kReplace);
+  EXPECT_EQ(window_.WriteAll(), kOk);
+  EXPECT_TRUE(fs::is_symlink(Path("LINK.OUT")));
+  EXPECT_EQ(Lines(Path("kept/REAL.OUT")).size(), 5U);
+  EXPECT_EQ(fs::status(Path("kept/REAL.OUT")).permissions(), fs::perms(0640));
+
+  fs::permissions(Path("kept/REAL.OUT"), fs::perms(0444));
+  std::ofstream(Path("kept/REAL.OUT"), std::ios::app);  // (root could open it anyway)
+  for (OutputMode mode : {OutputMode::kReplace, OutputMode::kAppend}) {
+    window_.SetOutputMode(mode);
+    EXPECT_EQ(window_.WriteAll(), kAccessDenied);
+    EXPECT_EQ(Lines(Path("kept/REAL.OUT")).size(), 5U);
+  }
 }
 
 TEST_F(OutputWindowTest, RealFailuresOfTheSystemShowTheirMessages) {
@@ -343,25 +465,29 @@ TEST_F(OutputWindowTest, APrinterThatCannotBeStartedIsNotReadyAndGetsNothing) {
 
 TEST_F(OutputWindowTest, EveryCodeHasItsBoxTitleAndMessage) {
   struct Case {
-    ResultCode code;
+    OutputError code;
     std::string title;
     std::vector<std::string> lines;
   };
   const std::vector<Case> cases = {
-      {1, "File Error", {" Insufficient Memory to Load File. "}},
-      {2, "File Error", {"    Cannot Find File.    "}},
-      {3, "Output Error", {" Cannot Find Path for Output File. "}},
-      {5,
+      {OutputError{1}, "File Error", {" Insufficient Memory to Load File. "}},
+      {OutputError{2}, "File Error", {"    Cannot Find File.    "}},
+      {OutputError{3}, "Output Error", {" Cannot Find Path for Output File. "}},
+      {OutputError{5},
        "Output Error",
        {" File Access Denied.  Either the Disk ", " is Full or the File Name is also the ",
         " Name of a Directory."}},
-      {101, "Output Error", {"   Disk is Full.    "}},
-      {150, "Output Error", {" Disk is Write Protected. "}},
-      {152, "Output Error", {" Drive is Not Ready for Output. ", " Is the Drive Door Open? "}},
-      {159, "Output Error", {" Printer is Out of Paper. "}},
-      {198, "Output Error", {" Printer is Not Ready. ", " Is it On?  Is it On Line? "}},
-      {4, "Output Error", {" An Unknown Output Error has Occurred. "}},
-      {100, "Output Error", {" An Unknown Output Error has Occurred. "}},
+      {OutputError{101}, "Output Error", {"   Disk is Full.    "}},
+      {OutputError{150}, "Output Error", {" Disk is Write Protected. "}},
+      {OutputError{152},
+       "Output Error",
+       {" Drive is Not Ready for Output. ", " Is the Drive Door Open? "}},
+      {OutputError{159}, "Output Error", {" Printer is Out of Paper. "}},
+      {OutputError{198},
+       "Output Error",
+       {" Printer is Not Ready. ", " Is it On?  Is it On Line? "}},
+      {OutputError{4}, "Output Error", {" An Unknown Output Error has Occurred. "}},
+      {OutputError{100}, "Output Error", {" An Unknown Output Error has Occurred. "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -372,7 +498,7 @@ TEST_F(OutputWindowTest, EveryCodeHasItsBoxTitleAndMessage) {
   // put back.
   console_.screen().Write(1, 12, 0x07, std::string(80, '.'));
   terminal_.AddKey(keys::kAltO);
-  window_.ShowOutputError(2);
+  window_.ShowOutputError(kFileNotFound);
   EXPECT_NE(Shown().find("File Error"), std::string::npos);
   EXPECT_NE(Shown().find("Cannot Find File."), std::string::npos);
   EXPECT_NE(Shown().find("Ok"), std::string::npos);

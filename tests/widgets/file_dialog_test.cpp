@@ -47,7 +47,7 @@ class FileDialogTest : public WidgetTest {
 
 TEST_F(FileDialogTest, ListsMatchingFilesAndDirectories) {
   FileDialog dialog = Dialog();
-  EXPECT_EQ(dialog.Run(console), FileDialog::kCancelled);  // the script ends with Esc
+  EXPECT_EQ(dialog.Run(console), DialogChoice::kDismissed);  // the script ends with Esc
   EXPECT_NE(Row(3).find(" Select A File "), std::string::npos) << terminal.Dump();
   // Masks match without regard to case; hidden files are not listed.
   EXPECT_GT(FindRow("cases.zdm"), 0);
@@ -84,7 +84,7 @@ TEST_F(FileDialogTest, ChoosingAFile) {
     script.AddText(c.typed);
     script.AddKey(keys::kEnter);
     FileDialog dialog = Dialog();
-    EXPECT_EQ(dialog.Run(run), FileDialog::kChosen) << c.name;
+    EXPECT_EQ(dialog.Run(run), DialogChoice::kAccepted) << c.name;
     EXPECT_EQ(dialog.Path(), root_dir_ + c.path) << c.name;
     EXPECT_FALSE(script.Exhausted()) << c.name;
   }
@@ -114,14 +114,14 @@ TEST_F(FileDialogTest, ANameTypedAtOnceReplacesTheMask) {
     script.AddText(c.typed);
     script.AddKey(keys::kEnter);
     FileDialog dialog = Dialog();
-    EXPECT_EQ(dialog.Run(run), FileDialog::kChosen) << c.name;
+    EXPECT_EQ(dialog.Run(run), DialogChoice::kAccepted) << c.name;
     EXPECT_EQ(dialog.Path(), root_dir_ + c.path) << c.name;
   }
   // Going to the end first edits the mask as before: "*.ZDM" + "X" lists nothing new.
   FileDialog dialog = Dialog();
   terminal.AddKeys(
       {keys::kEnd, keys::kBackspace, keys::kBackspace, keys::kBackspace, 'v', 'n', keys::kEnter});
-  EXPECT_EQ(dialog.Run(console), FileDialog::kCancelled);
+  EXPECT_EQ(dialog.Run(console), DialogChoice::kDismissed);
   EXPECT_EQ(dialog.Mask(), "*.vn");
 }
 
@@ -129,7 +129,7 @@ TEST_F(FileDialogTest, FileListEnterAndOkButton) {
   {
     FileDialog dialog = Dialog();
     terminal.AddKeys({keys::kTab, keys::kDown, keys::kEnter});
-    EXPECT_EQ(dialog.Run(console), FileDialog::kChosen);
+    EXPECT_EQ(dialog.Run(console), DialogChoice::kAccepted);
     EXPECT_EQ(dialog.Path(), root_dir_ + "study.ZDM");
     EXPECT_EQ(dialog.Directory(), root_dir_);
     EXPECT_EQ(dialog.FileName(), "study.ZDM");
@@ -139,7 +139,7 @@ TEST_F(FileDialogTest, FileListEnterAndOkButton) {
     // Moving through the list puts the name in the field; Ok takes it.
     FileDialog dialog = Dialog();
     terminal.AddKeys({keys::kTab, keys::kDown, keys::kAltO});
-    EXPECT_EQ(dialog.Run(console), FileDialog::kChosen);
+    EXPECT_EQ(dialog.Run(console), DialogChoice::kAccepted);
     EXPECT_EQ(dialog.FileName(), "study.ZDM");
   }
 }
@@ -152,7 +152,7 @@ TEST_F(FileDialogTest, MasksAndDirectoriesTyped) {
   terminal.AddKey(keys::CtrlKey('y'));
   terminal.AddText("Other/");
   terminal.AddKey(keys::kEnter);
-  EXPECT_EQ(dialog.Run(console), FileDialog::kCancelled);
+  EXPECT_EQ(dialog.Run(console), DialogChoice::kDismissed);
   EXPECT_EQ(dialog.Mask(), "*.*");
   EXPECT_GT(FindRow("far.dta"), 0) << terminal.Dump();
   EXPECT_GT(FindRow(root_.filename().string() + "/Other/"), 0);
@@ -164,7 +164,7 @@ TEST_F(FileDialogTest, DirectoryListChangesDirectory) {
   // Directories: ../, Other/, sub/
   terminal.AddKeys({keys::kTab, keys::kTab, keys::kDown, keys::kDown, keys::kEnter});
   terminal.AddKeys({keys::kShiftTab, keys::kEnter});
-  EXPECT_EQ(dialog.Run(console), FileDialog::kChosen);
+  EXPECT_EQ(dialog.Run(console), DialogChoice::kAccepted);
   EXPECT_EQ(dialog.Path(), root_dir_ + "sub/inner.zdm");
 }
 
@@ -176,7 +176,7 @@ TEST_F(FileDialogTest, UpAndBackWithDotDot) {
   terminal.AddKey(keys::CtrlKey('y'));
   terminal.AddText("../");
   terminal.AddKey(keys::kEnter);
-  EXPECT_EQ(dialog.Run(console), FileDialog::kCancelled);
+  EXPECT_EQ(dialog.Run(console), DialogChoice::kDismissed);
   EXPECT_GT(FindRow("cases.zdm"), 0) << terminal.Dump();
   EXPECT_EQ(dialog.Mask(), "*.ZDM");
 }
@@ -189,7 +189,7 @@ TEST_F(FileDialogTest, BadDirectoryBeepsAndStays) {
   terminal.AddKey(keys::CtrlKey('y'));
   terminal.AddText("nowhere/*.zdm");
   terminal.AddKey(keys::kEnter);
-  EXPECT_EQ(dialog.Run(console), FileDialog::kCancelled);
+  EXPECT_EQ(dialog.Run(console), DialogChoice::kDismissed);
   EXPECT_EQ(terminal.BeepCount(), 2);
   EXPECT_GT(FindRow("cases.zdm"), 0);
 }
@@ -199,7 +199,7 @@ TEST_F(FileDialogTest, CancelAndHelp) {
   FileDialog dialog = Dialog();
   dialog.SetHelp([&](Console&) { ++helps; });
   terminal.AddKeys({keys::kF1, keys::kAltC});
-  EXPECT_EQ(dialog.Run(console), FileDialog::kCancelled);
+  EXPECT_EQ(dialog.Run(console), DialogChoice::kDismissed);
   EXPECT_EQ(helps, 1);
   EXPECT_FALSE(terminal.Exhausted());
 }
@@ -215,7 +215,7 @@ TEST_F(FileDialogTest, MissingStartDirectoryAndAbsolutePaths) {
   terminal.AddKey(keys::CtrlKey('y'));
   terminal.AddText(root_dir_ + "Other/far.dta");
   terminal.AddKey(keys::kEnter);
-  EXPECT_EQ(dialog.Run(console), FileDialog::kChosen);
+  EXPECT_EQ(dialog.Run(console), DialogChoice::kAccepted);
   EXPECT_EQ(dialog.Path(), root_dir_ + "Other/far.dta");
   EXPECT_EQ(dialog.Directory(), root_dir_ + "Other/");
   EXPECT_EQ(FindRow("cases.zdm"), 0);  // nothing was listed in the missing directory

@@ -35,39 +35,47 @@ TEST_F(PickListTest, MarkingAndEnding) {
     const char* name;
     ListMarking marking;
     std::vector<KeyCode> keys;
-    int result;
+    DialogChoice result;
     std::vector<int> marked;
   };
   const Case cases[] = {
       {"multiple marks",
        ListMarking::kMultiple,
        {keys::kSpace, keys::kDown, keys::kDown, keys::kSpace, keys::kAltO},
-       PickList::kOk,
+       DialogChoice::kAccepted,
        {1, 3}},
       {"Space clears again",
        ListMarking::kMultiple,
        {keys::kSpace, keys::kSpace, keys::kDown, keys::kSpace, keys::kAltO},
-       PickList::kOk,
+       DialogChoice::kAccepted,
        {2}},
       {"single marking keeps one",
        ListMarking::kSingle,
        {keys::kSpace, keys::kDown, keys::kSpace, keys::kAltO},
-       PickList::kOk,
+       DialogChoice::kAccepted,
        {2}},
       {"Enter takes the marks",
        ListMarking::kMultiple,
        {keys::kSpace, keys::kEnd, keys::kSpace, keys::kEnter},
-       PickList::kOk,
+       DialogChoice::kAccepted,
        {1, 5}},
       {"Enter without marks takes the highlighted entry",
        ListMarking::kSingle,
        {keys::kDown, keys::kDown, keys::kEnter},
-       PickList::kOk,
+       DialogChoice::kAccepted,
        {3}},
-      {"Ok without marks", ListMarking::kMultiple, {keys::kTab, keys::kEnter}, PickList::kOk, {}},
-      {"Cancel", ListMarking::kMultiple, {keys::kSpace, keys::kAltC}, PickList::kCancelled, {}},
-      {"Esc", ListMarking::kMultiple, {keys::kSpace, keys::kEsc}, PickList::kCancelled, {}},
-      {"a letter jumps", ListMarking::kSingle, {'v', 'v', keys::kEnter}, PickList::kOk, {3}},
+      {"Ok without marks",
+       ListMarking::kMultiple,
+       {keys::kTab, keys::kEnter},
+       DialogChoice::kAccepted,
+       {}},
+      {"Cancel", ListMarking::kMultiple, {keys::kSpace, keys::kAltC}, DialogChoice::kDismissed, {}},
+      {"Esc", ListMarking::kMultiple, {keys::kSpace, keys::kEsc}, DialogChoice::kDismissed, {}},
+      {"a letter jumps",
+       ListMarking::kSingle,
+       {'v', 'v', keys::kEnter},
+       DialogChoice::kAccepted,
+       {3}},
   };
   for (const Case& c : cases) {
     ScriptedTerminal script;
@@ -128,13 +136,13 @@ TEST_F(PickListTest, ClicksMoveAndScrollBarJumps) {
   ASSERT_GT(bar_column, 0) << terminal.Dump();
   terminal.AddClick(bar_column, first_row + 8);  // the cell above the down arrow: the last
   terminal.AddKey(keys::kEnter);
-  EXPECT_EQ(pick.Run(console), PickList::kOk);
+  EXPECT_EQ(pick.Run(console), DialogChoice::kAccepted);
   EXPECT_EQ(pick.Marked(), std::vector<int>{40});
   PickList again = VariableList(ListMarking::kSingle, 40);
   again.SetVisibleRows(10);
   terminal.AddClick(column, first_row + 2);
   terminal.AddDoubleClick(column, first_row + 3);  // takes the entry, like Enter
-  EXPECT_EQ(again.Run(console), PickList::kOk);
+  EXPECT_EQ(again.Run(console), DialogChoice::kAccepted);
   EXPECT_EQ(again.Marked(), std::vector<int>{4});
 }
 
@@ -142,16 +150,16 @@ TEST_F(PickListTest, PresetMarksAndCancelKeepsThem) {
   PickList pick = VariableList(ListMarking::kMultiple);
   pick.SetMarked(2, true);
   terminal.AddKeys({keys::kSpace, keys::kEsc});
-  EXPECT_EQ(pick.Run(console), PickList::kCancelled);
+  EXPECT_EQ(pick.Run(console), DialogChoice::kDismissed);
   terminal.AddKeys({keys::kAltO});
-  EXPECT_EQ(pick.Run(console), PickList::kOk);
+  EXPECT_EQ(pick.Run(console), DialogChoice::kAccepted);
   EXPECT_EQ(pick.Marked(), std::vector<int>{2});
 }
 
 TEST_F(PickListTest, EmptyListStillCloses) {
   PickList pick("Select If", {}, ListMarking::kSingle);
   terminal.AddKeys({keys::kSpace, keys::kDown, keys::kEnter});
-  EXPECT_EQ(pick.Run(console), PickList::kOk);
+  EXPECT_EQ(pick.Run(console), DialogChoice::kAccepted);
   EXPECT_TRUE(pick.Marked().empty());
 }
 

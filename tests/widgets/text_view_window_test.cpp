@@ -110,7 +110,7 @@ TEST_F(TextViewWindowTest, CloseMarkAndScrollBarClicks) {
 
 TEST_F(TextViewWindowTest, LoadsFilesWithTabsAndAnyLineEnds) {
   TextViewWindow window = Window();
-  ASSERT_EQ(window.LoadFile(TempFile("one\r\ntwo\tx\nthree")), kOk);
+  ASSERT_EQ(window.LoadFile(TempFile("one\r\ntwo\tx\nthree")), kNoOutputError);
   ASSERT_EQ(window.Lines().size(), 3u);
   EXPECT_EQ(window.Lines()[0], "one");
   EXPECT_EQ(window.Lines()[1], "two     x");
@@ -123,8 +123,9 @@ TEST_F(TextViewWindowTest, LoadsFilesWithTabsAndAnyLineEnds) {
 
 TEST_F(TextViewWindowTest, LoadErrors) {
   TextViewWindow window = Window();
-  EXPECT_EQ(window.LoadFile(std::string(ZEL_BINARY_DIR) + "/no such file.out"), kFileNotFound);
-  EXPECT_EQ(window.LoadFile(ZEL_BINARY_DIR), kFileNotFound);  // a directory
+  EXPECT_EQ(window.LoadFile(std::string(ZEL_BINARY_DIR) + "/no such file.out"),
+            OutputErrorOf(kFileNotFound));
+  EXPECT_EQ(window.LoadFile(ZEL_BINARY_DIR), OutputErrorOf(kFileNotFound));  // a directory
   const std::string path = TempFile(std::string(100000, 'x'));
   ScopedMemoryBudget budget(50000);
   EXPECT_EQ(window.LoadFile(path), kLoadOutOfMemory);
@@ -159,21 +160,21 @@ namespace {
 
 TEST_F(TextViewWindowTest, Utf8FilesAreShownInCodePage437) {
   TextViewWindow window = Window();
-  ASSERT_EQ(window.LoadFile(TempFile("M\xC3\xBCller \xE2\x94\x80\n")), kOk);  // Müller ─
+  ASSERT_EQ(window.LoadFile(TempFile("M\xC3\xBCller \xE2\x94\x80\n")), kNoOutputError);  // Müller ─
   EXPECT_EQ(window.Lines()[0], "M\x81ller \xC4");
   // Bytes that are no UTF-8 are taken as code page 437 as they stand.
-  ASSERT_EQ(window.LoadFile(TempFile("M\x81ller \xC4\n")), kOk);
+  ASSERT_EQ(window.LoadFile(TempFile("M\x81ller \xC4\n")), kNoOutputError);
   EXPECT_EQ(window.Lines()[0], "M\x81ller \xC4");
 }
 
 TEST_F(TextViewWindowTest, TabsAndUtf8LineByLine) {
   TextViewWindow window = Window();
-  ASSERT_EQ(window.LoadFile(TempFile("a\tb\n\tx\n")), kOk);
+  ASSERT_EQ(window.LoadFile(TempFile("a\tb\n\tx\n")), kNoOutputError);
   EXPECT_EQ(window.Lines()[0], "a       b");
   EXPECT_EQ(window.Lines()[1], "        x");
-  ASSERT_EQ(window.LoadFile(TempFile("caf\xC3\xA9\n")), kOk);
+  ASSERT_EQ(window.LoadFile(TempFile("caf\xC3\xA9\n")), kNoOutputError);
   EXPECT_EQ(window.Lines()[0], "caf\x82");  // UTF-8 e-acute is 130 in code page 437
-  ASSERT_EQ(window.LoadFile(TempFile("caf\x82\n")), kOk);
+  ASSERT_EQ(window.LoadFile(TempFile("caf\x82\n")), kNoOutputError);
   EXPECT_EQ(window.Lines()[0], "caf\x82");  // already code page 437
 }
 

@@ -1,13 +1,16 @@
-// The cancel poll of the progress windows.
-#include "minimize/progress_escape_window.h"
+// The cancel poll of long work.
+#include "terminal/escape_poll.h"
 
 namespace zel {
 
-ProgressEscapePoll::~ProgressEscapePoll() {
+EscapePoll::~EscapePoll() { GiveBackKeys(); }
+
+void EscapePoll::GiveBackKeys() {
   if (!cancelled_) console_.keyboard().PushKeys(kept_);
+  kept_.clear();
 }
 
-bool ProgressEscapePoll::CancelRequested() {
+bool EscapePoll::CancelRequested() {
   Keyboard& keyboard = console_.keyboard();
   for (;;) {
     const KeyCode key = keyboard.PollKey();
@@ -17,9 +20,9 @@ bool ProgressEscapePoll::CancelRequested() {
       return true;
     }
     if (keys::IsMouseKey(key)) {
-      if (key == keys::kLeftClick && keyboard.MouseRow() == 1 &&
-          keyboard.MouseColumn() >= kEscapeHintColumn &&
-          keyboard.MouseColumn() < kEscapeHintColumn + 3) {
+      if (key == keys::kLeftClick && click_row_ > 0 && keyboard.MouseRow() == click_row_ &&
+          keyboard.MouseColumn() >= click_column_ &&
+          keyboard.MouseColumn() < click_column_ + click_width_) {
         cancelled_ = true;
         return true;
       }

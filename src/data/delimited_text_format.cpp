@@ -1,0 +1,255 @@
+// Delimited text: dialect, rows, names, column types and cases.
+#include "data/delimited_text_format.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "data/name_clash.h"
+#include "data/variable_type.h"
+
+namespace zel {
+
+namespace {
+
+constexpr std::size_t kChunkSize = 64 * 1024;
+// The dialect is read from the first row; a longer one is not looked at further.
+constexpr std::size_t kDialectScanLimit = 1 << 20;
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+ResultCode SkipByteOrderMark(ByteInput& file) {
+  std::array<std::uint8_t, 3> head{};
+  std::size_t got = 0;
+  ResultCode code = file.ReadUpTo(head.data(), head.size(), got);
+  if (code != kOk) return code;
+  const bool mark = got == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
+  return file.Seek(mark ? 3 : 0);
+}
+
+bool IsMissingTrimmed(std::string_view text) { return text.empty() || text == "." || text == "NA"; }
+
+std::optional<double> NumberOfTrimmed(std::string_view text, bool decimal_comma) {
+  // Whole numbers of a few digits are most of the values: read them at once.
+  if (!text.empty() && text.size() <= 15) {
+    const bool negative = text.front() == '-';
+    std::size_t i = negative ? 1 : 0;
+    std::int64_t whole = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+      whole = whole * 10 + (text[i] - '0');
+    if (i == text.size() && i > (negative ? 1U : 0U)) {
+      return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+    }
+  }
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty() || text.size() > 64) return std::nullopt;
+  std::array<char, 64> copy{};
+  std::size_t size = 0;
+  for (const char c : text) copy[size++] = (decimal_comma && c == ',') ? '.' : c;
+  // from_chars would take these, but in a data file they are words, not numbers.
+  const char first = copy[copy[0] == '-' ? 1 : 0];
+  if (first != '.' && (first < '0' || first > '9')) return std::nullopt;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(copy.data(), copy.data() + size, value);
+  if (error != std::errc() || end != copy.data() + size) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+bool IsMissingText(std::string_view text) { return IsMissingTrimmed(Trimmed(text)); }
+
+std::optional<double> DelimitedTextNumber(std::string_view text, bool decimal_comma) {
+  return NumberOfTrimmed(Trimmed(text), decimal_comma);
+}
+
+ResultCode ReadDelimitedTextDialect(ByteInput& file, bool tab_separated,
+                                    DelimitedTextDialect& dialect) {
+  dialect = {};
+  ResultCode code = file.Seek(0);
+  if (code == kOk) code = SkipByteOrderMark(file);
+  if (code != kOk) return code;
+  if (tab_separated) {
+    dialect.separator = '\t';
+    return kOk;
+  }
+  const std::uint64_t start = file.Position();
+  bool quoted = false;
+  std::size_t commas = 0;
+  std::size_t semicolons = 0;
+  for (std::size_t n = 0; n < kDialectScanLimit; ++n) {
+    const int c = file.Get();
+    if (c < 0) break;
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\r' || c == '\n') break;
+    if (c == ',') ++commas;
+    if (c == ';') ++semicolons;
+  }
+  if (file.error() != kOk) return file.error();
+  if (semicolons > 0 && commas == 0) {
+    dialect.separator = ';';
+    dialect.decimal_comma = true;
+  }
+  return file.Seek(start);
+}
+
+DelimitedTextRows::DelimitedTextRows(ByteInput& file, char separator)
+    : file_(file), parser_(separator), chunk_(kChunkSize) {}
+
+void DelimitedTextRows::Field(std::string_view text) {
+  if (!row_open_) {
+    if (filled_ == rows_.size()) rows_.emplace_back();
+    rows_[filled_].text.clear();
+    rows_[filled_].ends.clear();
+    row_open_ = true;
+  }
+  Row& row = rows_[filled_];
+  row.text.append(text);
+  row.ends.push_back(row.text.size());
+}
+
+void DelimitedTextRows::EndRow() {
+  if (!row_open_) {
+    if (filled_ == rows_.size()) rows_.emplace_back();
+    rows_[filled_].text.clear();
+    rows_[filled_].ends.clear();
+  }
+  row_open_ = false;
+  ++filled_;
+}
+
+ResultCode DelimitedTextRows::Fill() {
+  // A row that the last chunk began goes on at the front.
+  if (row_open_ && filled_ > 0) std::swap(rows_[0], rows_[filled_]);
+  filled_ = 0;
+  next_ = 0;
+  while (filled_ == 0 && !finished_) {
+    std::size_t got = 0;
+    ResultCode code = file_.ReadUpTo(chunk_.data(), chunk_.size(), got);
+    if (code != kOk) return code;
+    if (got == 0) {
+      finished_ = true;
+      code = parser_.Finish(*this);
+    } else {
+      code = parser_.Feed(chunk_.data(), got, *this);
+    }
+    if (code != kOk) return code;
+  }
+  return kOk;
+}
+
+ResultCode DelimitedTextRows::Next(bool& have_row) {
+  have_row = false;
+  if (next_ == filled_) {
+    const ResultCode code = Fill();
+    if (code != kOk) return code;
+    if (filled_ == 0) return kOk;
+  }
+  current_ = next_++;
+  have_row = true;
+  return kOk;
+}
+
+ResultCode ReadDelimitedTextDictionary(ByteInput& file, bool tab_separated,
+                                       const std::vector<char>& known,
+                                       ForeignDictionary& dictionary) {
+  dictionary = {};
+  dictionary.names_must_differ = true;
+  DelimitedTextDialect dialect;
+  ResultCode code = ReadDelimitedTextDialect(file, tab_separated, dialect);
+  if (code != kOk) return code;
+  DelimitedTextRows rows(file, dialect.separator);
+  bool have_row = false;
+  code = rows.Next(have_row);
+  if (code != kOk || !have_row) return code;
+  const std::size_t count = rows.FieldCount();
+  if (count > kMaxForeignVariables) return kTooManyVariables;
+  auto& variables = dictionary.variables;
+  variables.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    ForeignVariable& v = variables[k];
+    v.long_name = Trimmed(rows.Field(k));
+    v.name = ShortVariableName(v.long_name, static_cast<int>(k + 1));
+    v.type = kTypeDouble;
+    v.position = static_cast<std::uint32_t>(k + 1);
+  }
+  if (known.size() == count) {
+    for (std::size_t k = 0; k < count; ++k) variables[k].type = known[k];
+    return kOk;
+  }
+  // Numeric until a value present says otherwise.
+  std::vector<bool> numeric(count, true);
+  for (std::size_t k = 0; k < count; ++k) numeric[k] = variables[k].name != "CASEID";
+  std::size_t numeric_left =
+      static_cast<std::size_t>(std::count(numeric.begin(), numeric.end(), true));
+  while (numeric_left > 0) {
+    code = rows.Next(have_row);
+    if (code != kOk) return code;
+    if (!have_row) break;
+    if (rows.FieldCount() != count) continue;  // a wrong-length case: never decoded
+    for (std::size_t k = 0; k < count; ++k) {
+      if (!numeric[k]) continue;
+      const std::string_view text = Trimmed(rows.Field(k));
+      if (IsMissingTrimmed(text) || NumberOfTrimmed(text, dialect.decimal_comma)) continue;
+      numeric[k] = false;
+      --numeric_left;
+    }
+  }
+  for (std::size_t k = 0; k < count; ++k)
+    variables[k].type = numeric[k] ? kTypeDouble : kTypeString;
+  return kOk;
+}
+
+DelimitedTextCursor::DelimitedTextCursor(ByteInput& file, const ForeignDictionary& dictionary,
+                                         const DelimitedTextDialect& dialect)
+    : dictionary_(dictionary),
+      dialect_(dialect),
+      rows_(file, dialect.separator),
+      count_(dictionary.variables.size()) {}
+
+ResultCode DelimitedTextCursor::Start() {
+  bool have_row = false;
+  return rows_.Next(have_row);
+}
+
+ResultCode DelimitedTextCursor::Next(bool& have_case) {
+  const ResultCode code = rows_.Next(have_case);
+  whole_case_ = code == kOk && have_case && rows_.FieldCount() == count_;
+  return code;
+}
+
+bool DelimitedTextCursor::WholeCase() const { return whole_case_; }
+
+char DelimitedTextCursor::Code(int variable, char dont_care) const {
+  // A lone digit, the usual value of a Boolean column, is its own code in either kind of
+  // column; anything else goes the long way.
+  if (Decodes(variable)) {
+    const std::string_view text = FieldOf(variable);
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '2') {
+      // Without branches on the value: Boolean data is as unpredictable as data gets.
+      const char codes[] = {'0', '1', dont_care};
+      return codes[text[0] - '0'];
+    }
+  }
+  return ForeignCaseCursor::Code(variable, dont_care);
+}
+
+RawValue DelimitedTextCursor::Value(int variable) const {
+  if (!Decodes(variable)) return RawValue::Missing();
+  const auto k = static_cast<std::size_t>(variable - 1);
+  std::string_view text = Trimmed(FieldOf(variable));
+  if (IsMissingTrimmed(text)) return RawValue::Missing();
+  if (dictionary_.variables[k].type == kTypeDouble) {
+    const auto number = NumberOfTrimmed(text, dialect_.decimal_comma);
+    return number ? RawValue::Double(*number) : RawValue::Missing();
+  }
+  if (text.size() > kRawTextLength) text = text.substr(0, kRawTextLength);
+  return RawValue::Text(std::string(text));
+}
+
+}  // namespace zel
