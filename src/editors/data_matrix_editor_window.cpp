@@ -542,7 +542,7 @@ void DataMatrixEditor::PrintOutput() {
   ShowHint();
 }
 
-int DataMatrixEditor::ChooseWhatToOutput() {
+DialogChoice DataMatrixEditor::ChooseWhatToOutput() {
   output_items_ = OutputSelection(GetConsole(), ListingEditor::kDataMatrixEditor, false);
   return OutputSelectionAnswer(output_items_);
 }

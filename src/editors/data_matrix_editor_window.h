@@ -62,7 +62,7 @@ class DataMatrixEditor final : public ListWindow<DataRow> {
   // OutputWindow
   ResultCode WriteOutputTitle(OutputDestination& out) override;
   ResultCode WriteListingBody(OutputDestination& out) override;
-  int ChooseWhatToOutput() override;
+  DialogChoice ChooseWhatToOutput() override;
 
  private:
   FunctionRecord& Record() { return *data_.truth_table; }

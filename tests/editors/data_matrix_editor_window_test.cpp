@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "editors/truth_table_fixture.h"
+#include "truth_table_fixture.h"
 #include "support/scratch_dir.h"
-#include "support/small_disk.h"
+#include "support/small_tmpfs.h"
 #include "truthtable/screen_test_fixture.h"
 
 namespace zel {
@@ -143,16 +143,14 @@ TEST_F(DataMatrixEditorTest, DeletingTheLastRowMovesUpAndTheOnlyRowIsBlankedInst
 }
 
 TEST_F(DataMatrixEditorTest, ASaveIntoAFullDiskSaysSoAndLeavesTheOldPair) {
-  // The source is read first: the small disk is mounted over this test's scratch directory.
   std::vector<std::string> rows(300, "1101");
   Open(rows, false);
-  testing_support::SmallDisk disk;
-  if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
+  ZEL_MOUNT_SMALL_TMPFS(disk, 64);
   {
     std::ofstream(disk.File("OLD.ZVN")) << "A\r\nB\r\nC\r\nOUT\r\n";
     std::ofstream(disk.File("OLD.ZDM")) << "0001\r\n";
   }
-  ASSERT_TRUE(disk.Fill());
+  disk.Fill();
   Keys({'0', keys::kAltN});
   Type(disk.Dir() + "OLD");
   Keys({keys::kEnter, keys::kEnter, keys::kAltR, keys::kEnter, keys::kAltX, 'q'});
