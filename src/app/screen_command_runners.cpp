@@ -6,6 +6,7 @@
 #include "app/file_types_dialog.h"
 #include "data/configuration_list.h"
 #include "editors/data_matrix_editor_window.h"
+#include "editors/hypothesis_editor_window.h"
 #include "editors/function_viewer_window.h"
 #include "editors/truth_table_editor_window.h"
 #include "log/data_file_window.h"
@@ -142,7 +143,7 @@ void ScreenCommandRunners::ViewFunction(DataSet& data) {
   OpenFunctionViewer(console_, data, settings);
 }
 
-// Not built yet: the other editors.
+// The editors on the data set.
 EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet& data) {
   TruthTableEditorContext context;
   context.help = [this](std::uint32_t topic) { ShowHelp(topic); };
@@ -157,8 +158,12 @@ EditorOutcome ScreenCommandRunners::EditRawData(DataSet& data) {
   return OpenDataMatrixEditor(console_, data, std::move(context)) ? EditorOutcome::kSavedNewDataFile
                                                                   : EditorOutcome::kNothingSaved;
 }
-ResultCode ScreenCommandRunners::EditHypothesis(int, FunctionRecord&, FunctionRecord*) {
-  return kCancelled;
+ResultCode ScreenCommandRunners::EditHypothesis(int number, FunctionRecord& result,
+                                                FunctionRecord* edited) {
+  HypothesisEditorSettings settings;
+  settings.help = [this](std::uint32_t topic) { ShowHelp(topic); };
+  settings.output_name = &state_.default_output_name;
+  return zel::EditHypothesis(console_, number, result, edited, settings);
 }
 DialogChoice ScreenCommandRunners::CreateDataFile(DataSet& data) {
   return CreateTruthTable(console_, *data.truth_table);
