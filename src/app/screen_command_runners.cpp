@@ -4,6 +4,7 @@
 #include "algebra/algebra_screen.h"
 #include "algebra/note_window.h"
 #include "app/file_types_dialog.h"
+#include "editors/hypothesis_editor_window.h"
 #include "data/configuration_list.h"
 #include "editors/function_viewer_window.h"
 #include "editors/truth_table_editor_window.h"
@@ -150,8 +151,12 @@ EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet& data) {
                                                                   : EditorOutcome::kNothingSaved;
 }
 EditorOutcome ScreenCommandRunners::EditRawData(DataSet&) { return EditorOutcome::kNothingSaved; }
-ResultCode ScreenCommandRunners::EditHypothesis(int, FunctionRecord&, FunctionRecord*) {
-  return kCancelled;
+ResultCode ScreenCommandRunners::EditHypothesis(int number, FunctionRecord& result,
+                                                FunctionRecord* edited) {
+  HypothesisEditorSettings settings;
+  settings.help = [this](std::uint32_t topic) { ShowHelp(topic); };
+  settings.output_name = &state_.default_output_name;
+  return zel::EditHypothesis(console_, number, result, edited, settings);
 }
 DialogChoice ScreenCommandRunners::CreateDataFile(DataSet& data) {
   return CreateTruthTable(console_, *data.truth_table);
