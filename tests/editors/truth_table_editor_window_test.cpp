@@ -175,6 +175,15 @@ TEST_F(TruthTableEditorTest, RecodedOnesSavedCaseByCaseAndTheRecordNamesTheNewFi
   EXPECT_EQ(record.file_type, kFileNative);
 }
 
+TEST_F(TruthTableEditorTest, AnEmptiedRecodeFieldKeepsItsValueAndShiftsNothing) {
+  LoadWithCaseIds();
+  // 001C: the 0-field emptied, the 1-field set to 0: the map is "00-", the output 0.
+  Keys({keys::kAltR, keys::kBackspace, keys::kTab, '0', keys::kAltO, keys::kAltX, keys::kAltQ});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(data.configurations[0].recode_map, "00-");
+  EXPECT_EQ(data.configurations[0].text, "0010");
+}
+
 TEST_F(TruthTableEditorTest, ARecodeLeftAsItWasStillCountsAsAChange) {
   LoadWithCaseIds();
   Keys({keys::kAltR, keys::kAltO, keys::kAltX, keys::kAltE, keys::kAltX, keys::kAltQ});
