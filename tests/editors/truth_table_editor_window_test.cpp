@@ -274,11 +274,14 @@ TEST_F(TruthTableEditorTest, AnEmptyTableOpensAnEditorThatSaysSo) {
   for (std::size_t i = 0; i < 4; ++i) empty.variable_names[i] = std::string(1, "ABCD"[i]);
   empty.file_name = "GONE.ZVN";
   data.truth_table = &empty;
-  Keys({keys::kAltR, keys::kAltI, '1', keys::kAltT, keys::kAltO, keys::kAltX});
+  Keys({keys::kAltR, keys::kAltI, '1', keys::kAltT, keys::kAltO, keys::kAltN, keys::kAltO,
+        keys::kAltX});
   EXPECT_FALSE(Run());
   EXPECT_TRUE(Saw("No Case Entered this Truth Table: it has No Configurations to Show or Edit."));
   EXPECT_FALSE(Saw("Recode"));
   EXPECT_TRUE(Saw(" 0 Configurations                 0      0 "));
+  EXPECT_TRUE(Saw(" This Truth Table has No Cases: "));
+  EXPECT_FALSE(Saw("Create Data File"));
 }
 
 TEST_F(TruthTableEditorTest, HelpAndWhichFile) {
