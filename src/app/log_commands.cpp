@@ -2,6 +2,7 @@
 #include "app/log_commands.h"
 
 #include <iterator>
+#include <new>
 #include <optional>
 
 #include "data/configuration_list.h"
@@ -91,6 +92,32 @@ void LogCommands::Render(int index, bool after_source, int source) {
 }
 
 void LogCommands::Run(KeyCode key) {
+  const int functions_before = log_.Count();
+  try {
+    if (!RunCommand(key)) return;  // not a command: nothing to redraw
+  } catch (const std::bad_alloc&) {
+    // An allocation failed past every reserve check: the command is given up (301), its new
+    // functions go, and the log and the rest of the program stay.
+    RecoverFromOutOfMemory(functions_before);
+  }
+  if (ending_key_ == keys::kNone) view_.Redraw();
+}
+
+void LogCommands::RecoverFromOutOfMemory(int functions_before) {
+  ClearDataSet(data_);
+  while (log_.Count() > functions_before) {
+    const int last = log_.Count();
+    if (log_.Record(last).header_line) {
+      DeleteFunction(last);
+    } else {
+      log_.DropLastFunction();
+    }
+  }
+  ShowMessage(console_, "Error",
+              std::vector<std::string>(kOutOfMemoryLines.begin(), kOutOfMemoryLines.end()));
+}
+
+bool LogCommands::RunCommand(KeyCode key) {
   switch (key) {
     case '-':
       PreviousFunction();
@@ -171,9 +198,9 @@ void LogCommands::Run(KeyCode key) {
       Confirm(key);
       break;
     default:
-      return;  // not a command: nothing to redraw
+      return false;
   }
-  if (ending_key_ == keys::kNone) view_.Redraw();
+  return true;
 }
 
 void LogCommands::PreviousFunction() {
@@ -352,6 +379,8 @@ void LogCommands::Hypothesis() {
   FunctionRecord& source = log_.Record(i);
   FunctionRecord& record = log_.Record(n);
   record.data_set_serial = source.data_set_serial;
+  // A viewer on the hypothesis counts the cases its source's Select If let in.
+  CopySelectIf(record.select_if, source.select_if);
   record.kind = FunctionKind::kHypothesis;
   const int number = log_.TakeHypothesisNumber();
   FunctionRecord* edited = source.kind == FunctionKind::kHypothesis ? &source : nullptr;
@@ -441,8 +470,14 @@ void LogCommands::ViewFunction() {
 void LogCommands::RunEditor(bool raw_data) {
   const int i = CurrentFunction();
   if (i == 0) return;
-  // The editors need the cases; the reading windows have said what went wrong.
-  if (SelectDataSet(i, DataSetMatch::kSerial, true, runners_.Loader()) != kOk) return;
+  // A reload that fails is reported as Which File reports it. One that let no case in still
+  // opens the editor, which says that the table is empty.
+  const ResultCode loaded =
+      log_.SelectDataSet(i, DataSetMatch::kSerial, true, runners_.WhichFileLoader());
+  if (loaded != kOk && loaded != kNoCaseEntered) {
+    ClearDataSet(data_);
+    return;
+  }
   const int n = AddFunctionFrom(i);
   if (n == 0) {
     ClearDataSet(data_);
@@ -460,11 +495,22 @@ void LogCommands::RunEditor(bool raw_data) {
     log_.DropLastFunction();
     log_.GiveBackSerial();
   } else {
-    runners_.BuildOutputArray(data_);
     record.select_if.clear();
+    ReadSavedTruthTable(record);
+    runners_.BuildOutputArray(data_);
     RenderTruthTable(n);
   }
   ClearDataSet(data_);
+}
+
+void LogCommands::ReadSavedTruthTable(FunctionRecord& record) {
+  // The configuration list in memory still holds the outputs read from the old file, and
+  // the editor may have changed more after its last save; the new function is the file
+  // written last, as opening it again gives it. A table without cases saved no case.
+  if (data_.configurations.empty()) return;
+  ClearDataSet(data_);
+  data_.truth_table = &record;
+  if (runners_.Loader().LoadVariableNames(data_) == kOk) runners_.Loader().ReadTruthTable(data_);
 }
 
 void LogCommands::NewDataFile() {

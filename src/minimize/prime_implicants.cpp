@@ -16,6 +16,7 @@
 
 #include "minimize/spill_files.h"
 #include "minimize/working_term.h"
+#include "system/memory.h"
 
 namespace zel {
 namespace {
@@ -73,6 +74,21 @@ class CancelPoll {
 
 using Group = std::vector<WorkingTerm>;
 
+// The most that the groups of two iterations can hold: a term with k dashes contains 2^k
+// configurations and each configuration lies in C(n, k) such terms, and there are no more
+// than 3^n terms at all.
+std::size_t InMemoryGroupBytes(int n, std::size_t starting) {
+  std::size_t widest = 1;  // the largest C(n, k)
+  std::size_t binomial = 1;
+  std::size_t all = 1;  // 3^n
+  for (int k = 1; k <= n; ++k) {
+    binomial = binomial * static_cast<std::size_t>(n - k + 1) / static_cast<std::size_t>(k);
+    widest = std::max(widest, binomial);
+    all *= 3;
+  }
+  return 2 * std::min(starting * widest, all) * sizeof(WorkingTerm);
+}
+
 }  // namespace
 
 ResultCode FindPrimeImplicants(const PrimeImplicantRequest& request,
@@ -112,7 +128,9 @@ ResultCode FindPrimeImplicants(const PrimeImplicantRequest& request,
   }
   counts.starting_terms = terms;
 
-  const bool spill = terms > kSpillThreshold;
+  // Files are far slower than memory: only a large start that memory cannot hold goes there.
+  const bool spill =
+      terms > kSpillThreshold && FreeMemory() < kMemoryReserve + InMemoryGroupBytes(n, terms);
   counts.spilled = spill;
   SpillFiles files;
   const auto memory_ok = [&progress] { return !progress.MemoryLow(); };

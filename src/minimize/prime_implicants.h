@@ -1,6 +1,6 @@
 // Quine-McCluskey: every prime implicant of the configurations to minimize, don't cares taken
-// into the combination. Groups of more than 256 starting terms live in spill files between
-// their uses.
+// into the combination. When more than 256 starting terms would need more memory than is free,
+// the groups live in spill files between their uses.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,7 @@
 
 namespace zel {
 
-// More starting terms than this put the search in spill mode.
+// More starting terms than this put the search in spill mode when memory is short.
 inline constexpr std::size_t kSpillThreshold = 256;
 
 struct PrimeImplicant {

@@ -352,6 +352,26 @@ TEST_F(LogScreenTest, AFailedComplementOrAssumptionsAddsNothing) {
   EXPECT_EQ(runners.Calls("Assumptions"), 1);
 }
 
+// An allocation that fails past every reserve check ends the command, not the program: its
+// new function goes, the log stays and the next command runs.
+TEST_F(LogScreenTest, ACommandThatRunsOutOfMemoryIsGivenUpAndTheLogStays) {
+  AddMinimized(log, kOutputDontCare);
+  runners.fill["Complement"] = [](FunctionRecord&) { throw std::bad_alloc(); };
+  runners.fill["Assumptions"] = [](FunctionRecord& record) {
+    record.kind = FunctionKind::kAssumptions;
+  };
+  terminal.AddKeys({keys::kAltC, keys::kAltO, keys::kAltA});
+  RunWindow();
+  EXPECT_EQ(runners.Calls("Complement"), 1);
+  ASSERT_EQ(log.Count(), 2);  // the first function and the assumptions
+  EXPECT_EQ((*log.Record(2).header_line)->text, "Assumptions for Minimized Truth Table #1");
+  // The box was up when its Alt-O was pressed (the second key).
+  ASSERT_GE(terminal.Shots(), 2u);
+  std::string box;
+  for (int row = 1; row <= 25; ++row) box += terminal.Before(1).ReadRow(row) + "\n";
+  EXPECT_NE(box.find(" ZEL Ran Out of Memory.  The Command was "), std::string::npos) << box;
+}
+
 TEST_F(LogScreenTest, AssumptionsOfAFunctionThatUsedDontCares) {
   AddMinimized(log, kOutputDontCare);
   runners.fill["Assumptions"] = [](FunctionRecord& record) {
@@ -382,6 +402,23 @@ TEST_F(LogScreenTest, AHypothesisOnAMinimizedFunction) {
   EXPECT_EQ(log.Record(2).kind, FunctionKind::kHypothesis);
   EXPECT_EQ(log.Record(2).data_set_serial, log.Record(1).data_set_serial);
   EXPECT_EQ(log.hypothesis_counter, 1);
+}
+
+TEST_F(LogScreenTest, AHypothesisTakesTheSelectIfListOfItsSource) {
+  AddMinimized(log);
+  SelectIfCondition condition;
+  condition.condition_text = "AGE > 30";
+  log.Record(1).select_if.push_back(condition);
+  bool had_it = false;
+  runners.fill["EditHypothesis"] = [&](FunctionRecord& record) {
+    had_it = record.select_if.size() == 1;
+  };
+  terminal.AddKey(keys::kAltH);
+  RunWindow();
+  EXPECT_TRUE(had_it);
+  ASSERT_EQ(log.Count(), 2);
+  ASSERT_EQ(log.Record(2).select_if.size(), 1u);
+  EXPECT_EQ(log.Record(2).select_if.front().condition_text, "AGE > 30");
 }
 
 TEST_F(LogScreenTest, EditingAHypothesisAddsANewOneAndCancelGivesTheNumberBack) {
@@ -538,6 +575,43 @@ TEST_F(LogScreenTest, AnEditorWhoseDataCannotBeReloadedDoesNotRun) {
   RunWindow();
   EXPECT_EQ(runners.Calls("EditTruthTable"), 0);
   EXPECT_EQ(log.Count(), 1);
+}
+
+TEST_F(LogScreenTest, AReloadWithoutACaseStillOpensTheEditorWhichFileLoaderReports) {
+  AddMinimized(log);
+  runners.loader.cases_result = kNoCaseEntered;
+  std::size_t configurations = 1;
+  runners.fill["EditTruthTable"] = [&](FunctionRecord&) {
+    configurations = data.configurations.size();
+  };
+  terminal.AddKey(keys::kAltT);
+  RunWindow();
+  EXPECT_EQ(runners.Calls("EditTruthTable"), 1);
+  EXPECT_EQ(configurations, 0u);
+  EXPECT_EQ(runners.Calls("WhichFileLoader"), 1);  // reported as Which File reports
+  EXPECT_EQ(runners.loader.tables_read, 1);
+  EXPECT_EQ(runners.Calls("Loader"), 0);
+  EXPECT_EQ(log.Count(), 1);
+}
+
+TEST_F(LogScreenTest, AfterASaveTheNewTruthTableIsReadFromTheSavedFile) {
+  AddMinimized(log);
+  std::string read_from;
+  runners.outcomes["EditTruthTable"] = EditorOutcome::kSavedNewDataFile;
+  runners.fill["EditTruthTable"] = [&](FunctionRecord& record) {
+    record.file_name = "SAVED.ZVN";
+    data.configurations.emplace_back();  // what the editor showed
+  };
+  runners.fill["BuildOutputArray"] = [&](FunctionRecord& record) { read_from = record.file_name; };
+  terminal.AddKey(keys::kAltT);
+  RunWindow();
+  // Read once for the editor, once more from the saved file before the output codes.
+  EXPECT_EQ(runners.loader.names_loaded, 2);
+  EXPECT_EQ(runners.loader.tables_read, 2);
+  EXPECT_EQ(runners.Calls("Loader"), 2);
+  EXPECT_EQ(read_from, "SAVED.ZVN");
+  ASSERT_EQ(log.Count(), 2);
+  EXPECT_EQ(log.Record(2).file_name, "SAVED.ZVN");
 }
 
 TEST_F(LogScreenTest, ANewDataFileIsEnteredAndAddedAsATruthTable) {

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "data/data_file_reader.h"
 #include "model/function_record.h"
+#include "support/small_tmpfs.h"
 
 namespace zel {
 namespace {
@@ -107,11 +109,90 @@ TEST_F(NativeWriterTest, AFailureIsReportedAndLeavesNoHalfFile) {
   EXPECT_FALSE(std::filesystem::exists(directory_ / "PAIR.ZDM.$$$"));
 }
 
+// The files of a directory, by name.
+std::vector<std::string> FilesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(NativeWriterTest, ACaseIdWithACommaOrALineEndReadsBackWhole) {
+  NativeDataFileWriter writer;
+  ASSERT_EQ(writer.Open(dir_, "IDS.ZVN", true, {"A", "OUT"}), kOk);
+  ASSERT_EQ(writer.WriteCase("Smith, J", "10"), kOk);
+  ASSERT_EQ(writer.WriteCase("two\r\nlines", "01"), kOk);
+  ASSERT_EQ(writer.WriteCase("Plain", "11"), kOk);
+  ASSERT_EQ(writer.Commit(), kOk);
+  EXPECT_EQ(writer.ChangedCaseIds(), 2);
+  EXPECT_EQ(Contents(directory_ / "IDS.ZDM"), "Smith; J,10\r\ntwo;;lines,01\r\nPlain,11\r\n");
+
+  FunctionRecord record;
+  record.directory = dir_;
+  record.file_type = kFileNative;
+  record.file_name = "IDS.ZVN";
+  DataSet data;
+  data.truth_table = &record;
+  ASSERT_EQ(ReadVariableNames(data), kOk);
+  CollectingSink sink;
+  ASSERT_EQ(ReadCases(data, sink, false), kOk);
+  EXPECT_EQ(sink.values_, (std::vector<std::string>{"10", "01", "11"}));
+  EXPECT_EQ(sink.ids_[0], "Smith; J      ");
+}
+
+TEST_F(NativeWriterTest, ANamesFileThatCannotBePutInPlaceBringsTheOldMatrixBack) {
+  std::ofstream(directory_ / "OLD.ZDM", std::ios::binary) << "old\r\n";
+  std::filesystem::create_directories(directory_ / "OLD.ZVN");  // a directory in its place
+  EXPECT_EQ(WriteNativeDataFile(dir_, "OLD.ZDM", false, {"A"}, {{"", "1"}}), kAccessDenied);
+  EXPECT_EQ(Contents(directory_ / "OLD.ZDM"), "old\r\n");
+  EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"OLD.ZDM", "OLD.ZVN"}));
+}
+
+TEST_F(NativeWriterTest, AnUncommittedPairLeavesNothing) {
+  {
+    NativeDataFileWriter writer;
+    ASSERT_EQ(writer.Open(dir_, "GONE.ZVN", false, {"A"}), kOk);
+    ASSERT_EQ(writer.WriteCase("", "1"), kOk);
+  }
+  EXPECT_TRUE(FilesIn(dir_).empty());
+}
+
+// A full disk and a write-protected one: the disk's own error, the old pair as it was, no
+// temporary file left.
+TEST(NativeWriterOnASmallDisk, AFullDiskLeavesTheOldPairAsItWas) {
+  ZEL_MOUNT_SMALL_TMPFS(disk, 64);
+  ASSERT_EQ(WriteNativeDataFile(disk.Dir(), "PAIR.ZVN", false, {"A", "OUT"}, {{"", "10"}}), kOk);
+  disk.Fill();
+  std::vector<NativeCase> many(5000, NativeCase{"", "01"});
+  EXPECT_EQ(WriteNativeDataFile(disk.Dir(), "PAIR.ZVN", false, {"A", "OUT"}, many), kDiskFull);
+  EXPECT_EQ(Contents(disk.File("PAIR.ZVN")), "A\r\nOUT\r\n");
+  EXPECT_EQ(Contents(disk.File("PAIR.ZDM")), "10\r\n");
+  EXPECT_EQ(FilesIn(disk.Dir()), (std::vector<std::string>{"PAIR.ZDM", "PAIR.ZVN", "filler"}));
+  // A new pair on the full disk: no file at all.
+  EXPECT_EQ(WriteNativeDataFile(disk.Dir(), "NEW.ZVN", false, {"A", "OUT"}, many), kDiskFull);
+  EXPECT_EQ(FilesIn(disk.Dir()), (std::vector<std::string>{"PAIR.ZDM", "PAIR.ZVN", "filler"}));
+}
+
+TEST(NativeWriterOnASmallDisk, AWriteProtectedDiskIsReportedAndNothingChanges) {
+  ZEL_MOUNT_SMALL_TMPFS(disk, 64);
+  ASSERT_EQ(WriteNativeDataFile(disk.Dir(), "PAIR.ZVN", false, {"A", "OUT"}, {{"", "10"}}), kOk);
+  ASSERT_TRUE(disk.MakeReadOnly());
+  EXPECT_EQ(WriteNativeDataFile(disk.Dir(), "PAIR.ZVN", false, {"A", "OUT"}, {{"", "01"}}),
+            kWriteProtected);
+  EXPECT_EQ(WriteNativeDataFile(disk.Dir(), "NEW.ZVN", false, {"A", "OUT"}, {{"", "01"}}),
+            kWriteProtected);
+  EXPECT_EQ(Contents(disk.File("PAIR.ZDM")), "10\r\n");
+  EXPECT_EQ(FilesIn(disk.Dir()), (std::vector<std::string>{"PAIR.ZDM", "PAIR.ZVN"}));
+}
+
 TEST(NativeLayout, LinesOfTheTwoFiles) {
   EXPECT_EQ(NativeNamesText(false, {}), "");
   EXPECT_EQ(NativeNamesText(true, {"A"}), "CASEID\r\nA\r\n");
   EXPECT_EQ(NativeMatrixLine(true, {"ID", "01"}), "ID,01");
   EXPECT_EQ(NativeMatrixLine(false, {"ID", "01"}), "01");
+  EXPECT_EQ(NativeMatrixLine(true, {"A,B", "01"}), "A;B,01");
 }
 
 }  // namespace

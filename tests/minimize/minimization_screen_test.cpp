@@ -203,6 +203,7 @@ TEST_F(MinimizationScreenTest, EscDuringALargeSearchLeavesNothingOnDisk) {
   // More than 256 starting terms: the groups go to spill files in a scratch directory, which
   // Esc in the first iteration removes with everything in it.
   testing_support::ScratchDir dir;
+  const ScopedMemoryBudget short_memory(160 * 1024);  // too little to keep the groups in memory
   std::vector<OutputCode> codes(512, kOutputOne);
   for (int c = 0; c < 512; c += 7) codes[static_cast<std::size_t>(c)] = kOutputZero;
   FunctionRecord record = TruthTableRecord(9, codes);

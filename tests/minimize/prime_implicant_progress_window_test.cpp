@@ -8,6 +8,7 @@
 
 #include "minimize/prime_implicants.h"
 #include "support/random_truth_tables.h"
+#include "system/memory.h"
 #include "terminal/scripted_terminal.h"
 
 namespace zel {
@@ -49,6 +50,7 @@ TEST(PrimeImplicantProgressWindow, ShowsTheCountersAndTheWorkAndPutsTheScreenBac
   console.screen().Write(20, 5, 0x07, "under the window");
   std::vector<PrimeImplicant> primes;
   {
+    const ScopedMemoryBudget short_memory(160 * 1024);  // the groups go to spill files
     Watched window(console, terminal);
     ASSERT_EQ(Search(window, testing::DenseTruthTable(9, 1), primes), kOk);
     EXPECT_TRUE(window.Saw("Quine-McCluskey Minimization Algorithm"));

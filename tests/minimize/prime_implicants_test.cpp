@@ -15,6 +15,7 @@
 
 #include "minimize/reference_quine_mccluskey.h"
 #include "support/random_truth_tables.h"
+#include "system/memory.h"
 
 namespace zel {
 namespace {
@@ -25,6 +26,10 @@ using testing::RandomTruthTable;
 constexpr std::uint8_t kZero = 1;
 constexpr std::uint8_t kOne = 2;
 constexpr std::uint8_t kLogical = 16;
+
+// Less free memory than a search of more than 256 starting terms at 9 or more variables may
+// need in memory: such a search goes to spill files.
+constexpr std::size_t kShortMemory = 160 * 1024;
 
 // An empty directory of the build tree for one test's scratch files.
 std::string ScratchParent(const std::string& name) {
@@ -64,6 +69,7 @@ std::vector<std::string> Texts(const std::vector<PrimeImplicant>& primes, int n)
 
 TEST(PrimeImplicants, SameAsThePlainLoopsOnSeededTables) {
   const std::string scratch = ScratchParent("same_as_plain");
+  const ScopedMemoryBudget short_memory(kShortMemory);
   int spilled = 0;
   for (int n = 2; n <= 12; ++n) {
     const int seeds = n <= 8 ? 25 : n <= 10 ? 4 : 1;
@@ -140,6 +146,29 @@ TEST(PrimeImplicants, DontCaresJoinButExcludedNeverEnter) {
   EXPECT_EQ(Texts(Primes(table, ""), 2), (std::vector<std::string>{"11"}));
 }
 
+TEST(PrimeImplicants, LargeStartsStayInMemoryUnlessMemoryIsShort) {
+  // The same tables in memory and through spill files give the same primes in the same order.
+  const std::string scratch = ScratchParent("memory_or_files");
+  for (const RandomTruthTable& table :
+       {testing::DenseTruthTable(10, 3), testing::DensestTruthTable(12, 1),
+        FirstConfigurations(9, 257)}) {
+    PrimeImplicantStats in_memory;
+    const auto fast = Primes(table, scratch, &in_memory);
+    EXPECT_FALSE(in_memory.spilled) << table.name;
+    EXPECT_GT(in_memory.starting_terms, kSpillThreshold) << table.name;
+    PrimeImplicantStats through_files;
+    std::vector<PrimeImplicant> slow;
+    {
+      const ScopedMemoryBudget short_memory(kShortMemory);
+      slow = Primes(table, scratch, &through_files);
+    }
+    EXPECT_TRUE(through_files.spilled) << table.name;
+    EXPECT_EQ(fast, slow) << table.name;
+    EXPECT_EQ(in_memory.iterations, through_files.iterations) << table.name;
+  }
+  EXPECT_TRUE(FilesBelow(scratch).empty());
+}
+
 // Records what the scratch directory holds while the search works.
 class WatchingProgress : public PrimeImplicantProgress {
  public:
@@ -183,6 +212,7 @@ ResultCode RunSearch(const RandomTruthTable& table, const std::string& scratch,
 }
 
 TEST(PrimeImplicants, SpillModeAbove256StartingTermsInAScratchDirectory) {
+  const ScopedMemoryBudget short_memory(kShortMemory);  // spill mode
   const std::string scratch = ScratchParent("spill");
   for (int count : {256, 257}) {
     WatchingProgress progress(scratch);
@@ -215,6 +245,7 @@ TEST(PrimeImplicants, SpillModeAbove256StartingTermsInAScratchDirectory) {
 }
 
 TEST(PrimeImplicants, SpillRecordsAreTenBytesInListOrder) {
+  const ScopedMemoryBudget short_memory(kShortMemory);  // spill mode
   const std::string scratch = ScratchParent("records");
   class Peek : public PrimeImplicantProgress {
    public:
@@ -244,6 +275,7 @@ TEST(PrimeImplicants, SpillRecordsAreTenBytesInListOrder) {
 }
 
 TEST(PrimeImplicants, EscInTheFirstIterationCancelsAndLeavesNothingOnDisk) {
+  const ScopedMemoryBudget short_memory(kShortMemory);  // spill mode
   const std::string scratch = ScratchParent("cancel");
   for (int poll : {1, 3}) {
     WatchingProgress progress(scratch);
@@ -270,6 +302,7 @@ TEST(PrimeImplicants, HeapReserveStopsWith301AndCleansUp) {
 }
 
 TEST(PrimeImplicants, AFullDiskStopsWithItsDosErrorAndLeavesNothing) {
+  const ScopedMemoryBudget short_memory(kShortMemory);  // spill mode
   // A file size limit makes the first large spill file fail as a full disk would.
   const std::string scratch = ScratchParent("full_disk");
   rlimit old_limit{};
@@ -288,6 +321,7 @@ TEST(PrimeImplicants, AFullDiskStopsWithItsDosErrorAndLeavesNothing) {
 }
 
 TEST(PrimeImplicants, ScratchDirectoryThatCannotBeMadeGivesItsDosError) {
+  const ScopedMemoryBudget short_memory(kShortMemory);  // spill mode
   std::vector<PrimeImplicant> primes;
   PrimeImplicantProgress silent;
   const std::string missing = ScratchParent("missing") + "not/there/";

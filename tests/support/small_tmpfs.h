@@ -57,6 +57,10 @@ class SmallTmpfs {
     close(fd);
   }
   void Unfill() const { std::filesystem::remove(File("filler")); }
+  // Mounts it again read-only, as a write-protected disk; false where that is not permitted.
+  bool MakeReadOnly() const {
+    return mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
 
  private:
   std::filesystem::path path_;
