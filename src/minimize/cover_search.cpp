@@ -193,7 +193,6 @@ class ReportReader {
       pending_.erase(0, end + 1);
     }
   }
-  bool Finished() const { return finished_; }
   std::size_t BestCount() const { return result_.best.size(); }
 
  private:
@@ -216,7 +215,6 @@ class ReportReader {
     } else if (kind == 'P') {
       int proven = 0;
       in >> proven;
-      finished_ = true;
       if (proven == 1 && !result_.best.empty()) {
         result_.lower_bound = std::max(result_.lower_bound, result_.best.size());
       }
@@ -225,7 +223,6 @@ class ReportReader {
 
   CoverSearchResult& result_;
   std::string pending_;
-  bool finished_ = false;
 };
 
 }  // namespace
@@ -247,12 +244,14 @@ CoverSearchResult SearchMinimumCover(const CoverProblem& problem,
   }
   if (child == 0) {
     close(fds[0]);
-    RunChild(fds[1], problem, std::chrono::duration<double>(time_limit).count());
+    // The solver overshoots its limit by a little (its checks are apart): it gets less, and
+    // the parent ends it at the limit itself if need be, keeping what it was sent.
+    RunChild(fds[1], problem, 0.9 * std::chrono::duration<double>(time_limit).count());
   }
   close(fds[1]);
   ReportReader reader(result);
-  // The solver keeps its own time limit; this one is for a child that does not.
-  const Clock::time_point deadline = start + time_limit + std::chrono::seconds(2);
+  // Ending the child and reading its last lines take a few milliseconds.
+  const Clock::time_point deadline = start + time_limit - std::chrono::milliseconds(40);
   bool open = true;
   while (open) {
     pollfd watch{fds[0], POLLIN, 0};
