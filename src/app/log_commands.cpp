@@ -2,6 +2,7 @@
 #include "app/log_commands.h"
 
 #include <iterator>
+#include <new>
 #include <optional>
 
 #include "data/configuration_list.h"
@@ -91,6 +92,32 @@ void LogCommands::Render(int index, bool after_source, int source) {
 }
 
 void LogCommands::Run(KeyCode key) {
+  const int functions_before = log_.Count();
+  try {
+    if (!RunCommand(key)) return;  // not a command: nothing to redraw
+  } catch (const std::bad_alloc&) {
+    // An allocation failed past every reserve check: the command is given up (301), its new
+    // functions go, and the log and the rest of the program stay.
+    RecoverFromOutOfMemory(functions_before);
+  }
+  if (ending_key_ == keys::kNone) view_.Redraw();
+}
+
+void LogCommands::RecoverFromOutOfMemory(int functions_before) {
+  ClearDataSet(data_);
+  while (log_.Count() > functions_before) {
+    const int last = log_.Count();
+    if (log_.Record(last).header_line) {
+      DeleteFunction(last);
+    } else {
+      log_.DropLastFunction();
+    }
+  }
+  ShowMessage(console_, "Error",
+              std::vector<std::string>(kOutOfMemoryLines.begin(), kOutOfMemoryLines.end()));
+}
+
+bool LogCommands::RunCommand(KeyCode key) {
   switch (key) {
     case '-':
       PreviousFunction();
@@ -171,9 +198,9 @@ void LogCommands::Run(KeyCode key) {
       Confirm(key);
       break;
     default:
-      return;  // not a command: nothing to redraw
+      return false;
   }
-  if (ending_key_ == keys::kNone) view_.Redraw();
+  return true;
 }
 
 void LogCommands::PreviousFunction() {

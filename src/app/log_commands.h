@@ -19,6 +19,13 @@
 namespace zel {
 
 // Row 1 while a dialog with fields is up, and the text it goes back to.
+// Shown when a command ran out of memory past every reserve check (301).
+inline constexpr std::array<std::string_view, 3> kOutOfMemoryLines = {
+    " ZEL Ran Out of Memory.  The Command was ",
+    " Stopped and its New Function Dropped; ",
+    " the Log and its Functions are Kept. ",
+};
+
 inline constexpr std::string_view kFieldStatusText = "~Tab~=Next Field   ~Shift-Tab~=Prior Field ";
 
 // The error boxes of the commands, 1 to 6.
@@ -52,6 +59,8 @@ class LogCommands {
       : console_(console), state_(state), log_(log), data_(data), runners_(runners), view_(view) {}
 
   // Runs the command of `key` (keys not in the table do nothing).
+  // Runs the command of `key`; one that runs out of memory is given up with a message and
+  // leaves the log as it was.
   void Run(KeyCode key);
 
   // The command that ended the log (Alt-X exit, Alt-K restart, Alt-D delete of the last
@@ -59,6 +68,9 @@ class LogCommands {
   KeyCode EndingKey() const { return ending_key_; }
 
  private:
+  // False when `key` is no command.
+  bool RunCommand(KeyCode key);
+  void RecoverFromOutOfMemory(int functions_before);
   // The function under the current line (0 on an empty log) and the current line's kind.
   int CurrentFunction();
   FunctionKind CurrentKind();

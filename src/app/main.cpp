@@ -1,5 +1,6 @@
 // Entry point of ZEL: the program on the curses terminal.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,28 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) options.arguments.emplace_back(argv[i]);
   zel::CursesTerminal terminal;
   if (!terminal.Open()) {
-    std::fprintf(stderr, "ZEL needs a terminal of at least 80 columns by 25 rows.\n");
+    const char* term = std::getenv("TERM");
+    const std::string name = term != nullptr && *term != '\0' ? term : "(not set)";
+    switch (terminal.Problem()) {
+      case zel::CursesTerminal::OpenProblem::kCannotAddressCursor:
+        std::fprintf(stderr,
+                     "ZEL needs a terminal that can place the cursor anywhere on the screen;\n"
+                     "TERM=%s cannot. Run it in a terminal such as xterm or the Linux console\n"
+                     "(TERM=xterm-256color, TERM=linux).\n",
+                     name.c_str());
+        break;
+      case zel::CursesTerminal::OpenProblem::kUnknownTerminal:
+        std::fprintf(stderr,
+                     "ZEL does not know the terminal TERM=%s; set TERM to the terminal's type\n"
+                     "(for example TERM=xterm-256color).\n",
+                     name.c_str());
+        break;
+      default:
+        std::fprintf(stderr,
+                     "ZEL needs a terminal of at least 80 columns by 25 rows for its input "
+                     "and output.\n");
+        break;
+    }
     return 1;
   }
   zel::StartupState state;

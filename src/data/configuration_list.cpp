@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/data_set.h"
+#include "data/memory_guard.h"
 #include "model/function_record.h"
 #include "model/observed_configuration.h"
 #include "model/truth_table_model.h"
@@ -22,8 +23,19 @@ std::size_t TallyPosition(OutputCode code) {
   return position;
 }
 
-void MergeCaseIdChains(ObservedConfiguration& configuration) {
+// The merged chain is made at its full size at once, after asking for the room: a read of
+// millions of cases must not fail here without a word.
+ResultCode MergeCaseIdChains(ObservedConfiguration& configuration) {
+  std::size_t blocks = 0;
+  for (const CaseIdChain& chain : configuration.case_ids) blocks += chain.size();
+  if (configuration.case_ids[kCaseClassZero].size() == blocks) {
+    configuration.case_ids[kCaseClassOne] = std::move(configuration.case_ids[kCaseClassZero]);
+    configuration.case_ids[kCaseClassZero].clear();
+    return kOk;
+  }
+  if (CheckHeapReserve(blocks * sizeof(CaseIdBlock)) != kOk) return kOutOfMemory;
   CaseIdChain merged = std::move(configuration.case_ids[kCaseClassZero]);
+  merged.reserve(blocks);
   for (int cls : {kCaseClassOne, kCaseClassOther}) {
     CaseIdChain& chain = configuration.case_ids[static_cast<std::size_t>(cls)];
     for (CaseIdBlock& block : chain) merged.push_back(std::move(block));
@@ -31,6 +43,7 @@ void MergeCaseIdChains(ObservedConfiguration& configuration) {
   }
   configuration.case_ids[kCaseClassZero].clear();
   configuration.case_ids[kCaseClassOne] = std::move(merged);
+  return kOk;
 }
 
 }  // namespace
@@ -65,12 +78,12 @@ std::uint16_t PercentHalfToEven(std::uint32_t count, std::uint32_t total) {
   return static_cast<std::uint16_t>(quotient);
 }
 
-void FinishConfigurations(DataSet& data) {
+ResultCode FinishConfigurations(DataSet& data) {
   data.tally.fill(0);
   data.configuration_count = 0;
   for (ObservedConfiguration& configuration : data.configurations) {
     ++data.configuration_count;
-    MergeCaseIdChains(configuration);
+    if (const ResultCode merged = MergeCaseIdChains(configuration); merged != kOk) return merged;
     for (std::size_t k = 0; k < 3; ++k) {
       configuration.percent[k] = PercentHalfToEven(configuration.count[k], configuration.total);
     }
@@ -78,6 +91,7 @@ void FinishConfigurations(DataSet& data) {
     configuration.text += OutputLetter(output);
     if (output != kOutputLogical) data.tally[TallyPosition(output)] += configuration.total;
   }
+  return kOk;
 }
 
 void BuildOutputArray(DataSet& data) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "system/result_codes.h"
+
 namespace zel {
 
 struct DataSet;
@@ -18,8 +20,9 @@ void FreeConfigurations(DataSet& data);
 // At the end of a read that builds a truth table: counts the configurations, merges each
 // one's CaseID chains (class 0, 1, other) into the class-1 slot, sets the percentages
 // (rounded half to even), appends the output character to the text and sets the tally to
-// numbers of cases with output 0, 1, '-', 'C' (the fifth stays 0).
-void FinishConfigurations(DataSet& data);
+// numbers of cases with output 0, 1, '-', 'C' (the fifth stays 0). 301 when merging the
+// chains would break the heap reserve.
+ResultCode FinishConfigurations(DataSet& data);
 
 // Fills the output code array of data.truth_table from the list and sets the tally to
 // numbers of configurations with output 0, 1, '-', 'C', 'L' (they sum to 2^n). A fully

@@ -57,7 +57,7 @@ ResultCode ReadCases(DataSet& data, CaseSink& sink, bool build_truth_table) {
   const DataFileReader* reader = ReaderForFileType(data.truth_table->file_type);
   if (reader == nullptr) return kNoReaderForFileType;
   const ResultCode result = reader->ReadCases(data, sink);
-  if (result == kOk && build_truth_table) FinishConfigurations(data);
+  if (result == kOk && build_truth_table) return FinishConfigurations(data);
   return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include "data/name_clash.h"
 #include "data/variable_type.h"
+#include "system/text_layout.h"
 
 namespace zel {
 
@@ -16,11 +17,8 @@ constexpr std::size_t kChunkSize = 64 * 1024;
 // The dialect is read from the first row; a longer one is not looked at further.
 constexpr std::size_t kDialectScanLimit = 1 << 20;
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
+// Blanks and tabs around a field are not part of it.
+std::string_view TrimmedField(std::string_view text) { return Trimmed(text, " \t"); }
 
 ResultCode SkipByteOrderMark(ByteInput& file) {
   std::array<std::uint8_t, 3> head{};
@@ -61,10 +59,10 @@ std::optional<double> NumberOfTrimmed(std::string_view text, bool decimal_comma)
 
 }  // namespace
 
-bool IsMissingText(std::string_view text) { return IsMissingTrimmed(Trimmed(text)); }
+bool IsMissingText(std::string_view text) { return IsMissingTrimmed(TrimmedField(text)); }
 
 std::optional<double> DelimitedTextNumber(std::string_view text, bool decimal_comma) {
-  return NumberOfTrimmed(Trimmed(text), decimal_comma);
+  return NumberOfTrimmed(TrimmedField(text), decimal_comma);
 }
 
 ResultCode ReadDelimitedTextDialect(ByteInput& file, bool tab_separated,
@@ -173,7 +171,7 @@ ResultCode ReadDelimitedTextDictionary(ByteInput& file, bool tab_separated,
   variables.resize(count);
   for (std::size_t k = 0; k < count; ++k) {
     ForeignVariable& v = variables[k];
-    v.long_name = Trimmed(rows.Field(k));
+    v.long_name = TrimmedField(rows.Field(k));
     v.name = ShortVariableName(v.long_name, static_cast<int>(k + 1));
     v.type = kTypeDouble;
     v.position = static_cast<std::uint32_t>(k + 1);
@@ -194,7 +192,7 @@ ResultCode ReadDelimitedTextDictionary(ByteInput& file, bool tab_separated,
     if (rows.FieldCount() != count) continue;  // a wrong-length case: never decoded
     for (std::size_t k = 0; k < count; ++k) {
       if (!numeric[k]) continue;
-      const std::string_view text = Trimmed(rows.Field(k));
+      const std::string_view text = TrimmedField(rows.Field(k));
       if (IsMissingTrimmed(text) || NumberOfTrimmed(text, dialect.decimal_comma)) continue;
       numeric[k] = false;
       --numeric_left;
@@ -242,7 +240,7 @@ char DelimitedTextCursor::Code(int variable, char dont_care) const {
 RawValue DelimitedTextCursor::Value(int variable) const {
   if (!Decodes(variable)) return RawValue::Missing();
   const auto k = static_cast<std::size_t>(variable - 1);
-  std::string_view text = Trimmed(FieldOf(variable));
+  std::string_view text = TrimmedField(FieldOf(variable));
   if (IsMissingTrimmed(text)) return RawValue::Missing();
   if (dictionary_.variables[k].type == kTypeDouble) {
     const auto number = NumberOfTrimmed(text, dialect_.decimal_comma);

@@ -4,14 +4,9 @@
 #include <algorithm>
 
 #include "data/value_decoding.h"
+#include "system/cp437.h"
 
 namespace zel {
-
-namespace {
-
-char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-}  // namespace
 
 ResultCode ReadLotusDictionary(ByteInput& file, ForeignDictionary& dictionary, bool with_types) {
   dictionary = {};
@@ -32,7 +27,7 @@ ResultCode ReadLotusDictionary(ByteInput& file, ForeignDictionary& dictionary, b
       if (dictionary.variables.size() == kMaxForeignVariables) return kTooManyVariables;
       ForeignVariable variable;
       const RawValue text = record.CellValue(kVariableNameLength);
-      for (const char c : text.text) variable.name.push_back(ToUpper(c));
+      for (const char c : text.text) variable.name.push_back(AsciiToUpper(c));
       variable.type = 0;
       variable.position = static_cast<std::uint32_t>(record.Column()) + 1;
       dictionary.variables.push_back(std::move(variable));

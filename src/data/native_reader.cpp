@@ -13,6 +13,7 @@
 #include "data/native_file_names.h"
 #include "model/function_record.h"
 #include "model/select_if_evaluation.h"
+#include "system/cp437.h"
 #include "system/dos_error.h"
 #include "system/file_services.h"
 
@@ -152,9 +153,7 @@ std::string NativeValueCodes(std::string_view values_text) {
 }
 
 std::string NativeVariableName(std::string_view line) {
-  std::string name(line.substr(0, kMaxVariableNameLength));
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name;
+  return AsciiToUpper(line.substr(0, kMaxVariableNameLength));
 }
 
 ResultCode NativeReader::ReadVariableNames(DataSet& data) const {

@@ -2,7 +2,7 @@
 #include "editors/function_viewer_lines.h"
 
 #include "system/cp437.h"
-#include "truthtable/reading_texts.h"
+#include "system/text_layout.h"
 
 namespace zel {
 namespace {

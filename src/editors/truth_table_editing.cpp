@@ -3,6 +3,7 @@
 
 #include "minimize/configuration_sets.h"
 #include "system/cp437.h"
+#include "system/text_layout.h"
 #include "truthtable/reading_texts.h"
 
 namespace zel {

@@ -6,6 +6,7 @@
 
 #include "system/clock.h"
 #include "system/elapsed_time.h"
+#include "system/text_layout.h"
 
 namespace zel {
 namespace {
@@ -15,12 +16,6 @@ constexpr int kRight = 61;
 constexpr int kTop = 3;
 constexpr int kBottom = 9;
 constexpr int kTextColumn = 21;
-
-std::string RightAligned(int value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%*d", width, value);
-  return text;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "system/clock.h"
 #include "system/elapsed_time.h"
+#include "system/text_layout.h"
 
 namespace zel {
 namespace {
@@ -14,12 +15,6 @@ constexpr int kLeft = 19;
 constexpr int kRight = 61;
 constexpr int kTop = 9;
 constexpr int kBottom = 15;
-
-std::string RightAligned(std::size_t value, int width) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%*zu", width, value);
-  return text;
-}
 
 }  // namespace
 

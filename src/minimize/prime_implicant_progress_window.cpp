@@ -6,6 +6,7 @@
 
 #include "system/clock.h"
 #include "system/elapsed_time.h"
+#include "system/text_layout.h"
 
 namespace zel {
 namespace {
@@ -13,12 +14,6 @@ namespace {
 constexpr int kLeft = 15;
 constexpr int kRight = 66;
 constexpr int kTop = 3;
-
-std::string RightAligned(std::uint32_t value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%*u", width, static_cast<unsigned>(value));
-  return text;
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "system/dos_error.h"
+#include "system/scratch_cleanup.h"
 
 namespace zel {
 
@@ -29,6 +30,8 @@ ResultCode SpillFiles::Create(const std::string& parent) {
   std::string pattern = base + "zelqm-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) return DosErrorFromErrno(errno);
   directory_ = pattern + '/';
+  // A signal that ends the program removes it too.
+  RegisterScratchDirectory(directory_);
   return kOk;
 }
 
@@ -74,6 +77,7 @@ void SpillFiles::Remove() {
   // Anything else that came to be in there is ours too.
   std::error_code error;
   std::filesystem::remove_all(directory_, error);
+  UnregisterScratchDirectory(directory_);
   directory_.clear();
   highest_group_ = -1;
 }

@@ -396,3 +396,13 @@ std::string ToUpper(std::string_view text) {
 }
 
 }  // namespace zel::cp437
+
+namespace zel {
+
+std::string AsciiToUpper(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) ch = AsciiToUpper(ch);
+  return out;
+}
+
+}  // namespace zel

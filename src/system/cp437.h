@@ -48,4 +48,11 @@ inline constexpr std::uint8_t kDoubleHorizontal = 205;
 inline constexpr std::uint8_t kDoubleVertical = 186;
 
 }  // namespace cp437
+
+// Only a-z: names and extensions that the Parts upper-case without the national letters.
+constexpr char AsciiToUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+std::string AsciiToUpper(std::string_view text);
+
 }  // namespace zel

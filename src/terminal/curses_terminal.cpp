@@ -8,12 +8,15 @@
 #endif
 
 #include <langinfo.h>
+#include <termios.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -24,6 +27,7 @@
 
 #include "system/clock.h"
 #include "system/cp437.h"
+#include "system/scratch_cleanup.h"
 
 namespace zel {
 namespace {
@@ -33,9 +37,22 @@ constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1006h";
 constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1000l";
 constexpr int kEscWaitMs = 50;
 
-// The one open terminal, for the signal handlers and atexit (they cannot take arguments).
+// The one open terminal, for atexit (which cannot take arguments).
 CursesTerminal* g_open_terminal = nullptr;
 volatile std::sig_atomic_t g_restoring = 0;
+// Set when the program was stopped and continued: the terminal shows something else now.
+volatile std::sig_atomic_t g_continued = 0;
+
+// What the signal handlers write and set, prepared while curses is started: a handler may
+// only write() bytes and call tcsetattr(), never curses itself.
+struct SignalRestore {
+  bool ready = false;
+  termios shell_modes{};    // the terminal as the shell left it
+  termios program_modes{};  // the terminal as curses set it up
+  char leave[512] = {};     // mouse off, plain attributes, cursor shown, main screen back
+  char enter[512] = {};     // alternate screen, mouse on again
+};
+SignalRestore g_signal_restore;
 
 void WriteRaw(const char* text) {
   std::size_t length = std::char_traits<char>::length(text);
@@ -47,18 +64,92 @@ void WriteRaw(const char* text) {
   }
 }
 
+void Append(char* buffer, std::size_t room, const char* text) {
+  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
+  const std::size_t used = std::strlen(buffer);
+  const std::size_t length = std::strlen(text);
+  if (used + length + 1 > room) return;
+  std::memcpy(buffer + used, text, length + 1);
+}
+
+// The terminal capabilities by name, from the database curses has loaded.
+const char* Capability(const char* name) { return tigetstr(const_cast<char*>(name)); }
+
+void PrepareSignalRestore(const termios& shell_modes) {
+  SignalRestore& r = g_signal_restore;
+  r.shell_modes = shell_modes;
+  tcgetattr(STDIN_FILENO, &r.program_modes);
+  r.leave[0] = '\0';
+  Append(r.leave, sizeof r.leave, kMouseOff);
+  Append(r.leave, sizeof r.leave, Capability("sgr0"));
+  Append(r.leave, sizeof r.leave, Capability("cnorm"));
+  Append(r.leave, sizeof r.leave, Capability("rmcup"));
+  Append(r.leave, sizeof r.leave, "\r\n");
+  r.enter[0] = '\0';
+  Append(r.enter, sizeof r.enter, Capability("smcup"));
+  Append(r.enter, sizeof r.enter, kMouseOn);
+  r.ready = true;
+}
+
+// Inside a handler: the terminal back as the shell had it, by write() and tcsetattr() only.
+void LeaveTerminalFromHandler() {
+  if (!g_signal_restore.ready) return;
+  WriteRaw(g_signal_restore.leave);
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &g_signal_restore.shell_modes);
+}
+
 void RestoreAtExit() {
   if (g_open_terminal != nullptr) g_open_terminal->Close();
 }
 
 void RestoreOnSignal(int signal_number) {
+  const int saved_errno = errno;
   if (!g_restoring) {
     g_restoring = 1;
-    WriteRaw(kMouseOff);
-    endwin();
+    LeaveTerminalFromHandler();
+    // The scratch files of a minimization go with the program.
+    RemoveScratchDirectoriesNow();
   }
+  errno = saved_errno;
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
+}
+
+// Ctrl-Z: the shell gets its terminal back (mouse reporting off) before the program stops,
+// and the program sets it up again when it is continued.
+void StopOnSignal(int) {
+  const int saved_errno = errno;
+  LeaveTerminalFromHandler();
+  std::signal(SIGTSTP, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  std::raise(SIGTSTP);
+  // Continued (SIGCONT).
+  struct sigaction again {};
+  again.sa_handler = StopOnSignal;
+  sigemptyset(&again.sa_mask);
+  sigaction(SIGTSTP, &again, nullptr);
+  if (g_signal_restore.ready) {
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &g_signal_restore.program_modes);
+    WriteRaw(g_signal_restore.enter);
+  }
+  g_continued = 1;  // the normal path draws the whole screen again
+  errno = saved_errno;
+}
+
+void InstallSignalHandlers() {
+  struct sigaction fatal {};
+  fatal.sa_handler = RestoreOnSignal;
+  sigemptyset(&fatal.sa_mask);
+  for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) {
+    sigaction(s, &fatal, nullptr);
+  }
+  struct sigaction stop {};
+  stop.sa_handler = StopOnSignal;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, nullptr);
 }
 
 // PC colour numbers have red and blue the other way round from the terminal's.
@@ -74,20 +165,37 @@ CursesTerminal::~CursesTerminal() { Close(); }
 
 bool CursesTerminal::Open() {
   if (open_) return true;
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    problem_ = OpenProblem::kNotATerminal;
+    return false;
+  }
   std::setlocale(LC_ALL, "");
   // The code-page-437 graphics need UTF-8 output; terminals today speak it even where the
   // locale was left at "C".
   if (std::string(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
-  if (newterm(nullptr, stdout, stdin) == nullptr) return false;
+  termios shell_modes{};
+  tcgetattr(STDIN_FILENO, &shell_modes);
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    problem_ = OpenProblem::kUnknownTerminal;
+    return false;
+  }
+  // A terminal that cannot put the cursor anywhere (TERM=dumb, a printing terminal) would
+  // show nothing but a blank screen.
+  const char* address = Capability("cup");
+  if (address == nullptr || address == reinterpret_cast<const char*>(-1) ||
+      tigetflag(const_cast<char*>("hc")) > 0) {
+    endwin();
+    delscreen(screen);
+    problem_ = OpenProblem::kCannotAddressCursor;
+    return false;
+  }
   open_ = true;
   g_open_terminal = this;
-  static bool handlers_installed = false;
-  if (!handlers_installed) {
-    handlers_installed = true;
+  static bool exit_hook_installed = false;
+  if (!exit_hook_installed) {
+    exit_hook_installed = true;
     std::atexit(RestoreAtExit);
-    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE})
-      std::signal(s, RestoreOnSignal);
   }
   raw();
   noecho();
@@ -105,6 +213,8 @@ bool CursesTerminal::Open() {
     colours_ = COLORS >= 8;
   }
   WriteRaw(kMouseOn);
+  PrepareSignalRestore(shell_modes);
+  InstallSignalHandlers();
   too_small_ = !BigEnough();
   if (too_small_) ShowTooSmall();
   return true;
@@ -113,6 +223,7 @@ bool CursesTerminal::Open() {
 void CursesTerminal::Close() {
   if (!open_) return;
   open_ = false;
+  g_signal_restore.ready = false;
   WriteRaw(kMouseOff);
   curs_set(1);
   endwin();
@@ -236,6 +347,11 @@ bool CursesTerminal::Poll(InputEvent& event, int timeout_ms) {
   if (!open_) return false;
   std::int64_t deadline = SteadyMilliseconds() + std::max(timeout_ms, 0);
   for (;;) {
+    if (g_continued) {
+      g_continued = 0;
+      CheckSize();
+      Redraw(true);
+    }
     if (!too_small_ && decoder_.Next(event)) return true;
     std::int64_t now = SteadyMilliseconds();
     int wait = static_cast<int>(std::max<std::int64_t>(0, deadline - now));

@@ -20,8 +20,11 @@ class CursesTerminal : public Terminal {
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
-  // Starts curses on the controlling terminal; false when there is none.
+  enum class OpenProblem { kNone, kNotATerminal, kUnknownTerminal, kCannotAddressCursor };
+  // Starts curses on the controlling terminal; false when there is none, or when it is one
+  // that curses does not know or that cannot place the cursor (Problem tells which).
   bool Open();
+  OpenProblem Problem() const { return problem_; }
   bool IsOpen() const { return open_; }
 
   void Show(const Screen& screen) override;
@@ -44,6 +47,7 @@ class CursesTerminal : public Terminal {
   short PairFor(Attribute attr);
 
   bool open_ = false;
+  OpenProblem problem_ = OpenProblem::kNone;
   bool colours_ = false;
   int colour_count_ = 0;
   bool too_small_ = false;

@@ -6,25 +6,13 @@
 #include "data/whole_name_match.h"
 #include "model/function_record.h"
 #include "model/truth_table_model.h"
+#include "system/cp437.h"
+#include "system/text_layout.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/select_if_parser.h"
 
 namespace zel {
 namespace {
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string UpperText(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), Upper);
-  return out;
-}
-
-std::string TrimmedText(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 bool IsBlankText(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
@@ -36,9 +24,9 @@ bool IsBlankText(std::string_view text) {
 std::size_t WholeNameAt(std::string_view text, const std::vector<std::string>& names) {
   std::size_t best = 0;
   for (const std::string& name : names) {
-    const std::string wanted = UpperText(TrimmedText(name));
+    const std::string wanted = AsciiToUpper(Trimmed(name));
     if (wanted.empty() || wanted.size() > text.size() || wanted.size() <= best) continue;
-    if (UpperText(text.substr(0, wanted.size())) != wanted) continue;
+    if (AsciiToUpper(text.substr(0, wanted.size())) != wanted) continue;
     if (wanted.size() < text.size() && text[wanted.size()] != ' ' && text[wanted.size()] != ',') {
       continue;
     }
@@ -61,7 +49,7 @@ std::vector<std::string> ListItems(std::string_view text, const std::vector<std:
         ++length;
       }
     }
-    items.push_back(UpperText(text.substr(k, length)));
+    items.push_back(AsciiToUpper(text.substr(k, length)));
     k += length;
   }
   return items;
@@ -133,10 +121,10 @@ VariableList ParseVariableList(const DataSet& data, std::string_view text) {
         token = data.Variable(whole).name;
         k += match.length - 1;
       } else {
-        token += Upper(c);
+        token += AsciiToUpper(c);
       }
     } else if (whole == 0 && token.size() < kMaxVariableNameLength) {
-      token += Upper(c);
+      token += AsciiToUpper(c);
     }
   }
   if (failed) {
@@ -183,9 +171,9 @@ BuildProblem ValidateBuildEntries(DataSet& data, const BuildEntries& entries) {
     std::copy_n(missing.columns.begin(), missing.count, record.missing_columns.begin());
   }
 
-  const std::string dependent_name = UpperText(dependent);
+  const std::string dependent_name = AsciiToUpper(dependent);
   // A name with a blank in it is the whole field, not its letters run together.
-  const std::string typed = TrimmedText(entries.dependent);
+  const std::string typed(Trimmed(entries.dependent));
   const WholeNameMatch whole = MatchWholeName(data, typed, "");
   const int dependent_column = whole.length == typed.size() && whole.variable != 0
                                    ? whole.variable
@@ -310,11 +298,11 @@ std::string InsertPickedNames(BuildField field, std::string_view text,
   if (list_field) result = CommasToBlanks(result, whole_names);
   for (const std::string& name : names) {
     // A name with a blank or a comma in it goes in whole; its blanks at the ends do not.
-    const std::string shown = NameNeedsWholeMatch(name) ? TrimmedText(name) : name;
+    const std::string shown = NameNeedsWholeMatch(name) ? std::string(Trimmed(name)) : name;
     if (list_field) {
       // Case-blind: the names typed are upper-cased when they are looked up.
       const std::vector<std::string> items = ListItems(result, whole_names);
-      if (std::find(items.begin(), items.end(), UpperText(shown)) != items.end()) continue;
+      if (std::find(items.begin(), items.end(), AsciiToUpper(shown)) != items.end()) continue;
     }
     result += ' ';
     result += shown;

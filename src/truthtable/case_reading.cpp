@@ -2,9 +2,11 @@
 #include "truthtable/case_reading.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "data/configuration_list.h"
 #include "data/data_file_reader.h"
 #include "model/function_record.h"
 #include "system/file_services.h"
@@ -88,9 +90,16 @@ ResultCode ReadTruthTable(DataSet& data, CaseReadingUi& ui) {
   if (!HasMemoryFor(ConfigurationIndex::BytesFor(record.n))) {
     result = kOutOfMemory;
   } else {
-    TruthTableBuilder builder(data);
-    StoppableSink sink(builder, ui);
-    result = ReadCases(data, sink, true);
+    try {
+      TruthTableBuilder builder(data);
+      StoppableSink sink(builder, ui);
+      result = ReadCases(data, sink, true);
+    } catch (const std::bad_alloc&) {
+      // An allocation larger than the reserve failed all the same: the read answers 301
+      // and gives back what it took.
+      result = kOutOfMemory;
+    }
+    if (result == kOutOfMemory) FreeConfigurations(data);
   }
   ui.CloseWait();
   // A read that failed is reported as what it is; only a clean read that let no case in

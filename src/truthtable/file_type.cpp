@@ -4,27 +4,18 @@
 #include <algorithm>
 
 #include "data/data_set.h"
+#include "system/cp437.h"
 
 namespace zel {
-namespace {
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string UpperText(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), Upper);
-  return out;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int FileTypeFromExtension(std::span<const std::string> extension_lists,
                           std::string_view extension) {
   // A lone dot or no extension would be found in every list: it names no type.
   if (extension.size() < 2) return 0;
-  const std::string wanted = UpperText(extension);
+  const std::string wanted = AsciiToUpper(extension);
   for (std::size_t k = extension_lists.size(); k > 0; --k) {
-    if (UpperText(extension_lists[k - 1]).find(wanted) != std::string::npos) {
+    if (AsciiToUpper(extension_lists[k - 1]).find(wanted) != std::string::npos) {
       return static_cast<int>(k);
     }
   }
@@ -32,7 +23,7 @@ int FileTypeFromExtension(std::span<const std::string> extension_lists,
 }
 
 int FileTypeFromFixedExtension(std::string_view extension) {
-  const std::string wanted = UpperText(extension);
+  const std::string wanted = AsciiToUpper(extension);
   if (wanted == ".CSV" || wanted == ".TSV") return kFileDelimitedText;
   if (wanted == ".SAV" || wanted == ".ZSAV") return kFileSpssSystem;
   return 0;

@@ -5,14 +5,9 @@
 #include <cstring>
 
 #include "model/function_record.h"
+#include "system/text_layout.h"
 
 namespace zel {
-
-std::string RightAligned(std::uint64_t value, std::size_t width) {
-  std::string digits = std::to_string(value);
-  if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
-  return digits;
-}
 
 namespace {
 

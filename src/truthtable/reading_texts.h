@@ -32,7 +32,4 @@ std::vector<std::string> ChangedFileWarningLines();
 // columns, their names in the file, what they become and what to do.
 std::vector<std::string> NameClashLines(const FunctionRecord& record, const NameClash& clash);
 
-// `value` right-aligned in `width` characters (wider numbers keep all their digits).
-std::string RightAligned(std::uint64_t value, std::size_t width);
-
 }  // namespace zel

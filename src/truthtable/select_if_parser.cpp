@@ -8,6 +8,7 @@
 
 #include "data/whole_name_match.h"
 #include "model/function_record.h"
+#include "system/text_layout.h"
 
 namespace zel {
 namespace {
@@ -209,11 +210,7 @@ std::string ParseSelectIf(DataSet& data, std::string_view text) {
     const WholeNameMatch match = MatchWholeName(data, rest, " <=>");
     return std::pair<int, std::size_t>(match.variable, match.length);
   };
-  view.variable_name = [&data](int k) {
-    const std::string& name = data.Variable(k).name;
-    const std::size_t first = name.find_first_not_of(' ');
-    return name.substr(first, name.find_last_not_of(' ') - first + 1);
-  };
+  view.variable_name = [&data](int k) { return std::string(Trimmed(data.Variable(k).name)); };
   SelectIfParseResult parsed = ParseSelectIfText(view, text);
   record.select_if = std::move(parsed.conditions);
   return parsed.error;

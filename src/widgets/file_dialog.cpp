@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "system/file_services.h"
+#include "system/text_layout.h"
 #include "widgets/dialog_button.h"
 #include "widgets/dialog_form.h"
 #include "widgets/list_control.h"
@@ -40,12 +41,6 @@ std::string Resolve(const std::string& current, const std::string& typed) {
 bool IsHidden(const std::string& name) { return !name.empty() && name.front() == '.'; }
 
 bool HasWildcard(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -148,7 +143,7 @@ DialogChoice FileDialog::Run(Console& console) {
         }
         break;
       case kAcceptName: {
-        const std::string typed = Trimmed(name.Text());
+        const std::string typed(Trimmed(name.Text()));
         if (typed.empty()) {
           list_directory();
           break;

@@ -352,6 +352,26 @@ TEST_F(LogScreenTest, AFailedComplementOrAssumptionsAddsNothing) {
   EXPECT_EQ(runners.Calls("Assumptions"), 1);
 }
 
+// An allocation that fails past every reserve check ends the command, not the program: its
+// new function goes, the log stays and the next command runs.
+TEST_F(LogScreenTest, ACommandThatRunsOutOfMemoryIsGivenUpAndTheLogStays) {
+  AddMinimized(log, kOutputDontCare);
+  runners.fill["Complement"] = [](FunctionRecord&) { throw std::bad_alloc(); };
+  runners.fill["Assumptions"] = [](FunctionRecord& record) {
+    record.kind = FunctionKind::kAssumptions;
+  };
+  terminal.AddKeys({keys::kAltC, keys::kAltO, keys::kAltA});
+  RunWindow();
+  EXPECT_EQ(runners.Calls("Complement"), 1);
+  ASSERT_EQ(log.Count(), 2);  // the first function and the assumptions
+  EXPECT_EQ((*log.Record(2).header_line)->text, "Assumptions for Minimized Truth Table #1");
+  // The box was up when its Alt-O was pressed (the second key).
+  ASSERT_GE(terminal.Shots(), 2u);
+  std::string box;
+  for (int row = 1; row <= 25; ++row) box += terminal.Before(1).ReadRow(row) + "\n";
+  EXPECT_NE(box.find(" ZEL Ran Out of Memory.  The Command was "), std::string::npos) << box;
+}
+
 TEST_F(LogScreenTest, AssumptionsOfAFunctionThatUsedDontCares) {
   AddMinimized(log, kOutputDontCare);
   runners.fill["Assumptions"] = [](FunctionRecord& record) {

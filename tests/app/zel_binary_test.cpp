@@ -13,117 +13,19 @@
 #include <thread>
 
 #include "support/scratch_dir.h"
+#include "support/tmux_session.h"
 
 namespace zel {
 namespace {
 
+using testing_support::ColumnOf;
+using testing_support::Output;
+using testing_support::Quoted;
+using testing_support::ReadFile;
 using testing_support::ScratchDir;
-
-bool OnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "");
-  std::string dir;
-  while (std::getline(dirs, dir, ':'))
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-  return false;
-}
-
-std::string Quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-std::string Output(const std::string& command) {
-  std::string out;
-  if (std::FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
-
-// The 1-based screen column of `text` in a UTF-8 line (0 when absent).
-int ColumnOf(const std::string& line, const std::string& text) {
-  std::size_t at = line.find(text);
-  if (at == std::string::npos) return 0;
-  int column = 1;
-  for (std::size_t i = 0; i < at; ++i)
-    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
-  return column;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// One tmux server of our own, so nothing else on the machine is touched.
-class Tmux {
- public:
-  explicit Tmux(int width, int height, const std::string& command, const std::string& dir)
-      : socket_("zeltest" + std::to_string(getpid())) {
-    Run("new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) + " -c " +
-        Quoted(dir) + " " + Quoted(command));
-  }
-  ~Tmux() { Run("kill-server"); }
-  void Run(const std::string& args) const {
-    std::string command = "tmux -L " + socket_ + " " + args + " >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) {
-    }
-  }
-  std::string Pane() const { return Output("tmux -L " + socket_ + " capture-pane -p"); }
-  // The pane with its colours as escape sequences.
-  std::string ColouredPane() const { return Output("tmux -L " + socket_ + " capture-pane -p -e"); }
-  std::string Row(int row) const {  // 1-based
-    std::stringstream lines(Pane());
-    std::string line;
-    for (int i = 1; std::getline(lines, line); ++i)
-      if (i == row) return line;
-    return {};
-  }
-  // Waits until the pane shows `text`; false after `seconds`.
-  bool WaitFor(const std::string& text, double seconds = 10) const {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (Pane().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-  void Keys(const std::string& keys) const { Run("send-keys " + keys); }
-
- private:
-  std::string socket_;
-};
-
-bool WaitForFile(const std::string& path, double seconds = 10) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (access(path.c_str(), F_OK) == 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
-class ZelInTmux : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!OnPath("tmux")) GTEST_SKIP() << "tmux is not installed";
-    binary_ = std::string(ZEL_BINARY_DIR) + "/zel";
-    ASSERT_EQ(access(binary_.c_str(), X_OK), 0) << "build the zel target first";
-  }
-  // zel with its settings in the scratch directory; the exit code lands in exit.txt.
-  std::string Command(const ScratchDir& dir, const std::string& switches = "") const {
-    return Quoted(binary_) + " " + Quoted("/D" + dir.Dir()) + " " + switches +
-           "; echo EXIT=$? > exit.txt; sleep 30";
-  }
-  std::string binary_;
-};
+using testing_support::Tmux;
+using testing_support::WaitForFile;
+using testing_support::ZelInTmux;
 
 TEST_F(ZelInTmux, StartsWithTheBannerAndAltXSaysFarewell) {
   ScratchDir dir;

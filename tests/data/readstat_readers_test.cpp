@@ -71,6 +71,41 @@ TEST(ReadStatReaders, SelectIfOnNumbersMissingValuesAndTexts) {
   }
 }
 
+// What Esc does through the loader: the sink answers 303 and the read ends there.
+class StoppingSink final : public CaseSink {
+ public:
+  explicit StoppingSink(std::size_t at) : at_(at) {}
+  ResultCode TakeCase(std::string_view, std::string_view) override {
+    return ++taken == at_ ? kCancelled : kOk;
+  }
+  std::size_t taken = 0;
+
+ private:
+  std::size_t at_;
+};
+
+TEST(ReadStatReaders, TheSinksStopEndsTheRead) {
+  const std::string dir = TestFolder("readstat_stop");
+  fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "csv" / "same.csv", dir + "same.csv");
+  const struct {
+    const char* file;
+    FileType type;
+  } files[] = {{"same117.dta", kFileStata},
+               {"same.zsav", kFileSpssSystem},
+               {"same.csv", kFileDelimitedText}};
+  for (const auto& f : files) {
+    if (f.type != kFileDelimitedText) Copy(dir, f.file);
+    OpenedFile file(dir, f.file, f.type);
+    ASSERT_EQ(file.names_result, kOk) << f.file;
+    file.record.n = 0;
+    file.record.columns[0] = 2;
+    StoppingSink sink(4);
+    EXPECT_EQ(ReadCases(file.data, sink, true), kCancelled) << f.file;
+    EXPECT_EQ(sink.taken, 4U) << f.file;
+    EXPECT_EQ(file.data.cases_read, 4U) << f.file;
+  }
+}
+
 TEST(ReadStatReaders, LongNamesAreCutAndTheirClashReported) {
   const std::string dir = TestFolder("readstat_names");
   OpenedFile file(dir, Copy(dir, "long_names.sav"), kFileSpssSystem);
@@ -110,7 +145,9 @@ TEST(ReadStatReaders, DamagedShortWideAndForeignFiles) {
     ASSERT_EQ(ReadWholeFile(std::string(ZEL_FIXTURES_DIR) + "/modern/" + name, bytes), kOk);
     const FileType type = fs::path(name).extension() == ".dta" ? kFileStata : kFileSpssSystem;
     const std::string cut_name = std::string("cut_") + name;
-    for (std::size_t cut = 0; cut < bytes.size(); cut += 5) {
+    // About a hundred cuts a file, at a step that lands everywhere in a record in turn.
+    const std::size_t step = bytes.size() / 100 | 1;
+    for (std::size_t cut = 0; cut < bytes.size(); cut += step) {
       WriteFile(dir + cut_name, Bytes(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
       OpenedFile file(dir, cut_name, type);
       if (file.names_result != kOk) continue;
