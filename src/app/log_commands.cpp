@@ -379,6 +379,8 @@ void LogCommands::Hypothesis() {
   FunctionRecord& source = log_.Record(i);
   FunctionRecord& record = log_.Record(n);
   record.data_set_serial = source.data_set_serial;
+  // A viewer on the hypothesis counts the cases its source's Select If let in.
+  CopySelectIf(record.select_if, source.select_if);
   record.kind = FunctionKind::kHypothesis;
   const int number = log_.TakeHypothesisNumber();
   FunctionRecord* edited = source.kind == FunctionKind::kHypothesis ? &source : nullptr;

@@ -5,6 +5,8 @@
 #include "algebra/note_window.h"
 #include "app/file_types_dialog.h"
 #include "data/configuration_list.h"
+#include "editors/data_matrix_editor_window.h"
+#include "editors/hypothesis_editor_window.h"
 #include "editors/function_viewer_window.h"
 #include "editors/truth_table_editor_window.h"
 #include "log/data_file_window.h"
@@ -141,7 +143,7 @@ void ScreenCommandRunners::ViewFunction(DataSet& data) {
   OpenFunctionViewer(console_, data, settings);
 }
 
-// Not built yet: the other editors.
+// The editors on the data set.
 EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet& data) {
   TruthTableEditorContext context;
   context.help = [this](std::uint32_t topic) { ShowHelp(topic); };
@@ -149,9 +151,19 @@ EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet& data) {
   return OpenTruthTableEditor(console_, data, std::move(context)) ? EditorOutcome::kSavedNewDataFile
                                                                   : EditorOutcome::kNothingSaved;
 }
-EditorOutcome ScreenCommandRunners::EditRawData(DataSet&) { return EditorOutcome::kNothingSaved; }
-ResultCode ScreenCommandRunners::EditHypothesis(int, FunctionRecord&, FunctionRecord*) {
-  return kCancelled;
+EditorOutcome ScreenCommandRunners::EditRawData(DataSet& data) {
+  DataMatrixEditorContext context;
+  context.help = [this](std::uint32_t topic) { ShowHelp(topic); };
+  context.output_name = &state_.default_output_name;
+  return OpenDataMatrixEditor(console_, data, std::move(context)) ? EditorOutcome::kSavedNewDataFile
+                                                                  : EditorOutcome::kNothingSaved;
+}
+ResultCode ScreenCommandRunners::EditHypothesis(int number, FunctionRecord& result,
+                                                FunctionRecord* edited) {
+  HypothesisEditorSettings settings;
+  settings.help = [this](std::uint32_t topic) { ShowHelp(topic); };
+  settings.output_name = &state_.default_output_name;
+  return zel::EditHypothesis(console_, number, result, edited, settings);
 }
 DialogChoice ScreenCommandRunners::CreateDataFile(DataSet& data) {
   return CreateTruthTable(console_, *data.truth_table);

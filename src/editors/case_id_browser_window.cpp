@@ -20,10 +20,7 @@ CaseIdBrowserLines BrowserLines(const CaseIdChainBlocks& blocks) {
   return shown;
 }
 
-void CaseIdBrowser(Console& console, std::string_view line_text, const CaseIdChainBlocks& blocks,
-                   std::string_view status_text) {
-  Screen& screen = console.screen();
-  const Attribute status = screen.AttributeAt(1, kScreenRows);
+std::string ViewKeysHint() {
   std::string hint = "To View: ";
   hint += static_cast<char>(cp437::kArrowUp);
   hint += static_cast<char>(cp437::kArrowDown);
@@ -31,6 +28,14 @@ void CaseIdBrowser(Console& console, std::string_view line_text, const CaseIdCha
   hint += static_cast<char>(27);
   hint += " Home End PgUp PgDn Ctrl-PgUp Ctrl-PgDn.  To Quit: Esc or Click ";
   hint += static_cast<char>(cp437::kSquare);
+  return hint;
+}
+
+void CaseIdBrowser(Console& console, std::string_view line_text, const CaseIdChainBlocks& blocks,
+                   std::string_view status_text) {
+  Screen& screen = console.screen();
+  const Attribute status = screen.AttributeAt(1, kScreenRows);
+  const std::string hint = ViewKeysHint();
   screen.Fill(1, kScreenRows, kScreenColumns, kScreenRows, status);
   screen.Write(2, kScreenRows, status, hint);
 

@@ -18,6 +18,10 @@ struct CaseIdBrowserLines {
 };
 CaseIdBrowserLines BrowserLines(const CaseIdChainBlocks& blocks);
 
+// Row 25 under the read-only windows: "To View: " + the arrows + " Home End ... Click " + the
+// close mark.
+std::string ViewKeysHint();
+
 // The window over columns 8-73, rows 6-19, titled "<CaseIds for " + `line_text`, until Esc or
 // a click on its close mark. Row 25 shows how to use it meanwhile; afterwards row 25 is
 // cleared and `status_text` shown at column 3.

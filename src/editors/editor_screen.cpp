@@ -47,23 +47,27 @@ void PaintEditorScreen(Screen& screen, const EditorColours& colours, std::string
   screen.Write(kModelRowFirstColumn, 3, colours.model_fill, model[0]);
   screen.Write(kModelRowFirstColumn, 4, colours.model_fill, model[1]);
 
-  screen.Fill(1, kEditorBoxTop, kScreenColumns, kEditorBoxBottom, colours.box_fill);
-  screen.WriteChar(kEditorBoxLeft, kEditorBoxTop, colours.frame, kTopLeft);
-  screen.WriteChar(kEditorBoxLeft + 1, kEditorBoxTop, colours.frame, kHorizontal,
-                   kEditorBoxRight - kEditorBoxLeft - 1);
-  screen.WriteChar(kEditorBoxRight, kEditorBoxTop, colours.frame, kTopRight);
-  for (int row = kEditorBoxTop + 1; row < kEditorBoxBottom; ++row) {
-    screen.WriteChar(kEditorBoxLeft, row, colours.frame, kVertical);
-    screen.WriteChar(kEditorBoxRight, row, colours.frame, kVertical);
-  }
-  screen.WriteChar(kEditorBoxLeft, kEditorBoxBottom, colours.frame, kBottomLeft);
-  screen.WriteChar(kEditorBoxLeft + 1, kEditorBoxBottom, colours.frame, kHorizontal,
-                   kEditorBoxRight - kEditorBoxLeft - 1);
-  screen.WriteChar(kEditorBoxRight, kEditorBoxBottom, colours.frame, kBottomRight);
+  DrawEditorBox(screen, colours, kEditorBoxTop, kEditorBoxBottom);
   for (const int row : rule_rows) DrawEditorRule(screen, colours, row);
 
   screen.Fill(1, kEditorBoxBottom + 1, kScreenColumns, kScreenRows - 1, colours.expression_fill);
   ShowEditorStatus(screen, colours, status_text);
+}
+
+void DrawEditorBox(Screen& screen, const EditorColours& colours, int top, int bottom) {
+  screen.Fill(1, top, kScreenColumns, bottom, colours.box_fill);
+  screen.WriteChar(kEditorBoxLeft, top, colours.frame, kTopLeft);
+  screen.WriteChar(kEditorBoxLeft + 1, top, colours.frame, kHorizontal,
+                   kEditorBoxRight - kEditorBoxLeft - 1);
+  screen.WriteChar(kEditorBoxRight, top, colours.frame, kTopRight);
+  for (int row = top + 1; row < bottom; ++row) {
+    screen.WriteChar(kEditorBoxLeft, row, colours.frame, kVertical);
+    screen.WriteChar(kEditorBoxRight, row, colours.frame, kVertical);
+  }
+  screen.WriteChar(kEditorBoxLeft, bottom, colours.frame, kBottomLeft);
+  screen.WriteChar(kEditorBoxLeft + 1, bottom, colours.frame, kHorizontal,
+                   kEditorBoxRight - kEditorBoxLeft - 1);
+  screen.WriteChar(kEditorBoxRight, bottom, colours.frame, kBottomRight);
 }
 
 void DrawEditorRule(Screen& screen, const EditorColours& colours, int row) {

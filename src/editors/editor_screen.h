@@ -41,6 +41,9 @@ void PaintEditorScreen(Screen& screen, const EditorColours& colours, std::string
                        const FunctionRecord& record, const std::vector<int>& rule_rows,
                        std::string_view status_text);
 
+// The box over columns 2-79 of rows top..bottom, its interior filled.
+void DrawEditorBox(Screen& screen, const EditorColours& colours, int top, int bottom);
+
 // A horizontal rule across the box on `row`, joined to its sides.
 void DrawEditorRule(Screen& screen, const EditorColours& colours, int row);
 

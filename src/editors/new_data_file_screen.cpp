@@ -17,6 +17,7 @@ NewDataFileScreen::NewDataFileScreen(Console& console, FunctionRecord& record, D
 bool NewDataFileScreen::NewDataFile() {
   Screen& screen = console_.screen();
   screen.Fill(1, kScreenRows, kScreenColumns, kScreenRows, screen.AttributeAt(1, kScreenRows));
+  if (may_save_ && !may_save_()) return false;
   NewDataFileName name;
   return ChooseName(name) && SaveTo(name);
 }
@@ -32,6 +33,7 @@ bool NewDataFileScreen::Leave() {
     case LeaveChoice::kSave:
       break;
   }
+  if (may_save_ && !may_save_()) return false;
   NewDataFileName name;
   if (form == LeavePromptForm::kNewFile) {
     if (!ChooseName(name)) return false;

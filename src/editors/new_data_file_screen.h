@@ -21,6 +21,10 @@ class NewDataFileScreen {
  public:
   NewDataFileScreen(Console& console, FunctionRecord& record, DataFileSave save);
 
+  // Asked before a name is chosen for a save: false refuses the save (the check has told the
+  // user why). None: every save may go ahead.
+  void SetSaveCheck(std::function<bool()> check) { may_save_ = std::move(check); }
+
   // The editor's data changed (a recode, an edit).
   void MarkChanged() { changed_ = true; }
   bool Changed() const { return changed_; }
@@ -43,6 +47,7 @@ class NewDataFileScreen {
   Console& console_;
   FunctionRecord& record_;
   DataFileSave save_;
+  std::function<bool()> may_save_;
   std::string typed_name_;  // what the name dialog shows next
   bool changed_ = false;
   bool saved_before_ = false;

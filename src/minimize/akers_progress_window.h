@@ -5,19 +5,14 @@
 #include <cstdint>
 
 #include "minimize/akers_progress.h"
-#include "minimize/progress_escape_window.h"
 #include "terminal/console.h"
-#include "terminal/screen.h"
+#include "ui/progress_frame.h"
 
 namespace zel {
 
 class AkersProgressWindow : public AkersProgress {
  public:
   explicit AkersProgressWindow(Console& console);
-  // Puts back what the window covered.
-  ~AkersProgressWindow() override;
-  AkersProgressWindow(const AkersProgressWindow&) = delete;
-  AkersProgressWindow& operator=(const AkersProgressWindow&) = delete;
 
   void ShowSortingTerms(std::int32_t start_time) override;
   void ShowIteration(int iteration, int live_count) override;
@@ -25,19 +20,14 @@ class AkersProgressWindow : public AkersProgress {
   void ShowColumn(int variable) override;
   bool CancelRequested() override;
   // The run failed: keys typed ahead are dropped instead of given back.
-  void ForgetTypedKeys() { escape_.ForgetKeptKeys(); }
+  void ForgetTypedKeys() { frame_.ForgetTypedKeys(); }
 
  private:
   void Open();
   void ShowElapsed();
 
-  Console& console_;
-  ProgressEscapePoll escape_;
-  SavedArea under_;
-  bool open_ = false;
+  ProgressFrame frame_;  // puts back what the window covered
   std::int32_t start_ = 0;
-  Attribute normal_ = 0x1F;
-  Attribute highlight_ = 0x1E;
 };
 
 }  // namespace zel

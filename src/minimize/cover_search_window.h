@@ -6,19 +6,14 @@
 #include <cstdint>
 
 #include "minimize/cover_search.h"
-#include "minimize/progress_escape_window.h"
 #include "terminal/console.h"
-#include "terminal/screen.h"
+#include "ui/progress_frame.h"
 
 namespace zel {
 
 class CoverSearchWindow {
  public:
   explicit CoverSearchWindow(Console& console);
-  // Puts back what the window covered.
-  ~CoverSearchWindow();
-  CoverSearchWindow(const CoverSearchWindow&) = delete;
-  CoverSearchWindow& operator=(const CoverSearchWindow&) = delete;
 
   // Redraws the counts; true once the user asked to stop.
   bool Poll(std::size_t best, std::size_t at_least);
@@ -27,12 +22,8 @@ class CoverSearchWindow {
   }
 
  private:
-  Console& console_;
-  SavedArea under_;
+  ProgressFrame frame_;  // puts back what the window covered
   std::int32_t start_ = 0;
-  Attribute normal_ = 0x1F;
-  Attribute highlight_ = 0x1E;
-  ProgressEscapePoll escape_;
   bool stopped_ = false;
 };
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "system/clock.h"
-#include "system/elapsed_time.h"
 #include "system/text_layout.h"
 
 namespace zel {
@@ -17,31 +16,21 @@ constexpr int kTop = 3;
 
 }  // namespace
 
-PrimeImplicantProgressWindow::PrimeImplicantProgressWindow(Console& console)
-    : console_(console), escape_(console) {
-  if (console_.IsMonochrome()) {
-    normal_ = 0x70;
-    highlight_ = 0x0F;
-  }
-}
-
-PrimeImplicantProgressWindow::~PrimeImplicantProgressWindow() {
-  if (!open_) return;
-  console_.screen().Restore(under_);
-  console_.Refresh();
-}
+PrimeImplicantProgressWindow::PrimeImplicantProgressWindow(Console& console) : frame_(console) {}
 
 void PrimeImplicantProgressWindow::Open(int variables) {
   variables_ = variables;
   start_ = SecondsSinceMidnight();
-  const int bottom = variables > 6 ? 9 : 8;
-  Screen& screen = console_.screen();
-  if (!open_) under_ = screen.Save(1, 1, 80, bottom + 1);
-  open_ = true;
-  screen.WriteHighlighted(kEscapeHintColumn, 1, normal_, highlight_, "~Esc~=Cancel");
-  screen.Box(kLeft, kTop, kRight, bottom, normal_, BoxStyle::kDouble);
-  screen.Write(17, kTop, normal_, "Quine-McCluskey Minimization Algorithm");
-  console_.Refresh();
+  ProgressBox box;
+  box.left = kLeft;
+  box.top = kTop;
+  box.right = kRight;
+  box.bottom = variables > 6 ? 9 : 8;
+  box.title = "Quine-McCluskey Minimization Algorithm";
+  box.title_column = 17;
+  box.saved_bottom = box.bottom + 1;
+  frame_.Open(box);
+  frame_.GetConsole().Refresh();
 }
 
 void PrimeImplicantProgressWindow::ShowCounters(int iteration, std::uint32_t terms, bool arrow_up,
@@ -50,18 +39,17 @@ void PrimeImplicantProgressWindow::ShowCounters(int iteration, std::uint32_t ter
                      "   ~Terms:~ " + RightAligned(terms, 6);
   line += static_cast<char>(arrow_up ? 0x18 : 0x19);
   line += "   ~Compared:~" + RightAligned(compared, 6);
-  console_.screen().WriteHighlighted(17, 5, normal_, highlight_, line);
+  frame_.GetScreen().WriteHighlighted(17, 5, frame_.Normal(), frame_.Highlight(), line);
   ShowCompared(compared);
 }
 
 void PrimeImplicantProgressWindow::ShowCompared(std::uint32_t compared) {
-  Screen& screen = console_.screen();
-  screen.Write(59, 5, normal_, RightAligned(compared, 6));
+  Screen& screen = frame_.GetScreen();
+  screen.Write(59, 5, frame_.Normal(), RightAligned(compared, 6));
   if (variables_ > 6) {
-    screen.WriteHighlighted(17, 8, normal_, highlight_,
-                            "~Elapsed Time:~ " + ElapsedTimeText(start_));
+    frame_.WriteElapsed(17, 8, start_);
   }
-  console_.RefreshThrottled();
+  frame_.GetConsole().RefreshThrottled();
 }
 
 void PrimeImplicantProgressWindow::ShowActivity(PrimeImplicantActivity activity) {
@@ -79,15 +67,12 @@ void PrimeImplicantProgressWindow::ShowActivity(PrimeImplicantActivity activity)
     case PrimeImplicantActivity::kNone:
       break;
   }
-  Screen& screen = console_.screen();
-  screen.Fill(17, 6, kRight - 2, 6, normal_);
-  screen.Write(17, 6, normal_, text);
-  console_.RefreshThrottled();
+  Screen& screen = frame_.GetScreen();
+  screen.Fill(17, 6, kRight - 2, 6, frame_.Normal());
+  screen.Write(17, 6, frame_.Normal(), text);
+  frame_.GetConsole().RefreshThrottled();
 }
 
-bool PrimeImplicantProgressWindow::CancelRequested() {
-  console_.RefreshThrottled();
-  return escape_.CancelRequested();
-}
+bool PrimeImplicantProgressWindow::CancelRequested() { return frame_.CancelRequested(); }
 
 }  // namespace zel

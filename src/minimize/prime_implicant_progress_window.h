@@ -5,19 +5,14 @@
 #include <cstdint>
 
 #include "minimize/prime_implicant_progress.h"
-#include "minimize/progress_escape_window.h"
 #include "terminal/console.h"
-#include "terminal/screen.h"
+#include "ui/progress_frame.h"
 
 namespace zel {
 
 class PrimeImplicantProgressWindow : public PrimeImplicantProgress {
  public:
   explicit PrimeImplicantProgressWindow(Console& console);
-  // Puts back what the window covered.
-  ~PrimeImplicantProgressWindow() override;
-  PrimeImplicantProgressWindow(const PrimeImplicantProgressWindow&) = delete;
-  PrimeImplicantProgressWindow& operator=(const PrimeImplicantProgressWindow&) = delete;
 
   void Open(int variables) override;
   void ShowCounters(int iteration, std::uint32_t terms, bool arrow_up,
@@ -28,17 +23,12 @@ class PrimeImplicantProgressWindow : public PrimeImplicantProgress {
   // meanwhile are kept for the screen that follows (the chart's F10, F9).
   bool CancelRequested() override;
   // After a failure: the kept keys must not answer the error box.
-  void ForgetTypedKeys() { escape_.ForgetKeptKeys(); }
+  void ForgetTypedKeys() { frame_.ForgetTypedKeys(); }
 
  private:
-  Console& console_;
-  SavedArea under_;
-  bool open_ = false;
+  ProgressFrame frame_;  // puts back what the window covered
   int variables_ = 0;
   std::int32_t start_ = 0;
-  Attribute normal_ = 0x1F;
-  Attribute highlight_ = 0x1E;
-  ProgressEscapePoll escape_;
 };
 
 }  // namespace zel

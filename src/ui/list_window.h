@@ -96,6 +96,9 @@ class ListWindow : public OutputWindow {
   void GotoLine(Line line);
   // Makes line `number` (1-based) current.
   void GotoLineNumber(int number);
+  // The first or the last line current, on its page (Ctrl-PgUp, Ctrl-PgDn).
+  void ToFirstLine();
+  void ToLastLine();
   void SetDone(bool done = true) { done_ = done; }
   // Ends the key loop after the current key; Run then returns `result` (an editor's answer).
   void EndRun(KeyCode result) {
@@ -178,8 +181,6 @@ class ListWindow : public OutputWindow {
   void MoveDown();
   void PageUp();
   void PageDown();
-  void ToFirstLine();
-  void ToLastLine();
   Line& Top() { return list_->top; }
   Line& Current() { return list_->current; }
   int& Number() { return list_->current_number; }

@@ -19,7 +19,7 @@ void PaintMenuBarRow(Screen& screen, const LogColours& colours) {
   screen.WriteHighlighted(kMenuBarStatusColumn, 1, colours.bar, colours.bar_hot, kLogStatusText);
 }
 
-MenuBar MakeMainMenuTitles(const LogColours& colours) {
+MenuBar MakeMainMenuTitles(const LogColours& colours, bool with_methods) {
   MenuBar bar(1);
   // Each title text starts with blanks before its hot letter.
   const auto start = [](std::string_view title, int hot_column) {
@@ -27,8 +27,10 @@ MenuBar MakeMainMenuTitles(const LogColours& colours) {
   };
   bar.AddMenu(std::string(colours.file_title), start(colours.file_title, colours.file_column));
   bar.AddMenu(std::string(colours.edit_title), start(colours.edit_title, colours.edit_column));
-  bar.AddMenu(std::string(colours.methods_title),
-              start(colours.methods_title, colours.methods_column));
+  if (with_methods) {
+    bar.AddMenu(std::string(colours.methods_title),
+                start(colours.methods_title, colours.methods_column));
+  }
   bar.SetBarAttributes(colours.bar, colours.bar_hot);
   return bar;
 }

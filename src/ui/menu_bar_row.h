@@ -19,8 +19,8 @@ inline constexpr int kMenuBarStatusColumn = 56;
 void PaintMenuBarRow(Screen& screen, const LogColours& colours);
 
 // A menu bar with the File, Edit and Methods titles at the places of the set (menus 0, 1, 2;
-// their items are the caller's).
-MenuBar MakeMainMenuTitles(const LogColours& colours);
+// their items are the caller's); without Methods for the editors that have only two menus.
+MenuBar MakeMainMenuTitles(const LogColours& colours, bool with_methods = true);
 
 // A left click at `column` of row 1: Alt-F, Alt-E or Alt-M over a title, F1 over
 // "F1=Help", Alt-X over "Alt-X=Quit"; kNone elsewhere.

@@ -404,6 +404,23 @@ TEST_F(LogScreenTest, AHypothesisOnAMinimizedFunction) {
   EXPECT_EQ(log.hypothesis_counter, 1);
 }
 
+TEST_F(LogScreenTest, AHypothesisTakesTheSelectIfListOfItsSource) {
+  AddMinimized(log);
+  SelectIfCondition condition;
+  condition.condition_text = "AGE > 30";
+  log.Record(1).select_if.push_back(condition);
+  bool had_it = false;
+  runners.fill["EditHypothesis"] = [&](FunctionRecord& record) {
+    had_it = record.select_if.size() == 1;
+  };
+  terminal.AddKey(keys::kAltH);
+  RunWindow();
+  EXPECT_TRUE(had_it);
+  ASSERT_EQ(log.Count(), 2);
+  ASSERT_EQ(log.Record(2).select_if.size(), 1u);
+  EXPECT_EQ(log.Record(2).select_if.front().condition_text, "AGE > 30");
+}
+
 TEST_F(LogScreenTest, EditingAHypothesisAddsANewOneAndCancelGivesTheNumberBack) {
   AddHypothesis(log);  // H1
   runners.results["EditHypothesis"] = kCancelled;

@@ -1,0 +1,106 @@
+// The data matrix editor: the cases behind a truth table as rows of values to edit, with
+// logical rows, row and table summaries, a browse of the table the rows make, listings, and
+// saving the rows as a new native data file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/data_set.h"
+#include "editors/data_matrix_table.h"
+#include "editors/data_row.h"
+#include "editors/editor_screen.h"
+#include "editors/new_data_file_screen.h"
+#include "editors/output_selection.h"
+#include "ui/list_window.h"
+#include "widgets/menu_bar.h"
+
+namespace zel {
+
+struct DataMatrixEditorContext {
+  std::function<void(std::uint32_t topic_offset)> help;
+  // The program's output file name: Save proposes it and the name used goes back.
+  std::string* output_name = nullptr;
+};
+
+// The colours of the data matrix editor.
+struct DataMatrixColours {
+  Attribute fill = 0x1F;     // rows 3-5 and the expression rows
+  Attribute label = 0x1E;    // the file line and "Model:"
+  Attribute rows = 0x30;     // box interior and data rows
+  Attribute frame = 0x30;    // box frame, rule and scroll bar
+  Attribute heading = 0x3F;  // row 7 headings and the current CaseID
+  Attribute current = 0x0F;  // the current row's values
+  int expression_row = 23;
+};
+DataMatrixColours DataMatrixColoursFor(bool monochrome);
+
+class DataMatrixEditor final : public ListWindow<DataRow> {
+ public:
+  // `data.truth_table` is the record the log prepared for the editor.
+  DataMatrixEditor(Console& console, DataSet& data, DataMatrixEditorContext context);
+
+  // Runs until the user leaves; true when at least one data file was written.
+  bool RunEditor();
+
+  int Variables() const { return n_; }
+  bool Changed() const { return saving_.Changed(); }
+  const MatrixTable& Table() const { return table_; }
+
+  // ListWindow
+  void DrawFrame() override;
+  void DrawLine(Line line, int row) override;
+  void HideMarker() override;
+  void ShowMarker() override;
+  DataRow NewRow() override { return MakeBlankRow(n_, with_case_ids_); }
+  void BlankRow(DataRow& row) override { row = MakeBlankRow(n_, with_case_ids_); }
+  void AfterKey(KeyCode key) override;
+  void HandleKey(KeyCode key, Line current) override;
+  // OutputWindow
+  ResultCode WriteOutputTitle(OutputDestination& out) override;
+  ResultCode WriteListingBody(OutputDestination& out) override;
+  DialogChoice ChooseWhatToOutput() override;
+
+ private:
+  FunctionRecord& Record() { return *data_.truth_table; }
+  int Origin() const { return with_case_ids_ ? 18 : 4; }
+  std::vector<std::string> IndependentNames() const;
+  // The name of the variable under the column cursor, on row 7 above its cell.
+  void ShowColumnName();
+  void ShowHint();
+  void Redraw();
+  void TypeValue(Line current, char value);
+  void ShowExpression(const DataRow& row);
+  void EditCaseId(Line current);
+  void ShowRowSummary(Line current);
+  void FindContradictionFrom(Line current);
+  void AddLogicalData();
+  void SummaryBox();
+  void BrowseTruthTable();
+  // The save refused for a shortened matrix or a row without output; true when it may go.
+  bool MaySave();
+  void SaveOutput();
+  void PrintOutput();
+
+  DataSet& data_;
+  DataMatrixEditorContext context_;
+  int n_;
+  bool with_case_ids_;
+  bool complete_ = true;  // every case of the data has its row
+  EditorColours editor_colours_;
+  DataMatrixColours colours_;
+  MenuBar menus_;
+  NewDataFileScreen saving_;
+  MatrixTable table_;
+  OutputItems output_items_ = 0;
+  bool summary_shown_ = false;
+};
+
+// Opens the editor on the data set (its record prepared by the log); true when a data file
+// was written.
+bool OpenDataMatrixEditor(Console& console, DataSet& data, DataMatrixEditorContext context);
+
+}  // namespace zel

@@ -1,0 +1,369 @@
+// The hypothesis editor.
+#include "editors/hypothesis_editor_window.h"
+
+#include "editors/editor_listing.h"
+#include "editors/editor_model_rows.h"
+#include "editors/hypothesis_lines.h"
+#include "ui/help_topics.h"
+#include "ui/menu_bar_row.h"
+#include "widgets/message_box.h"
+
+namespace zel {
+namespace {
+
+constexpr int kFileMenu = 0;
+constexpr int kEditMenu = 1;
+
+constexpr int kBoxLeft = 2;
+constexpr int kBoxRight = 79;
+constexpr int kBoxTop = 6;
+constexpr int kBoxBottom = 21;
+constexpr int kHeadingRow = 7;
+constexpr int kRuleRow = 8;
+constexpr int kFirstLineRow = 9;
+constexpr int kLastLineRow = 20;
+constexpr int kTextColumn = 4;
+constexpr int kTextRight = 77;
+constexpr int kScrollColumn = 79;
+
+constexpr std::uint8_t kHorizontal = 196;
+constexpr std::uint8_t kVertical = 179;
+constexpr std::uint8_t kTopLeft = 218;
+constexpr std::uint8_t kTopRight = 191;
+constexpr std::uint8_t kBottomLeft = 192;
+constexpr std::uint8_t kBottomRight = 217;
+constexpr std::uint8_t kTeeRight = 195;
+constexpr std::uint8_t kTeeLeft = 180;
+
+MenuBar HypothesisMenus(const LogColours& colours) {
+  MenuBar bar = MakeMainMenuTitles(colours, false);
+  bar.AddItem(kFileMenu, " ~S~ave output    ", keys::kAltS, "Save Hypothesis to an Output File");
+  bar.AddItem(kFileMenu, " ~P~rint output   ", keys::kAltP, "Print Hypothesis", true);
+  bar.AddItem(kFileMenu, " e~X~it Editor    ", keys::kAltX,
+              "Exit Hypothesis Editor and Return to Log");
+  bar.AddItem(kEditMenu, " ~I~nsert Line  Alt-I ", keys::kAltI,
+              "Insert Blank Line at Current Line");
+  bar.AddItem(kEditMenu, " ~D~elete Line  Alt-D ", keys::kAltD, "Delete Current Line");
+  return bar;
+}
+
+ListGeometry HypothesisGeometry(int n) {
+  ListGeometry g;
+  g.left = kTextColumn;
+  g.top = kFirstLineRow;
+  g.right = kTextRight;
+  g.bottom = kLastLineRow;
+  g.origin_column = kTextColumn;
+  g.origin_row = kFirstLineRow;
+  g.scroll_column = kScrollColumn;
+  g.up_arrow_row = kFirstLineRow;
+  g.down_arrow_row = kLastLineRow;
+  g.mouse_left = kTextColumn;
+  g.mouse_top = kFirstLineRow;
+  g.mouse_right = n + 3;
+  g.mouse_bottom = kLastLineRow;
+  return g;
+}
+
+ListingLineWriter WriterTo(OutputDestination& out) {
+  return [&out](std::string_view line) { return out.WriteLine(line); };
+}
+
+}  // namespace
+
+HypothesisColours HypothesisColoursFor(bool monochrome) {
+  HypothesisColours c;
+  c.bar = LogColoursFor(monochrome);
+  // The editors have the File and Edit menus only.
+  c.bar.bar_text = monochrome ? "    ~F~ile        ~E~dit      " : " ~F~ile      ~E~dit      ";
+  if (!monochrome) return c;
+  c.title = 0x70;
+  c.frame = 0x0F;
+  c.text = 0x07;
+  c.heading = 0x0F;
+  c.marker = 0x70;
+  c.model = 0x0F;
+  c.expression_row = 22;
+  return c;
+}
+
+HypothesisEditor::HypothesisEditor(Console& console, FunctionRecord& record, RowList<Term>& lines,
+                                   HypothesisEditorSettings settings)
+    : ListWindow(console, lines),
+      record_(record),
+      lines_(lines),
+      settings_(std::move(settings)),
+      colours_(HypothesisColoursFor(console.IsMonochrome())),
+      menus_(HypothesisMenus(colours_.bar)) {
+  SetGeometry(HypothesisGeometry(record.n));
+  SetWrapWidth(record.n);
+  SetCursorColumn(1);
+  SetHomeColumn(1);
+  SetShowCursor(true);
+  SetBlockCursor(false);
+  SetNormalAttribute(colours_.text);
+  SetScrollBarAttribute(colours_.frame);
+  SetOutputTitle("ZEL 3.0");
+  SetProgressPosition(4, kScreenRows);
+}
+
+// ---- Drawing.
+
+void HypothesisEditor::DrawFrame() {
+  Screen& screen = GetScreen();
+  const LogColours& bar = colours_.bar;
+  PaintMenuBarRow(screen, bar);
+  screen.Fill(1, 2, kScreenColumns, kScreenRows - 1, bar.desktop, bar.desktop_character);
+  screen.Fill(1, kScreenRows, kScreenColumns, kScreenRows, bar.bar);
+  screen.WriteCentered(2, colours_.title, " HYPOTHESIS EDITOR ");
+
+  screen.Fill(kBoxLeft, 3, kBoxRight, 5, colours_.model);
+  screen.Write(4, 3, colours_.model, "File:  " + record_.file_name);
+  screen.Write(4, 4, colours_.model, "Model:");
+  const std::array<std::string, 2> model = EditorModelRows(record_);
+  screen.Write(kModelRowFirstColumn, 4, colours_.model, model[0]);
+  screen.Write(kModelRowFirstColumn, 5, colours_.model, model[1]);
+
+  screen.Fill(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, colours_.text);
+  screen.WriteChar(kBoxLeft, kBoxTop, colours_.frame, kTopLeft);
+  screen.WriteChar(kBoxLeft + 1, kBoxTop, colours_.frame, kHorizontal, kBoxRight - kBoxLeft - 1);
+  screen.WriteChar(kBoxRight, kBoxTop, colours_.frame, kTopRight);
+  for (int row = kBoxTop + 1; row < kBoxBottom; ++row) {
+    screen.WriteChar(kBoxLeft, row, colours_.frame, kVertical);
+    screen.WriteChar(kBoxRight, row, colours_.frame, kVertical);
+  }
+  screen.WriteChar(kBoxLeft, kBoxBottom, colours_.frame, kBottomLeft);
+  screen.WriteChar(kBoxLeft + 1, kBoxBottom, colours_.frame, kHorizontal, kBoxRight - kBoxLeft - 1);
+  screen.WriteChar(kBoxRight, kBoxBottom, colours_.frame, kBottomRight);
+  screen.WriteChar(kBoxLeft, kRuleRow, colours_.frame, kTeeRight);
+  screen.WriteChar(kBoxLeft + 1, kRuleRow, colours_.frame, kHorizontal, kBoxRight - kBoxLeft - 1);
+  screen.WriteChar(kBoxRight, kRuleRow, colours_.frame, kTeeLeft);
+  screen.Write(kTextColumn, kHeadingRow, colours_.heading, VariableInitials(record_));
+  screen.Write(20, kHeadingRow, colours_.heading, "Enter Hypothesis Using 0,1, and -");
+
+  screen.Fill(kBoxLeft, colours_.expression_row, kBoxRight, colours_.expression_row + 1,
+              colours_.model);
+}
+
+void HypothesisEditor::DrawPage(Line from) {
+  GetScreen().Fill(kTextColumn, kFirstLineRow, kTextRight, kLastLineRow, colours_.text);
+  ListWindow::DrawPage(from);
+}
+
+void HypothesisEditor::DrawLine(Line line, int row) {
+  GetScreen().Fill(kTextColumn, row, kTextRight, row, colours_.text);
+  GetScreen().Write(kTextColumn, row, colours_.text, line->text);
+}
+
+void HypothesisEditor::ClearExpression() {
+  GetScreen().Fill(kTextColumn, colours_.expression_row, kTextRight, colours_.expression_row + 1,
+                   colours_.model);
+}
+
+void HypothesisEditor::ShowExpression(const Term& line) {
+  ClearExpression();
+  const std::array<std::string, 2> rows = HypothesisExpressionRows(record_, line);
+  GetScreen().Write(kTextColumn, colours_.expression_row, colours_.model, rows[0]);
+  GetScreen().Write(kTextColumn, colours_.expression_row + 1, colours_.model, rows[1]);
+}
+
+void HypothesisEditor::HideMarker() {
+  if (CurrentLine() != NoLine()) {
+    GetScreen().Recolor(kTextColumn, CursorRow(), kTextColumn + N() - 1, CursorRow(),
+                        colours_.text);
+  }
+  ClearExpression();
+}
+
+void HypothesisEditor::ShowMarker() {
+  if (CurrentLine() != NoLine()) {
+    GetScreen().Recolor(kTextColumn, CursorRow(), kTextColumn + N() - 1, CursorRow(),
+                        colours_.marker);
+  }
+  DrawScrollBar();
+  if (CurrentLine() != NoLine()) ShowExpression(*CurrentLine());
+}
+
+void HypothesisEditor::Redraw() {
+  colours_ = HypothesisColoursFor(GetConsole().IsMonochrome());
+  SetNormalAttribute(colours_.text);
+  SetScrollBarAttribute(colours_.frame);
+  PlaceCursorRow();
+  DrawFrame();
+  DrawPage(TopLine());
+  ShowMarker();
+}
+
+// ---- Lines.
+
+Term HypothesisEditor::NewRow() { return BlankHypothesisLine(record_); }
+
+void HypothesisEditor::BlankRow(Term& row) {
+  row = BlankHypothesisLine(record_);
+  ClearExpression();
+}
+
+void HypothesisEditor::SetCharacter(Line current, char character, bool move_right) {
+  if (current == NoLine()) return;
+  SetHypothesisCharacter(*current, CursorColumn(), character);
+  SetCharAtCursor(current->text, current->text[static_cast<std::size_t>(CursorColumn() - 1)]);
+  ShowExpression(*current);
+  if (move_right) CursorRight();
+  changed_ = true;
+}
+
+// ---- Keys.
+
+void HypothesisEditor::HandleKey(KeyCode key, Line current) {
+  Console& console = GetConsole();
+  if (key == keys::kLeftClick) {
+    if (console.keyboard().MouseRow() != 1) return;
+    key = MenuBarRowClick(colours_.bar, console.keyboard().MouseColumn());
+  }
+  if (key == '/') key = keys::kAltF;
+  int menu = -1;
+  if (key == keys::kAltF) menu = kFileMenu;
+  if (key == keys::kAltE) menu = kEditMenu;
+  if (menu >= 0) {
+    Screen& screen = GetScreen();
+    const SavedArea row25 = screen.Save(1, kScreenRows, kScreenColumns, kScreenRows);
+    screen.Fill(1, kScreenRows, kScreenColumns, kScreenRows, colours_.bar.bar);
+    key = menus_.Run(console, menu);
+    PaintMenuBarRow(screen, colours_.bar);
+    screen.Restore(row25);
+  }
+  if (key != keys::kNone) Command(key, CurrentLine());
+  (void)current;
+}
+
+void HypothesisEditor::Command(KeyCode key, Line current) {
+  switch (key) {
+    case '1':
+    case '0':
+    case '-':
+    case keys::kSpace:
+      SetCharacter(current, key == keys::kSpace ? '-' : static_cast<char>(key), true);
+      return;
+    case keys::kDel:
+      SetCharacter(current, '-', false);
+      return;
+    case keys::kBackspace:
+      if (CursorColumn() <= 1) return;
+      CursorLeft();
+      SetCharacter(current, '-', false);
+      return;
+    case keys::kEnter:
+      if (current == NoLine()) return;
+      if (current == LastLine()) {
+        AppendLine();
+        changed_ = true;
+      } else {
+        PressKey(keys::kDown);
+      }
+      return;
+    case keys::kAltI:
+      InsertLine();
+      changed_ = true;
+      return;
+    case keys::kAltD:
+      DeleteLine();
+      changed_ = true;
+      return;
+    case keys::kLeft:
+      CursorLeft();
+      return;
+    case keys::kRight:
+      CursorRight();
+      return;
+    case keys::kAltS:
+      Output(true);
+      return;
+    case keys::kAltP:
+      Output(false);
+      return;
+    case keys::kF1:
+      if (settings_.help) settings_.help(kHelpHypothesisEditor);
+      Redraw();
+      return;
+    case keys::kAltX:
+      Leave();
+      return;
+    default:
+      return;
+  }
+}
+
+void HypothesisEditor::Output(bool save) {
+  if (LineCount() == 0) return;
+  if (save) {
+    if (settings_.output_name != nullptr) SetOutputName(*settings_.output_name);
+    SaveOutputDialog(1, 2, kScreenColumns, 24);
+    if (settings_.output_name != nullptr) *settings_.output_name = GetOutputName();
+  } else {
+    PrintOutputDialog(1, 2, kScreenColumns, 24);
+  }
+  Redraw();
+}
+
+void HypothesisEditor::Leave() {
+  HypothesisAnswer answer = HypothesisAnswer::kUnchanged;
+  if (changed_) {
+    enum { kAddResult = 0, kCancelResult = 1, kEditResult = 2 };
+    MessageBox box("Please Choose", HypothesisQuestionLines(record_));
+    box.AddButton("  ~A~dd   ", keys::kAltA, kAddResult);
+    box.AddButton(" ~C~ancel ", keys::kAltC, kCancelResult);
+    box.AddButton("  ~E~dit  ", keys::kAltE, kEditResult);
+    box.SetEscapeResult(kEditResult);
+    const int chosen = box.Run(GetConsole());
+    if (chosen != kAddResult && chosen != kCancelResult) return;  // editing goes on
+    answer = chosen == kAddResult ? HypothesisAnswer::kAdd : HypothesisAnswer::kCancel;
+  }
+  answer_ = answer;
+  EndRun(keys::kAltX);
+}
+
+// ---- Listings.
+
+ResultCode HypothesisEditor::WriteOutputTitle(OutputDestination& out) {
+  return WriteListingLines(ScreenHeaderLines(record_), WriterTo(out));
+}
+
+ResultCode HypothesisEditor::WriteListingBody(OutputDestination& out) {
+  return WriteListingLines(HypothesisListingBody(record_, lines_.lines), WriterTo(out));
+}
+
+// ---- The command.
+
+ResultCode EditHypothesis(Console& console, int number, FunctionRecord& record,
+                          const FunctionRecord* source, const HypothesisEditorSettings& settings) {
+  record.terms.clear();
+  if (source != nullptr) {
+    // The source's title names it in the question on leaving; the result gets its own.
+    record.title_lines = source->title_lines;
+    for (const Term& term : source->terms) record.terms.push_back(term);
+  }
+  if (record.terms.empty()) record.terms.push_back(BlankHypothesisLine(record));
+
+  RowList<Term> lines;
+  lines.lines.splice(lines.lines.end(), record.terms);
+  HypothesisAnswer answer = HypothesisAnswer::kUnchanged;
+  {
+    HypothesisEditor editor(console, record, lines, settings);
+    editor.SetPosition(lines.lines.begin(), lines.lines.begin(), 1);
+    editor.Run();
+    answer = editor.Answer();
+  }
+  record.terms.splice(record.terms.end(), lines.lines);
+  console.screen().SetCursorShape(CursorShape::kHidden);
+
+  const bool add = answer == HypothesisAnswer::kAdd;
+  const bool added = FinishHypothesis(record, number, add);
+  if (add && !added) {
+    // Add with every line blank would put a hypothesis without terms or title in the log.
+    ShowMessage(console, "Warning",
+                {" Every Line of this Hypothesis is Blank, ", " so Nothing is Added to the Log. "});
+  }
+  return added ? kOk : kCancelled;
+}
+
+}  // namespace zel

@@ -1,0 +1,93 @@
+// The hypothesis editor: the lines of a hypothesis in 0/1/- notation, one product per line,
+// typed over the model of a minimized truth table (or edited from an earlier hypothesis), the
+// current line shown as a product of names, its menus and listings, and the question on
+// leaving.
+#pragma once
+
+#include <string>
+
+#include "model/function_record.h"
+#include "model/row_list.h"
+#include "system/result_codes.h"
+#include "terminal/console.h"
+#include "truthtable/file_type_dialog.h"
+#include "ui/list_window.h"
+#include "ui/log_colours.h"
+#include "widgets/menu_bar.h"
+
+namespace zel {
+
+struct HypothesisEditorSettings {
+  ShowHelpTopic help;
+  // The program's output name: Save proposes it and the name used goes back (none: the
+  // window's own).
+  std::string* output_name = nullptr;
+};
+
+struct HypothesisColours {
+  LogColours bar;
+  Attribute title = 0x4F;    // " HYPOTHESIS EDITOR " on row 2
+  Attribute frame = 0x30;    // the box, the rule under the heading, the scroll bar
+  Attribute text = 0x30;     // the text area and the lines
+  Attribute heading = 0x3F;  // the initials and the hint on row 7
+  Attribute marker = 0x0F;   // the current line's characters
+  Attribute model = 0x1F;    // file and model rows, expression rows
+  int expression_row = 23;   // the first of the two expression rows
+};
+
+HypothesisColours HypothesisColoursFor(bool monochrome);
+
+// How the user left the editor.
+enum class HypothesisAnswer { kAdd, kCancel, kUnchanged };
+
+class HypothesisEditor final : public ListWindow<Term> {
+ public:
+  // `lines` are the record's lines while the editor runs.
+  HypothesisEditor(Console& console, FunctionRecord& record, RowList<Term>& lines,
+                   HypothesisEditorSettings settings);
+
+  bool Changed() const { return changed_; }
+  HypothesisAnswer Answer() const { return answer_; }
+
+  // OutputWindow
+  ResultCode WriteOutputTitle(OutputDestination& out) override;
+  ResultCode WriteListingBody(OutputDestination& out) override;
+
+  // ListWindow
+  void DrawFrame() override;
+  void DrawLine(Line line, int row) override;
+  void DrawPage(Line from) override;
+  void HideMarker() override;
+  void ShowMarker() override;
+  Term NewRow() override;
+  void BlankRow(Term& row) override;
+  void HandleKey(KeyCode key, Line current) override;
+
+ private:
+  int N() const { return record_.n; }
+  void Command(KeyCode key, Line current);
+  // Puts a character at the cursor column of the current line and shows the expression.
+  void SetCharacter(Line current, char character, bool move_right);
+  void ClearExpression();
+  void ShowExpression(const Term& line);
+  void Output(bool save);
+  void Leave();
+  void Redraw();
+
+  FunctionRecord& record_;
+  RowList<Term>& lines_;
+  HypothesisEditorSettings settings_;
+  HypothesisColours colours_;
+  MenuBar menus_;
+  bool changed_ = false;
+  HypothesisAnswer answer_ = HypothesisAnswer::kUnchanged;
+};
+
+// The log's hypothesis command: `record` (kind 4) carries the model of the current function;
+// `source` is the current function when it is a hypothesis. 0 when the hypothesis is to be
+// added (its lines are the record's terms, its title line "Hypothesis H" + number); 303 when
+// nothing is to be added (cancelled, left without changes, or every line blank).
+ResultCode EditHypothesis(Console& console, int number, FunctionRecord& record,
+                          const FunctionRecord* source, const HypothesisEditorSettings& settings);
+
+}  // namespace zel

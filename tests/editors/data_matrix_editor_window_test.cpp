@@ -1,0 +1,164 @@
+// The data matrix editor on the scripted terminal: the screen it opens on, editing cells and
+// CaseIDs, logical rows, contradictions, and saving the rows as a native pair that reads back.
+#include "editors/data_matrix_editor_window.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "truth_table_fixture.h"
+#include "support/scratch_dir.h"
+#include "support/small_tmpfs.h"
+#include "truthtable/screen_test_fixture.h"
+
+namespace zel {
+namespace {
+
+using testing_support::ReadWholeTruthTable;
+using testing_support::WriteNativePair;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class DataMatrixEditorTest : public ScreenTest {
+ protected:
+  // Three conditions A B C and the outcome OUT; `rows` are data matrix lines.
+  void Open(const std::vector<std::string>& rows, bool case_ids) {
+    std::vector<std::string> names = {"A", "B", "C", "OUT"};
+    if (case_ids) names.insert(names.begin(), "CASEID");
+    WriteNativePair(dir.Dir(), "SRC", names, rows);
+    ReadWholeTruthTable(dir.Dir(), "SRC.ZDM", record, data);
+  }
+  bool Run() { return OpenDataMatrixEditor(console, data, {}); }
+  std::string Row(int screen, int row) const {
+    return seen[static_cast<std::size_t>(screen)].substr(static_cast<std::size_t>(row - 1) * 81,
+                                                         80);
+  }
+  std::string LastRow(int row) const { return Row(static_cast<int>(seen.size()) - 1, row); }
+
+  testing_support::ScratchDir dir;
+  FunctionRecord record;
+  DataSet data;
+};
+
+TEST_F(DataMatrixEditorTest, OpensOnOneRowPerCaseWithCaseIdsAndTheNameOverTheCursor) {
+  Open({"Anna,1100", "Bert,1101", "Cleo,0010"}, true);
+  Keys({keys::kRight, keys::kAltX});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Row(0, 2).find(" DATA MATRIX EDITOR "), 30u);
+  EXPECT_EQ(Row(0, 3).substr(0, 20), "   File:  SRC.ZDM   ");
+  EXPECT_EQ(Row(0, 4).substr(0, 30), "   Model: OUT = A + B + C     ");
+  EXPECT_EQ(Row(0, 7).substr(0, 20), " \xB3 CASEID        A  ");
+  // The rows keep the order of the configuration list, each case with its CaseID.
+  EXPECT_EQ(Row(0, 9).substr(3, 20), "Anna          1100  ");
+  EXPECT_EQ(Row(0, 10).substr(3, 20), "Bert          1101  ");
+  EXPECT_EQ(Row(0, 11).substr(3, 20), "Cleo          0010  ");
+  EXPECT_EQ(Row(0, 25).substr(0, 57), "  To Edit CaseID:  Press Space Bar or Click Right Button ");
+  // After Right the name of the second variable stands over its cell.
+  EXPECT_EQ(Row(1, 7).substr(17, 3), " B ");
+  EXPECT_EQ(record.file_type, kFileNative);
+  EXPECT_EQ(record.file_name, "SRC.ZDM");
+}
+
+TEST_F(DataMatrixEditorTest,
+       TypedCellsSetTheRowAndItsExpressionAndBackspaceInColumnOneDoesNothing) {
+  Open({"110-", "0010"}, false);
+  Keys({keys::kBackspace, '0', '1', 'L', '1', '1', keys::kAltX, 'q'});
+  EXPECT_FALSE(Run());
+  // "L" is refused outside the last column; the cursor stays within column n+1.
+  EXPECT_EQ(LastRow(9).substr(3, 4), "0111");
+  EXPECT_EQ(LastRow(23).substr(0, 20), "   a B C => 1       ");
+  EXPECT_NE(AllSeen().find("Would you like to Create a NEW FILE"), std::string::npos);
+}
+
+TEST_F(DataMatrixEditorTest, SavedRowsReadBackCaseByCaseWithoutLogicalAndEmptyRows) {
+  Open({"Anna,1100", "Bo,1101"}, true);
+  const std::string target = dir.Dir() + "NEW";
+  // Row 1 becomes 1,1,1 => 1; then a new row typed with CaseID "Zoe"; an empty row and an
+  // "L" row are appended and not saved.
+  std::vector<KeyCode> keys = {keys::kRight, keys::kRight, '1', keys::kCtrlPgDn, keys::kEnter};
+  for (char c : std::string("011-")) keys.push_back(c);
+  keys.push_back(keys::kSpace);
+  for (char c : std::string("Zo,e")) keys.push_back(c);  // the comma is refused
+  keys.push_back(keys::kEnter);
+  keys.push_back(keys::kEnter);  // an empty row
+  keys.push_back(keys::kEnter);
+  for (char c : std::string("000L")) keys.push_back(c);
+  keys.push_back(keys::kAltN);
+  Keys(keys);
+  Type(target);
+  Keys({keys::kEnter, keys::kEnter, keys::kAltX});
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(ReadFile(target + ".ZVN"), "CASEID\r\nA\r\nB\r\nC\r\nOUT\r\n");
+  EXPECT_EQ(ReadFile(target + ".ZDM"), "Anna,1110\r\nBo,1101\r\nZoe,011-\r\n");
+  EXPECT_EQ(record.file_name, "NEW.ZVN");
+  FunctionRecord again;
+  DataSet reread;
+  ReadWholeTruthTable(dir.Dir(), "NEW.ZDM", again, reread);
+  EXPECT_EQ(reread.cases_read, 3u);
+}
+
+TEST_F(DataMatrixEditorTest, ARowWithoutOutputIsNotSavedAndTheMessageNamesIt) {
+  Open({"1101"}, false);
+  Keys({keys::kEnter, '1', keys::kAltN, keys::kEnter, keys::kAltX, 'q'});
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Saw(" Row 2 has No Output Value. "));
+  EXPECT_FALSE(Saw("Create Data File"));
+  EXPECT_TRUE(Saw("1--?"));
+}
+
+TEST_F(DataMatrixEditorTest, LogicalRowsAreAddedOnceAndContradictionsAreFound) {
+  Open({"0001", "1100", "0011", "1101"}, false);
+  Keys({keys::kAltC,               // from row 1: the first row of 1,1,0
+        keys::kAltC,               // none after it
+        keys::kEnter,              // past the message
+        keys::kAltL, keys::kAltO,  // logical rows with "L"
+        keys::kAltL, keys::kAltO,  // none left
+        keys::kEnter, keys::kAltT, keys::kEnter, keys::kAltX, 'q'});
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Saw("1100  0 Cases=1   1 Cases=1   - Cases=0"));
+  EXPECT_TRUE(Saw(" No More Contradictions Exist. "));
+  EXPECT_TRUE(Saw(" The Truth Table is fully specified. "));
+  EXPECT_TRUE(Saw(" Logical Configurations           5 "));
+  EXPECT_TRUE(Saw(" Contradictory Configurations     1 "));
+  EXPECT_TRUE(Saw("111L"));
+}
+
+TEST_F(DataMatrixEditorTest, DeletingTheLastRowMovesUpAndTheOnlyRowIsBlankedInstead) {
+  Open({"1101", "0010"}, false);
+  Keys({keys::kDown, keys::kAltD, '0', keys::kAltD, keys::kAltI, keys::kAltX, 'q'});
+  EXPECT_FALSE(Run());
+  // After the first Alt-D the row above is current: "0" lands in its first cell.
+  EXPECT_EQ(Row(3, 9).substr(3, 4), "0101");
+  EXPECT_EQ(Row(3, 10).substr(3, 4), "    ");
+  // The only row is blanked, and Alt-I puts a new blank row in front of it.
+  EXPECT_EQ(Row(4, 9).substr(3, 4), "---?");
+  EXPECT_EQ(Row(5, 9).substr(3, 4), "---?");
+  EXPECT_EQ(Row(5, 10).substr(3, 4), "---?");
+}
+
+TEST_F(DataMatrixEditorTest, ASaveIntoAFullDiskSaysSoAndLeavesTheOldPair) {
+  std::vector<std::string> rows(300, "1101");
+  Open(rows, false);
+  ZEL_MOUNT_SMALL_TMPFS(disk, 64);
+  {
+    std::ofstream(disk.File("OLD.ZVN")) << "A\r\nB\r\nC\r\nOUT\r\n";
+    std::ofstream(disk.File("OLD.ZDM")) << "0001\r\n";
+  }
+  disk.Fill();
+  Keys({'0', keys::kAltN});
+  Type(disk.Dir() + "OLD");
+  Keys({keys::kEnter, keys::kEnter, keys::kAltR, keys::kEnter, keys::kAltX, 'q'});
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Saw("Disk is Full!"));
+  EXPECT_EQ(ReadFile(disk.File("OLD.ZDM")), "0001\r\n");
+  EXPECT_EQ(ReadFile(disk.File("OLD.ZVN")), "A\r\nB\r\nC\r\nOUT\r\n");
+}
+
+}  // namespace
+}  // namespace zel
