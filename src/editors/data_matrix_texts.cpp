@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "system/cp437.h"
-#include "truthtable/reading_texts.h"
+#include "system/text_layout.h"
 
 namespace zel {
 
