@@ -89,8 +89,7 @@ class CoverState {
       for (std::uint32_t r : (*rows_of_)[column]) {
         std::size_t gain = 0;
         for (std::uint32_t c : problem_->rows[r]) gain += times_[c] == 0 ? 1 : 0;
-        if (gain > best_gain ||
-            (gain == best_gain && problem_->costs[r] < problem_->costs[best])) {
+        if (gain > best_gain || (gain == best_gain && problem_->costs[r] < problem_->costs[best])) {
           best = r;
           best_gain = gain;
         }
@@ -116,6 +115,7 @@ class CoverState {
     }
   }
 
+  bool Chosen(std::uint32_t r) const { return chosen_[r]; }
   std::size_t Count() const { return count_; }
   unsigned Cost() const { return cost_; }
   std::vector<std::uint32_t> Rows() const {
@@ -163,6 +163,7 @@ void ImproveCover(const CoverProblem& problem, std::vector<std::uint32_t>& cover
     const std::uint32_t column = static_cast<std::uint32_t>(random.Below(problem.column_count));
     const auto& rows = rows_of[column];
     const std::uint32_t in = rows[random.Below(rows.size())];
+    if (state.Chosen(in)) continue;
     saved = state;
     state.Move(in, random, touched);
     if (state.Count() > saved.Count() ||

@@ -121,10 +121,17 @@ class ReportingHandler : public CbcEventHandler {
   Reporter* reporter_;
 };
 
-ReportingHandler* g_handler = nullptr;  // the child's one handler, for the solver's callback
+// The child's one handler and reporter, for the solver's callback.
+ReportingHandler* g_handler = nullptr;
+Reporter* g_reporter = nullptr;
 
 int PassInHandler(CbcModel* model, int where_from) {
-  // 3: just before the branch and bound, on the model that runs it.
+  // 1: the first relaxation is solved, whose objective bounds every cover; the branch and
+  // bound may start much later on a large chart. 3: just before the branch and bound, on the
+  // model that runs it.
+  if (where_from == 1 && g_reporter != nullptr && model->solver()->isProvenOptimal()) {
+    g_reporter->Bound(model->solver()->getObjValue());
+  }
   if (where_from == 3 && g_handler != nullptr) model->passInEventHandler(g_handler);
   return 0;
 }
@@ -170,6 +177,7 @@ int PassInHandler(CbcModel* model, int where_from) {
   Reporter reporter(fd, problem, scale);
   ReportingHandler handler(reporter);
   g_handler = &handler;
+  g_reporter = &reporter;
   const std::string seconds_text = std::to_string(std::max(0.05, seconds));
   const std::string gap_text = std::to_string(scale.row_weight / 2);
   std::vector<std::string> words = {"zel",         "-log", "0",      "-sec",  seconds_text,
@@ -265,7 +273,8 @@ CoverSearchResult SearchMinimumCover(const CoverProblem& problem,
     close(fds[0]);
     // The solver overshoots its limit by a little (its checks are apart): it gets less, and
     // the parent ends it at the limit itself if need be, keeping what it was sent.
-    RunChild(fds[1], problem, 0.9 * std::chrono::duration<double>(time_limit).count(), known);
+    const double seconds = std::chrono::duration<double>(time_limit).count();
+    RunChild(fds[1], problem, 0.85 * seconds - 0.3, known);
   }
   close(fds[1]);
   ReportReader reader(result, known.size());

@@ -251,8 +251,10 @@ std::size_t DisjointColumnsBound(const CoverProblem& problem) {
   return bound;
 }
 
-// A short exact search settles the charts that are easy for it; then the local search improves
-// the cover, and the exact search goes on with it as a cutoff for the rest of the time.
+// A short exact search (a tenth of the time) settles the charts that are easy for it; then the
+// local search improves the cover (measured on dense 12-variable charts it beats the exact
+// search's own heuristics there), and the exact search goes on with that cover as its cutoff
+// for the rest of the time, raising the bound.
 void SearchCore(const CoverProblem& core, Clock::time_point deadline, const CoverSearchPoll& poll,
                 std::size_t forced, Cover& best, std::size_t& bound) {
   using std::chrono::milliseconds;
@@ -275,8 +277,10 @@ void SearchCore(const CoverProblem& core, Clock::time_point deadline, const Cove
   const milliseconds total = left();
   take(SearchMinimumCover(core, std::max(std::min(left(), total / 10), milliseconds(50)), counted));
   if (stopped || bound >= best.rows.size() || left() <= milliseconds(100)) return;
-  ImproveCover(core, best.rows, Clock::now() + total * 15 / 100, bound, counted);
-  best.cost = CostOf(core, best.rows);
+  Cover improved = best;
+  ImproveCover(core, improved.rows, Clock::now() + total * 45 / 100, bound, counted);
+  improved.cost = CostOf(core, improved.rows);
+  if (CoversAll(core, improved.rows) && Better(improved, best)) best = std::move(improved);
   if (stopped || bound >= best.rows.size() || left() <= milliseconds(100)) return;
   take(SearchMinimumCover(core, left(), counted, best.rows));
 }
