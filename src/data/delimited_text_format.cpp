@@ -112,13 +112,10 @@ void DelimitedTextRows::Field(std::string_view text) {
 }
 
 void DelimitedTextRows::EndRow() {
-  if (!row_open_) {
-    if (filled_ == rows_.size()) rows_.emplace_back();
-    rows_[filled_].text.clear();
-    rows_[filled_].ends.clear();
-  }
+  const bool empty = !row_open_ || rows_[filled_].text.empty();
   row_open_ = false;
-  ++filled_;
+  // A row of nothing but separators (spreadsheets write them below the data) is no case.
+  if (!empty) ++filled_;
 }
 
 ResultCode DelimitedTextRows::Fill() {

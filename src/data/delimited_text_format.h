@@ -31,7 +31,7 @@ bool IsMissingText(std::string_view text);
 // ignored; none for anything else.
 std::optional<double> DelimitedTextNumber(std::string_view text, bool decimal_comma);
 
-// The rows of the text one at a time.
+// The rows of the text one at a time; rows whose fields are all empty are skipped.
 class DelimitedTextRows final : private CsvRowHandler {
  public:
   DelimitedTextRows(ByteInput& file, char separator);

@@ -11,6 +11,7 @@
 
 #include "data/name_clash.h"
 #include "data/raw_value.h"
+#include "data/value_decoding.h"
 #include "data/variable_type.h"
 
 namespace zel {
@@ -145,19 +146,34 @@ int OnVariable(int index, readstat_variable_t* variable, const char*, void* cont
   return READSTAT_HANDLER_OK;
 }
 
-RawValue FromReadStat(readstat_value_t value, readstat_variable_t* variable) {
-  if (readstat_value_is_missing(value, variable) != 0) return RawValue::Missing();
+// Sets `out` in place: it runs for every value of every case, and a RawValue built and moved
+// each time costs as much as the library's own work.
+void SetFromReadStat(RawValue& out, readstat_value_t value, readstat_variable_t* variable) {
+  if (readstat_value_is_missing(value, variable) != 0) {
+    out.kind = RawValue::Kind::kMissing;
+    return;
+  }
   switch (readstat_value_type(value)) {
     case READSTAT_TYPE_INT8:
-      return RawValue::Integer(readstat_int8_value(value));
+      out.kind = RawValue::Kind::kInteger;
+      out.integer = readstat_int8_value(value);
+      return;
     case READSTAT_TYPE_INT16:
-      return RawValue::Integer(readstat_int16_value(value));
+      out.kind = RawValue::Kind::kInteger;
+      out.integer = readstat_int16_value(value);
+      return;
     case READSTAT_TYPE_INT32:
-      return RawValue::Integer(readstat_int32_value(value));
+      out.kind = RawValue::Kind::kInteger;
+      out.integer = readstat_int32_value(value);
+      return;
     case READSTAT_TYPE_FLOAT:
-      return RawValue::Single(readstat_float_value(value));
+      out.kind = RawValue::Kind::kSingle;
+      out.single = readstat_float_value(value);
+      return;
     case READSTAT_TYPE_DOUBLE:
-      return RawValue::Double(readstat_double_value(value));
+      out.kind = RawValue::Kind::kDouble;
+      out.real = readstat_double_value(value);
+      return;
     case READSTAT_TYPE_STRING:
     case READSTAT_TYPE_STRING_REF:
       break;
@@ -167,7 +183,8 @@ RawValue FromReadStat(readstat_value_t value, readstat_variable_t* variable) {
   // Fixed-width strings come padded with blanks.
   while (!view.empty() && view.back() == ' ') view.remove_suffix(1);
   if (view.size() > kRawTextLength) view = view.substr(0, kRawTextLength);
-  return RawValue::Text(std::string(view));
+  out.kind = RawValue::Kind::kText;
+  out.text.assign(view);
 }
 
 // The case being gathered value by value; the step takes it when the next one begins.
@@ -180,6 +197,11 @@ class CaseReading final : public ForeignCaseValues {
       return RawValue::Missing();
     }
     return row_[static_cast<std::size_t>(variable - 1)];
+  }
+  // Without the copy that Value makes.
+  char Code(int variable, char dont_care) const override {
+    if (variable < 1 || static_cast<std::size_t>(variable) > row_.size()) return '.';
+    return CodeFromRaw(row_[static_cast<std::size_t>(variable - 1)], dont_care);
   }
 
   static int OnVariable(int index, readstat_variable_t*, const char*, void* context) {
@@ -201,7 +223,7 @@ class CaseReading final : public ForeignCaseValues {
       reading.code_ = kWrongFileSignature;
       return READSTAT_HANDLER_ABORT;
     }
-    reading.row_[static_cast<std::size_t>(index)] = FromReadStat(value, variable);
+    SetFromReadStat(reading.row_[static_cast<std::size_t>(index)], value, variable);
     return READSTAT_HANDLER_OK;
   }
 

@@ -33,6 +33,8 @@ constexpr int kListingBottom = 24;
 
 const std::vector<std::string> kEmptyTableLines = {
     "No Case Entered this Truth Table: it has No Configurations to Show or Edit."};
+const std::vector<std::string> kNothingToSaveLines = {" This Truth Table has No Cases: ",
+                                                      " there is Nothing to Save. "};
 
 ListGeometry EditorGeometry() {
   ListGeometry g;
@@ -216,7 +218,12 @@ void TruthTableEditor::HandleKey(KeyCode key, Line current) {
       SearchAgain(SearchDirection::kForward);
       return;
     case keys::kAltN:
-      saving_.NewDataFile();
+      if (has_line) {
+        saving_.NewDataFile();
+      } else {
+        // A data file without a case would read back as nothing at all.
+        EditorErrorBox(console, kNothingToSaveLines);
+      }
       ShowStatus();
       return;
     case keys::kAltS:

@@ -23,6 +23,7 @@ enum DosError : std::uint16_t {
   kDriveNotReady = 152,
   kPrinterOutOfPaper = 159,
   kPrinterNotReady = 198,  // the program's own: the printer could not be started
+  kOutputStopped = 303,    // the program's own: the user stopped the printing (Esc)
   kNotRegularFile = 309,   // the program's own: a device, pipe or socket where a file was wanted
 };
 

@@ -21,6 +21,8 @@ ResultCode OutputDestination::Open(OutputMode mode, const std::string& file_name
   lines_written_ = 0;
   if (mode == OutputMode::kPrinter) {
     auto printer = std::make_unique<Printer>(printer_command_);
+    printer->SetPatience(printer_patience_ms_);
+    printer->SetCancelCheck(printer_cancel_);
     const ResultCode code = printer->Open();
     if (code != kOk) return Keep(code);
     printer_ = std::move(printer);

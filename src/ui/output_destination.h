@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ class OutputDestination {
  public:
   // `printer_command` is the spooler started for the printer.
   explicit OutputDestination(std::vector<std::string> printer_command);
+  // For the printer: how long the spooler may take nothing in, and what stops printing.
+  void SetPrinterPatience(int milliseconds) { printer_patience_ms_ = milliseconds; }
+  void SetPrinterCancelCheck(std::function<bool()> cancel) { printer_cancel_ = std::move(cancel); }
   ~OutputDestination();
   OutputDestination(const OutputDestination&) = delete;
   OutputDestination& operator=(const OutputDestination&) = delete;
@@ -44,6 +48,8 @@ class OutputDestination {
   ResultCode Keep(ResultCode code);
 
   std::vector<std::string> printer_command_;
+  int printer_patience_ms_ = Printer::kDefaultPatienceMs;
+  std::function<bool()> printer_cancel_;
   std::unique_ptr<TextFileWriter> file_;
   std::unique_ptr<Printer> printer_;
   ResultCode error_ = kOk;

@@ -6,6 +6,7 @@
 
 #include "system/date_time_text.h"
 #include "system/file_services.h"
+#include "terminal/escape_poll.h"
 #include "ui/existing_file_question.h"
 #include "ui/output_dialog_parts.h"
 #include "ui/output_error_box.h"
@@ -186,13 +187,23 @@ ResultCode OutputWindow::WriteScreenArea(int x1, int y1, int x2, int y2) {
 
 ResultCode OutputWindow::WriteListing(const std::function<ResultCode(OutputDestination&)>& write) {
   OutputDestination out(printer_command_);
+  // Esc stops printing while the spooler keeps us waiting; keys typed ahead stay.
+  EscapePoll escape(console_);
+  out.SetPrinterPatience(printer_patience_ms_);
+  out.SetPrinterCancelCheck([&] { return escape.CancelRequested(); });
   ResultCode code = OpenOutput(out);
   if (code == kOk) code = write(out);
   // A listing that failed half way is not left behind in place of the old one.
   if (code != kOk) out.Discard();
   const ResultCode closed = out.Close();
   if (code == kOk) code = closed;
-  if (code != kOk) {
+  // Keys typed while the printer kept us waiting: given back, unless a box comes that they
+  // must not close.
+  if (code != kOk) escape.ForgetKeptKeys();
+  escape.GiveBackKeys();
+  if (code == kOutputStopped) {
+    // The user's own choice: no error box.
+  } else if (code != kOk) {
     ShowOutputError(code);
   } else {
     console_.ShowNoticeUntilKey(WrittenNotice(output_mode_, out.LinesWritten(), output_file_name_));

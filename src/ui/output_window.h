@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "system/dialog_choice.h"
 #include "system/result_codes.h"
 #include "terminal/console.h"
 #include "ui/output_destination.h"
-#include "system/dialog_choice.h"
 #include "widgets/widget_colours.h"
 
 namespace zel {
@@ -67,6 +67,8 @@ class OutputWindow {
   void SetPrinterCommand(std::vector<std::string> command) {
     printer_command_ = std::move(command);
   }
+  // How long a spooler may take nothing in before printing gives up (198).
+  void SetPrinterPatience(int milliseconds) { printer_patience_ms_ = milliseconds; }
   const std::string& OutputTitle() const { return output_title_; }
   void SetOutputTitle(std::string title) { output_title_ = std::move(title); }
   OutputMode GetOutputMode() const { return output_mode_; }
@@ -106,6 +108,7 @@ class OutputWindow {
   Console& console_;
   std::string printer_device_ = "LPT1";
   std::vector<std::string> printer_command_ = {"lp", "-s"};
+  int printer_patience_ms_ = Printer::kDefaultPatienceMs;
   std::string output_title_;
   std::string output_file_name_;
   OutputMode output_mode_ = OutputMode::kReplace;

@@ -9,6 +9,7 @@
 
 #include "app/log_test_support.h"
 #include "support/scratch_dir.h"
+#include "support/screen_picture.h"
 #include "system/cp437.h"
 #include "ui/help_topics.h"
 
@@ -18,7 +19,9 @@ namespace {
 using testing_support::AddHypothesis;
 using testing_support::AddMinimized;
 using testing_support::AddTruthTable;
+using testing_support::AttributesShow;
 using testing_support::LogScreenTest;
+using testing_support::RowsShow;
 using testing_support::ScratchDir;
 
 bool Contains(const Screen& screen, const std::string& text) {
@@ -40,19 +43,13 @@ std::vector<std::string> ReadLines(const std::string& path) {
 TEST_F(LogScreenTest, TheEmptyLogInColours) {
   EXPECT_EQ(RunWindow(), keys::kAltX);  // Alt-X on the empty log: no question
   const Screen& s = terminal.Before(0);
-  EXPECT_EQ(s.ReadText(2, 1, 3), "ZEL");
-  EXPECT_EQ(s.CharAt(5, 1), 179);
-  EXPECT_EQ(s.CharAt(76, 1), 179);
-  EXPECT_EQ(s.ReadText(8, 1, 4), "File");
-  EXPECT_EQ(s.ReadText(18, 1, 4), "Edit");
-  EXPECT_EQ(s.ReadText(28, 1, 7), "Methods");
-  EXPECT_EQ(s.ReadText(56, 1, 19), "F1=Help  Alt-X=Quit");
-  EXPECT_EQ(s.AttributeAt(1, 1), 0x71);
-  EXPECT_EQ(s.AttributeAt(8, 1), 0x74);  // hot letters
-  EXPECT_EQ(s.AttributeAt(9, 1), 0x71);
-  EXPECT_EQ(s.AttributeAt(56, 1), 0x74);
-  EXPECT_EQ(s.AttributeAt(58, 1), 0x71);
-  EXPECT_EQ(s.AttributeAt(65, 1), 0x74);
+  // Row 1: the bar, its hot letters bright red on grey.
+  EXPECT_TRUE(RowsShow(s, 1, R"(
+ ZEL│  File      Edit      Methods                     F1=Help  Alt-X=Quit │
+)"));
+  EXPECT_TRUE(AttributesShow(s, {{0x71, 'b'}, {0x74, 'H'}}, 1, R"(
+bbbbbbbHbbbbbbbbbHbbbbbbbbbHbbbbbbbbbbbbbbbbbbbbbbbbbbbHHbbbbbbbHHHHHbbbbbbbbbbb
+)"));
   // The frame spans columns 1 to 80, rows 2 to 24; the text area is in the normal colours.
   EXPECT_EQ(s.CharAt(1, 2), 218);
   EXPECT_EQ(s.CharAt(80, 24), 217);
@@ -87,18 +84,31 @@ TEST_F(LogScreenTest, LinesMarkerAndEmphasisInColours) {
   AddMinimized(log);
   RunWindow();
   const Screen& s = terminal.Before(0);
-  EXPECT_EQ(s.ReadText(4, 3, 24), "Minimized Truth Table #1");
-  EXPECT_EQ(s.CharAt(2, 3), 16);
-  EXPECT_EQ(s.AttributeAt(2, 3), 0x71);
-  // Each line on its row from column 4, descriptive lines bright, terms and blanks normal.
-  int row = 3;
-  for (const DisplayLine& line : log.display.lines) {
-    EXPECT_EQ(s.ReadText(4, row, static_cast<int>(line.text.size())), line.text);
-    EXPECT_EQ(s.AttributeAt(4, row), line.emphasis != 0 ? 0x1F : 0x17) << line.text;
-    EXPECT_EQ(s.CharAt(2, row), row == 3 ? 16 : ' ');
-    ++row;
-  }
-  EXPECT_EQ(s.ReadText(4, row, 75), std::string(75, ' '));
+  // Each line on its row from column 4, the marker on the current one, the scroll bar in
+  // column 79; descriptive lines bright, terms and blanks normal.
+  EXPECT_TRUE(RowsShow(s, 2, R"(
+┌──────────────────────────────────────────────────────────────────────────────┐
+│► Minimized Truth Table #1                                                   ↑│
+│  File: SMALL.ZDM                                                            ■│
+│  Model: OUT = A + B                                                         ░│
+│  Outputs Minimized: 1                                                       ░│
+│  Method: Quine-McCluskey (Minimal)                                          ░│
+│                                                                             ░│
+│    A                                                                        ░│
+│                                                                             ░│
+)"));
+  EXPECT_TRUE(AttributesShow(s, {{0x71, 'b'}, {0x1F, 'B'}, {0x17, ' '}}, 2, R"(
+
+ b BBBBBBBBBBBBBBBBBBBBBBBB                                                   b
+   BBBBBBBBBBBBBBB                                                            b
+   BBBBBBBBBBBBBBBBBB                                                         b
+   BBBBBBBBBBBBBBBBBBBB                                                       b
+   BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB                                          b
+                                                                              b
+                                                                              b
+)"));
+  ASSERT_EQ(log.display.Count(), 8);                       // the last, blank line on row 10
+  EXPECT_EQ(s.ReadText(2, 11, 77), std::string(77, ' '));  // nothing below it
 }
 
 // ---- Marks.

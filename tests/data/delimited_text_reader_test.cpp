@@ -40,7 +40,7 @@ TEST(DelimitedTextReader, TextColumnsGoByTheirFirstCharacterNumbersAreRounded) {
   const std::string dir = TestFolder("csv_values");
   // A column with one word in it is text; the others are numbers.
   WriteFile(dir + "v.csv",
-            "num,mixed,txt\n0.49,0.6,1abc\n1.5,x,-\n2.5,1.5,2\n-0.4,0,0\n3,.,NA\n,,\"\"\n");
+            "num,mixed,txt\n0.49,0.6,1abc\n1.5,x,-\n2.5,1.5,2\n-0.4,0,0\n3,.,NA\nNA,.,NA\n");
   OpenedFile file(dir, "v.csv", kFileDelimitedText);
   ASSERT_EQ(file.names_result, kOk);
   EXPECT_EQ(file.Types(), "dcc");
@@ -96,6 +96,8 @@ TEST(DelimitedTextReader, SeparatorsLineEndsAndByteOrderMarks) {
        {"10"}},
       // A semicolon inside quotes, or beside a comma, does not make a semicolon file.
       {"quoted.csv", "\"a;x\",b\n1,0\n", {"A;X", "B"}, {"10"}},
+      // Rows of empty fields below the data, as spreadsheets write them, are no cases.
+      {"blank_rows.csv", "a,b\r\n1,0\r\n,\r\n0,1\r\n,,\r\n\"\",\r\n", {"A", "B"}, {"10", "01"}},
       {"both.csv", "a;b,c\n1;0,1\n", {"A;B", "C"}, {"11"}},  // "1;0" is a text
       {"tab.tsv", "a\tb\n1\t0\n \t1\n", {"A", "B"}, {"10", ".1"}},
   };

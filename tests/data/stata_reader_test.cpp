@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "data/foreign_files.h"
+#include "data/stata_format.h"
 
 namespace zel::test {
 namespace {
@@ -155,6 +156,33 @@ TEST(StataReader, HeaderErrors) {
     OpenedFile file(dir, "x.dta", kFileStata);
     EXPECT_EQ(file.names_result, c.expected) << c.what;
   }
+}
+
+}  // namespace
+}  // namespace zel::test
+
+namespace zel::test {
+namespace {
+
+TEST(StataLayout, TheEarlyReaderKeepsItsLayoutAndLeavesTheLaterOnes) {
+  const struct {
+    Bytes head;
+    bool early;
+  } cases[] = {
+      {{104, 2, 1, 0}, true},   // the early layout
+      {{104, 1, 1, 0}, false},  // the same, high byte first
+      {{105, 2, 1, 0}, false},
+      {{108, 2}, false},
+      {{113, 2}, false},
+      {{115, 1}, false},
+      {{'<', 's', 't', 'a', 't', 'a', '_', 'd', 't', 'a', '>'}, false},
+      {{'<', 's', 't', 'a'}, true},  // too short for the tag
+      {{0, 0, 0, 0}, true},
+      {{}, true},
+      {{104}, true},  // unknown: the early reader, which does not check
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsEarlyStataLayout(c.head), c.early) << int(c.head.empty() ? -1 : c.head[0]);
 }
 
 }  // namespace

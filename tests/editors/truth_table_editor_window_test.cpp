@@ -175,6 +175,15 @@ TEST_F(TruthTableEditorTest, RecodedOnesSavedCaseByCaseAndTheRecordNamesTheNewFi
   EXPECT_EQ(record.file_type, kFileNative);
 }
 
+TEST_F(TruthTableEditorTest, AnEmptiedRecodeFieldKeepsItsValueAndShiftsNothing) {
+  LoadWithCaseIds();
+  // 001C: the 0-field emptied, the 1-field set to 0: the map is "00-", the output 0.
+  Keys({keys::kAltR, keys::kBackspace, keys::kTab, '0', keys::kAltO, keys::kAltX, keys::kAltQ});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(data.configurations[0].recode_map, "00-");
+  EXPECT_EQ(data.configurations[0].text, "0010");
+}
+
 TEST_F(TruthTableEditorTest, ARecodeLeftAsItWasStillCountsAsAChange) {
   LoadWithCaseIds();
   Keys({keys::kAltR, keys::kAltO, keys::kAltX, keys::kAltE, keys::kAltX, keys::kAltQ});
@@ -265,11 +274,14 @@ TEST_F(TruthTableEditorTest, AnEmptyTableOpensAnEditorThatSaysSo) {
   for (std::size_t i = 0; i < 4; ++i) empty.variable_names[i] = std::string(1, "ABCD"[i]);
   empty.file_name = "GONE.ZVN";
   data.truth_table = &empty;
-  Keys({keys::kAltR, keys::kAltI, '1', keys::kAltT, keys::kAltO, keys::kAltX});
+  Keys({keys::kAltR, keys::kAltI, '1', keys::kAltT, keys::kAltO, keys::kAltN, keys::kAltO,
+        keys::kAltX});
   EXPECT_FALSE(Run());
   EXPECT_TRUE(Saw("No Case Entered this Truth Table: it has No Configurations to Show or Edit."));
   EXPECT_FALSE(Saw("Recode"));
   EXPECT_TRUE(Saw(" 0 Configurations                 0      0 "));
+  EXPECT_TRUE(Saw(" This Truth Table has No Cases: "));
+  EXPECT_FALSE(Saw("Create Data File"));
 }
 
 TEST_F(TruthTableEditorTest, HelpAndWhichFile) {

@@ -1,6 +1,9 @@
 // Code page 437, elapsed time, free memory, the printer.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +18,7 @@ namespace zel {
 namespace {
 
 using testing_support::ScratchDir;
+namespace fs = std::filesystem;
 
 TEST(Cp437, TableMapsBothWaysOneToOne) {
   for (int c = 1; c < 256; ++c) {
@@ -114,6 +118,59 @@ TEST(Printer, ASpoolerThatFailsOrDiesIsNotReady) {
   for (int i = 0; i < 2000; ++i)
     if (failing.WriteLine("a line nobody reads") != kOk) break;  // a broken pipe, not a signal
   EXPECT_EQ(failing.Close(), kPrinterNotReady);
+}
+
+// A spooler script that sleeps instead of taking the job: printing gives up after the bound
+// with "not ready", and the script (with what it started) is stopped.
+TEST(Printer, ASpoolerThatDoesNotTakeTheJobIsGivenUpAfterTheBound) {
+  ScratchDir dir;
+  const std::string spooler = dir.File("spooler.sh");
+  // The script starts a sleeper of its own and waits for it.
+  std::ofstream(spooler) << "#!/bin/sh\nsleep 30 &\necho $! > " << dir.File("sleeper.pid")
+                         << "\nwait\n";
+  fs::permissions(spooler, fs::perms::owner_all);
+  struct Case {
+    std::size_t bytes;  // more than a pipe holds: the writing waits
+    const char* what;
+  };
+  for (const Case& c : {Case{100, "closing waits"}, Case{1 << 20, "writing waits"}}) {
+    SCOPED_TRACE(c.what);
+    Printer printer({spooler});
+    printer.SetPatience(300);
+    ASSERT_EQ(printer.Open(), kNoDosError);
+    const auto start = std::chrono::steady_clock::now();
+    DosError code = printer.Write(std::string(c.bytes, 'x'));
+    if (code == kNoDosError) code = printer.Close();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(code, kPrinterNotReady);
+    EXPECT_LT(took, std::chrono::seconds(3));
+    EXPECT_FALSE(printer.IsOpen());
+  }
+  // Nothing of the script is left running: its sleeper is gone (or a zombie nobody reaps).
+  int sleeper = 0;
+  std::ifstream(dir.File("sleeper.pid")) >> sleeper;
+  ASSERT_GT(sleeper, 0);
+  std::string state;
+  std::ifstream stat("/proc/" + std::to_string(sleeper) + "/stat");
+  std::string pid, name;
+  stat >> pid >> name >> state;
+  EXPECT_TRUE(state.empty() || state == "Z") << state;
+}
+
+TEST(Printer, StoppingByTheUserWithdrawsTheJob) {
+  ScratchDir dir;
+  const std::string spooler = dir.File("spooler.sh");
+  std::ofstream(spooler) << "#!/bin/sh\nsleep 30\n";
+  fs::permissions(spooler, fs::perms::owner_all);
+  Printer printer({spooler});
+  int asked = 0;
+  printer.SetCancelCheck([&] { return ++asked >= 3; });
+  ASSERT_EQ(printer.Open(), kNoDosError);
+  EXPECT_EQ(printer.WriteLine("a line"), kNoDosError);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(printer.Close(), kOutputStopped);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_EQ(asked, 3);
 }
 
 }  // namespace

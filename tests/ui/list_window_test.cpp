@@ -11,11 +11,14 @@
 #include "log/log.h"
 #include "log/render_function.h"
 #include "model/term_masks.h"
+#include "support/screen_picture.h"
 #include "terminal/console.h"
 #include "terminal/scripted_terminal.h"
 
 namespace zel {
 namespace {
+
+using testing_support::RowsShow;
 
 using TextLines = std::list<std::string>;
 
@@ -137,9 +140,15 @@ TEST_F(ListWindowTest, DownAndUpScrollByOneLineAtTheEdges) {
   EXPECT_EQ(Current(), "line 6");
   EXPECT_EQ(window_->CurrentLineNumber(), 6);
   EXPECT_EQ(Top(), "line 2");
-  EXPECT_EQ(ShownRows(),
-            (std::vector<std::string>{"line 2", "line 3", "line 4", "line 5", "line 6"}));
-  EXPECT_EQ(MarkerRow(), 7);
+  // The marker in column 2, the lines from column 4.
+  EXPECT_TRUE(RowsShow(terminal_, 3, R"(
+  line 2
+  line 3
+  line 4
+  line 5
+► line 6
+)",
+                       2, 23));
 
   terminal_.AddKeys({keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::kUp, keys::kEsc});
   window_->Run();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -461,6 +462,28 @@ TEST_F(OutputWindowTest, APrinterThatCannotBeStartedIsNotReadyAndGetsNothing) {
   EXPECT_NE(shown.find(" Printer is Not Ready. "), std::string::npos);
   EXPECT_NE(shown.find(" Is it On?  Is it On Line? "), std::string::npos);
   EXPECT_TRUE(window_.calls == (std::vector<std::string>{"choose"}));
+}
+
+// A spooler script that sleeps instead of taking the job: "Printing..." does not stay for
+// ever. Esc stops it (no box), and without Esc the bound gives the printer's message.
+TEST_F(OutputWindowTest, ASpoolerThatDoesNotReturnCanBeStoppedAndIsGivenUp) {
+  const std::string spooler = Path("spooler.sh");
+  std::ofstream(spooler) << "#!/bin/sh\nexec sleep 30\n";
+  fs::permissions(spooler, fs::perms::owner_all);
+  window_.SetPrinterCommand({spooler});
+  window_.SetPrinterPatience(20000);  // longer than the test may take: only Esc ends it
+  terminal_.AddKeys({keys::kAltO, keys::kEsc});
+  auto start = std::chrono::steady_clock::now();
+  window_.PrintOutputDialog(1, 2, 80, 24);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(Shown().find("Printer is Not Ready"), std::string::npos) << Shown();
+
+  window_.SetPrinterPatience(300);
+  terminal_.AddKey(keys::kAltO);
+  start = std::chrono::steady_clock::now();
+  window_.PrintOutputDialog(1, 2, 80, 24);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_NE(Shown().find(" Printer is Not Ready. "), std::string::npos) << Shown();
 }
 
 TEST_F(OutputWindowTest, EveryCodeHasItsBoxTitleAndMessage) {
