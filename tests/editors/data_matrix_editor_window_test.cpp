@@ -160,5 +160,110 @@ TEST_F(DataMatrixEditorTest, ASaveIntoAFullDiskSaysSoAndLeavesTheOldPair) {
   EXPECT_EQ(ReadFile(disk.File("OLD.ZVN")), "A\r\nB\r\nC\r\nOUT\r\n");
 }
 
+TEST_F(DataMatrixEditorTest, TheColourSetsOfTheScreenTheCurrentRowAndTheExpressionRows) {
+  struct Case {
+    bool monochrome;
+    Attribute fill, label, rows, frame, heading, current;
+    int expression_row;
+  } cases[] = {{false, 0x1F, 0x1E, 0x30, 0x30, 0x3F, 0x0F, 23},
+               {true, 0x07, 0x0F, 0x07, 0x0F, 0x0F, 0x70, 22}};
+  std::vector<Attribute> at;
+  std::string expression;
+  const Case* c_shown = nullptr;
+  console.keyboard().AddKeyHook([&](KeyCode& key) {
+    if (key != keys::kAltX || !at.empty()) return false;
+    const Case& c = *c_shown;
+    const Screen& s = console.screen();
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{40, 5},
+                                                        {4, 3},
+                                                        {4, 4},
+                                                        {2, 6},
+                                                        {2, 8},
+                                                        {79, 12},
+                                                        {30, 12},
+                                                        {4, 10},
+                                                        {18, 10},
+                                                        {4, 7},
+                                                        {19, 7},
+                                                        {4, 9},
+                                                        {18, 9},
+                                                        {21, 9},
+                                                        {22, 9},
+                                                        {40, c.expression_row}})
+      at.push_back(s.AttributeAt(x, y));
+    expression = s.ReadText(4, c.expression_row, 12);
+    return false;
+  });
+  for (const Case& c : cases) {
+    Open({"Anna,1100", "Bert,1101"}, true);
+    console.SetMonochrome(c.monochrome);
+    at.clear();
+    c_shown = &c;
+    // "1" in the first cell: the cursor goes to the second column, the expression is shown.
+    Keys({'1', keys::kAltX, keys::kAltQ});
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(at, (std::vector<Attribute>{c.fill, c.label, c.label, c.frame, c.frame, c.frame,
+                                          c.rows, c.rows, c.rows, c.heading, c.heading, c.heading,
+                                          c.current, c.current, c.rows, c.fill}))
+        << c.monochrome;
+    EXPECT_EQ(expression, "A B c => 0  ");
+  }
+}
+
+std::vector<std::string> ListingLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::istringstream in(ReadFile(path));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST_F(DataMatrixEditorTest, AListingOfANewDataSetHasTheTitleAloneAndEveryRowTyped) {
+  // As after New data file in the log: no cases, no source function in the log.
+  record = FunctionRecord();
+  record.n = 3;
+  record.case_ids = 1;
+  record.variable_names = {"A", "B", "C", "OUT"};
+  ClearDataSet(data);
+  data.truth_table = &record;
+  const std::string listing = dir.File("LIST.OUT");
+  std::vector<KeyCode> keys = {keys::kSpace, 'Z', 'o', 'e', keys::kEnter, '1', '0', '1', '1'};
+  // A row of "-" only with an output, and an "L" row: listed, though never saved.
+  for (char c : std::string("\r---1\r000L")) keys.push_back(c == '\r' ? keys::kEnter : c);
+  keys.push_back(keys::kAltS);
+  Keys(keys);
+  Type(listing);
+  Keys({keys::kAltO, keys::kAltO, keys::kAltX, keys::kAltQ});
+  EXPECT_FALSE(Run());
+  const std::vector<std::string> lines = ListingLines(listing);
+  ASSERT_GT(lines.size(), 4u) << ReadFile(listing);
+  const std::vector<std::string> expected = {
+      "", "DATA MATRIX SOURCE", "", "", "TRUTH TABLE SUMMARY", "",
+      " 0 Configurations                 0",
+      // The "-" row reaches every configuration.
+      " 1 Configurations                 8", " - Configurations                 0",
+      " Contradictory Configurations     0", " Logical Configurations           0", "",
+      "DATA MATRIX", "", "                  O", "                  U", " CaseID        ABCT",
+      " ==================", " Zoe           1011", " .             ---1", " .             000L",
+      ""};
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), expected);
+}
+
+TEST_F(DataMatrixEditorTest, AScreenListingHasNoHeaderOnlyTheScreenRows) {
+  Open({"1101"}, false);
+  const std::string listing = dir.File("LIST.OUT");
+  Keys({keys::kAltS});
+  Type(listing);
+  Keys({keys::kAltS, keys::kAltO, keys::kAltO, keys::kAltX});
+  EXPECT_FALSE(Run());
+  const std::vector<std::string> lines = ListingLines(listing);
+  ASSERT_GT(lines.size(), 3u) << ReadFile(listing);
+  EXPECT_EQ(lines[0].substr(0, 7), "ZEL 3.0");
+  EXPECT_EQ(lines[1].find(" DATA MATRIX EDITOR "), 30u) << ReadFile(listing);
+  EXPECT_EQ(lines[2].substr(0, 20), "   File:  SRC.ZDM   ");
+}
+
 }  // namespace
 }  // namespace zel
