@@ -295,8 +295,7 @@ void DataMatrixEditor::HandleKey(KeyCode key, Line current) {
     case keys::kEnter:
       if (!has_line) return;
       if (NextLine(current) == NoLine()) {
-        AppendLine();
-        saving_.MarkChanged();
+        AppendRow();
       } else {
         GotoLine(NextLine(current));
       }
@@ -308,17 +307,19 @@ void DataMatrixEditor::HandleKey(KeyCode key, Line current) {
     case keys::kCtrlEnter:
       if (!with_case_ids_ || !has_line) return;
       if (NextLine(current) == NoLine()) {
-        AppendLine();
-        saving_.MarkChanged();
+        if (!AppendRow()) return;
       } else {
         GotoLine(NextLine(current));
       }
       EditCaseId(CurrentLine());
       return;
-    case keys::kAltI:
+    case keys::kAltI: {
+      // At the memory reserve no row goes in, and nothing has changed.
+      const int before = LineCount();
       InsertLine();
-      saving_.MarkChanged();
+      if (LineCount() > before) saving_.MarkChanged();
       return;
+    }
     case keys::kAltD:
       DeleteLine();
       saving_.MarkChanged();
@@ -372,6 +373,14 @@ void DataMatrixEditor::HandleKey(KeyCode key, Line current) {
     default:
       return;
   }
+}
+
+bool DataMatrixEditor::AppendRow() {
+  const int before = LineCount();
+  AppendLine();
+  if (LineCount() == before) return false;  // at the memory reserve
+  saving_.MarkChanged();
+  return true;
 }
 
 void DataMatrixEditor::TypeValue(Line current, char value) {

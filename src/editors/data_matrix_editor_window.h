@@ -72,6 +72,8 @@ class DataMatrixEditor final : public ListWindow<DataRow> {
   void ShowColumnName();
   void ShowHint();
   void Redraw();
+  // Appends a row after the last one; false when memory did not allow it.
+  bool AppendRow();
   void TypeValue(Line current, char value);
   void ShowExpression(const DataRow& row);
   void EditCaseId(Line current);

@@ -10,6 +10,7 @@
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
 #include "support/small_tmpfs.h"
+#include "system/memory.h"
 #include "truth_table_fixture.h"
 
 namespace zel {
@@ -263,6 +264,17 @@ TEST_F(DataMatrixEditorTest, AScreenListingHasNoHeaderOnlyTheScreenRows) {
   EXPECT_EQ(lines[0].substr(0, 7), "ZEL 3.0");
   EXPECT_EQ(lines[1].find(" DATA MATRIX EDITOR "), 30u) << ReadFile(listing);
   EXPECT_EQ(lines[2].substr(0, 20), "   File:  SRC.ZDM   ");
+}
+
+TEST_F(DataMatrixEditorTest, InsertingAndAppendingAtTheMemoryReserveChangeNothing) {
+  Open({"1101"}, false);
+  // Room for the one row the editor builds, then the reserve alone.
+  ScopedMemoryBudget budget(kMemoryReserve + sizeof(DataRow) + 64);
+  Keys({keys::kAltI, keys::kEnter, keys::kCtrlEnter, keys::kEsc, keys::kAltX, keys::kAltQ});
+  EXPECT_FALSE(Run());
+  EXPECT_FALSE(Saw("Would you like")) << AllSeen();
+  EXPECT_EQ(LastRow(9).substr(3, 4), "1101");
+  EXPECT_EQ(LastRow(10).substr(3, 4), "    ");
 }
 
 }  // namespace
