@@ -56,7 +56,8 @@ class DataMatrixEditor final : public ListWindow<DataRow> {
   void HideMarker() override;
   void ShowMarker() override;
   DataRow NewRow() override { return MakeBlankRow(n_, with_case_ids_); }
-  void BlankRow(DataRow& row) override { row = MakeBlankRow(n_, with_case_ids_); }
+  // A blanked row keeps no CaseID at all; saved, it is written as ".".
+  void BlankRow(DataRow& row) override { row = MakeBlankRow(n_, false); }
   void AfterKey(KeyCode key) override;
   void HandleKey(KeyCode key, Line current) override;
   // OutputWindow

@@ -277,5 +277,13 @@ TEST_F(DataMatrixEditorTest, InsertingAndAppendingAtTheMemoryReserveChangeNothin
   EXPECT_EQ(LastRow(10).substr(3, 4), "    ");
 }
 
+
+TEST_F(DataMatrixEditorTest, DeletingTheOnlyRowWithCaseIdsLeavesItsCaseIdEmpty) {
+  Open({"Anna,1100"}, true);
+  Keys({keys::kAltD, keys::kAltX, keys::kAltQ});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Row(1, 9).substr(3, 20), "              ---?  ");
+}
+
 }  // namespace
 }  // namespace zel
