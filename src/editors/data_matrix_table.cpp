@@ -1,6 +1,7 @@
 #include "editors/data_matrix_table.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "system/memory.h"
 
@@ -110,10 +111,20 @@ std::string RowSummaryText(const std::array<std::uint32_t, 3>& counts) {
 std::list<DataRow>::iterator FindContradiction(std::list<DataRow>& rows,
                                                std::list<DataRow>::iterator from) {
   if (from == rows.end()) return rows.end();
+  // Which configurations (by both masks) have cases with output 0 and with output 1, in one
+  // pass: a count per row would make the walk quadratic in the number of cases.
+  const auto key = [](const DataRow& row) {
+    return static_cast<std::uint32_t>(row.ones) | (static_cast<std::uint32_t>(row.zeros) << 16);
+  };
+  std::unordered_map<std::uint32_t, std::uint8_t> outputs;
+  for (const DataRow& row : rows) {
+    if (row.output == kRowOutputZero) outputs[key(row)] |= 1;
+    if (row.output == kRowOutputOne) outputs[key(row)] |= 2;
+  }
   for (auto it = std::next(from); it != rows.end(); ++it) {
     if (it->ones == from->ones && it->zeros == from->zeros) continue;
-    const auto counts = CountRowCases(rows, *it);
-    if (counts[0] > 0 && counts[1] > 0) return it;
+    const auto found = outputs.find(key(*it));
+    if (found != outputs.end() && found->second == 3) return it;
   }
   return rows.end();
 }
