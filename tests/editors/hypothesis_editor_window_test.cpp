@@ -224,10 +224,44 @@ TEST_F(HypothesisEditorTest, TwelveLongNamesStayWithinTheTwoModelRows) {
   Run();
   EXPECT_EQ(Row(0, 4).substr(3, 7), "Model: ");
   EXPECT_NE(Row(0, 5).find("VARIABL"), std::string::npos);  // wrapped onto row 5
+  EXPECT_EQ(Row(0, 4).substr(10, 66),
+            "OUTCOMES = VARIABLA + VARIABLB + VARIABLC + VARIABLD + VARIABLE + ");
+  // No third row: the names that do not fit are shown as "...".
+  EXPECT_EQ(Row(0, 5).substr(10, 66),
+            "VARIABLF + VARIABLG + VARIABLH + VARIABLI + VARIABLJ + ...        ");
   EXPECT_EQ(Row(0, 5).substr(0, 10), std::string(10, ' '));
   EXPECT_EQ(Row(0, 4).substr(76), "    ");  // nothing past column 76
   EXPECT_EQ(Row(0, 5).substr(76), "    ");
   EXPECT_EQ(Row(0, 7).substr(3, 12), "VVVVVVVVVVVV");
+}
+
+TEST_F(HypothesisEditorTest, AModelNameMovesToRowFiveWhenItWouldPassColumn75) {
+  // "Y =" at column 11, then names of five letters from column 15, eight columns apart: the
+  // eighth starts in column 71.
+  struct Case {
+    std::string eighth;  // the eighth name
+    bool ninth;          // a ninth name follows
+    std::string row4_end;
+    std::string row5;
+  };
+  for (const Case& test :
+       std::vector<Case>{// Ending in column 75 it stays, its " +" reaching column 77.
+                         {"NAMEH", true, "NAMEF + NAMEG + NAMEH +", "NAMEI"},
+                         // The last name, ending in column 76, goes to row 5.
+                         {"NAMEHH", false, "NAMEF + NAMEG +", "NAMEHH"}}) {
+    std::vector<std::string> names = {"NAMEA", "NAMEB", "NAMEC", "NAMED",
+                                      "NAMEE", "NAMEF", "NAMEG", test.eighth};
+    if (test.ninth) names.push_back("NAMEI");
+    record = Model(names, "Y");
+    seen.clear();
+    Keys({keys::kAltX});
+    Run();
+    const std::string row4 = Row(0, 4);
+    EXPECT_EQ(row4.substr(0, row4.find_last_not_of(' ') + 1).substr(10),
+              "Y = NAMEA + NAMEB + NAMEC + NAMED + NAMEE + " + test.row4_end)
+        << test.eighth;
+    EXPECT_EQ(Row(0, 5).substr(10, test.row5.size() + 1), test.row5 + " ") << test.eighth;
+  }
 }
 
 TEST_F(HypothesisEditorTest, SaveWritesTheTitleAndTheLines) {
