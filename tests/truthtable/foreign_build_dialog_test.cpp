@@ -7,7 +7,7 @@
 
 #include "data/same_data_files.h"
 #include "model/function_record.h"
-#include "screen_test_fixture.h"
+#include "support/screen_test.h"
 #include "truthtable/build_dialog.h"
 #include "truthtable/case_reading.h"
 
