@@ -1,12 +1,15 @@
 // Prime implicants on seeded random tables of 8, 10 and 12 variables: sparse, dense with many
-// don't cares, and the densest (all but a few configurations to minimize or don't care).
+// don't cares, and the densest (all but a few configurations to minimize or don't care); in
+// memory (third argument 0) and, under a small memory budget, through spill files (1).
 #include "minimize/prime_implicants.h"
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <vector>
 
 #include "profile_tables.h"
+#include "system/memory.h"
 
 namespace {
 
@@ -17,6 +20,8 @@ void PrimeImplicants(benchmark::State& state) {
   zel::PrimeImplicantProgress silent;
   zel::PrimeImplicantStats stats;
   std::size_t primes_found = 0;
+  std::optional<zel::ScopedMemoryBudget> short_memory;
+  if (state.range(2) == 1) short_memory.emplace(160 * 1024);
   for (auto _ : state) {
     std::vector<zel::PrimeImplicant> primes;
     zel::PrimeImplicantRequest request{table.variables, table.outputs, table.minimize_mask,
@@ -36,8 +41,8 @@ void PrimeImplicants(benchmark::State& state) {
 }
 
 BENCHMARK(PrimeImplicants)
-    ->ArgsProduct({{0, 1, 2}, {8, 10, 12}})
-    ->ArgNames({"profile", "n"})
+    ->ArgsProduct({{0, 1, 2}, {8, 10, 12}, {0, 1}})
+    ->ArgNames({"profile", "n", "files"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

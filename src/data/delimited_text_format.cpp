@@ -100,30 +100,31 @@ DelimitedTextRows::DelimitedTextRows(ByteInput& file, char separator)
     : file_(file), parser_(separator), chunk_(kChunkSize) {}
 
 void DelimitedTextRows::Field(std::string_view text) {
-  if (!row_open_) {
-    if (filled_ == rows_.size()) rows_.emplace_back();
-    rows_[filled_].text.clear();
-    rows_[filled_].ends.clear();
-    row_open_ = true;
-  }
-  Row& row = rows_[filled_];
-  row.text.append(text);
-  row.ends.push_back(row.text.size());
+  text_.append(text);
+  ends_.push_back(text_.size());
 }
 
 void DelimitedTextRows::EndRow() {
-  const bool empty = !row_open_ || rows_[filled_].text.empty();
-  row_open_ = false;
+  const std::size_t first = rows_.back();
+  const std::size_t begin = first == 0 ? 0 : ends_[first - 1];
   // A row of nothing but separators (spreadsheets write them below the data) is no case.
-  if (!empty) ++filled_;
+  if (text_.size() == begin) {
+    ends_.resize(first);
+  } else {
+    rows_.push_back(ends_.size());
+  }
 }
 
 ResultCode DelimitedTextRows::Fill() {
-  // A row that the last chunk began goes on at the front.
-  if (row_open_ && filled_ > 0) std::swap(rows_[0], rows_[filled_]);
-  filled_ = 0;
+  // The fields of a row that the last chunk began go on at the front.
+  const std::size_t first = rows_.back();
+  const std::size_t begin = first == 0 ? 0 : ends_[first - 1];
+  text_.erase(0, begin);
+  ends_.erase(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(first));
+  for (std::size_t& end : ends_) end -= begin;
+  rows_.assign(1, 0);
   next_ = 0;
-  while (filled_ == 0 && !finished_) {
+  while (rows_.size() == 1 && !finished_) {
     std::size_t got = 0;
     ResultCode code = file_.ReadUpTo(chunk_.data(), chunk_.size(), got);
     if (code != kOk) return code;
@@ -140,10 +141,10 @@ ResultCode DelimitedTextRows::Fill() {
 
 ResultCode DelimitedTextRows::Next(bool& have_row) {
   have_row = false;
-  if (next_ == filled_) {
+  if (next_ + 1 >= rows_.size()) {
     const ResultCode code = Fill();
     if (code != kOk) return code;
-    if (filled_ == 0) return kOk;
+    if (rows_.size() == 1) return kOk;
   }
   current_ = next_++;
   have_row = true;

@@ -37,11 +37,11 @@ class DelimitedTextRows final : private CsvRowHandler {
   DelimitedTextRows(ByteInput& file, char separator);
   // `have_row` is false at the end of the text.
   ResultCode Next(bool& have_row);
-  std::size_t FieldCount() const { return rows_[current_].ends.size(); }
+  std::size_t FieldCount() const { return rows_[current_ + 1] - rows_[current_]; }
   std::string_view Field(std::size_t k) const {
-    const Row& row = rows_[current_];
-    const std::size_t begin = k == 0 ? 0 : row.ends[k - 1];
-    return std::string_view(row.text).substr(begin, row.ends[k] - begin);
+    const std::size_t i = rows_[current_] + k;
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(begin, ends_[i] - begin);
   }
 
  private:
@@ -49,19 +49,17 @@ class DelimitedTextRows final : private CsvRowHandler {
   void EndRow() override;
   ResultCode Fill();
 
-  // The fields one after the other, and where each ends; kept between rows for their memory.
-  struct Row {
-    std::string text;
-    std::vector<std::size_t> ends;
-  };
+  // The fields of the rows of the last chunk one after the other in one buffer (a row at a
+  // time would scatter them over the memory), where each field ends, and where each row's
+  // fields begin; rows_ ends with where the row not yet ended begins.
   ByteInput& file_;
   CsvParser parser_;
   std::vector<std::uint8_t> chunk_;
-  std::vector<Row> rows_;  // the rows of the last chunk
-  std::size_t filled_ = 0;
+  std::string text_;
+  std::vector<std::size_t> ends_;
+  std::vector<std::size_t> rows_{0};
   std::size_t next_ = 0;
   std::size_t current_ = 0;
-  bool row_open_ = false;
   bool finished_ = false;
 };
 

@@ -9,7 +9,7 @@
 
 #include "model/function_record.h"
 #include "terminal/console.h"
-#include "ui/log_colours.h"
+#include "widgets/widget_colours.h"
 
 namespace zel {
 

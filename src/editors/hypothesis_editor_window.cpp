@@ -232,8 +232,7 @@ void HypothesisEditor::HandleKey(KeyCode key, Line current) {
     PaintMenuBarRow(screen, colours_.bar);
     screen.Restore(row25);
   }
-  if (key != keys::kNone) Command(key, CurrentLine());
-  (void)current;
+  if (key != keys::kNone) Command(key, current);
 }
 
 void HypothesisEditor::Command(KeyCode key, Line current) {

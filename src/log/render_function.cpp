@@ -71,6 +71,8 @@ void AddModelLines(BlockBuilder& block, const FunctionRecord& record, int wrap) 
 void AddMethodLines(BlockBuilder& block, DisplayLines& lines, const FunctionRecord& record) {
   if (!record.title_lines.empty()) {
     for (const DisplayLine& title : record.title_lines) lines.push_back(title);
+    // An intersection's chart may have been completed with the minimum cover.
+    if (!record.cover_statement.empty()) block.NewLine(1, record.cover_statement);
     return;
   }
   switch (record.kind) {

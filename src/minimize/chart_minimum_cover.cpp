@@ -9,6 +9,7 @@ namespace zel {
 ChartCoverOutcome CompleteWithMinimumCover(PrimeImplicantChart& chart,
                                            std::chrono::milliseconds time_limit,
                                            const CoverSearchPoll& poll) {
+  const auto start = std::chrono::steady_clock::now();
   ChartCoverOutcome outcome;
   const ColumnSet& remaining = chart.Remaining();
   std::vector<std::uint32_t> column_index(chart.Columns().size(), 0);
@@ -28,7 +29,9 @@ ChartCoverOutcome CompleteWithMinimumCover(PrimeImplicantChart& chart,
     chart_row.push_back(row);
     restricted.push_back(std::move(cover));
   }
-  const MinimumCover cover = FindMinimumCover(problem, time_limit, poll);
+  const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start);
+  const MinimumCover cover = FindMinimumCover(problem, time_limit - spent, poll);
   if (!cover.complete) return outcome;
 
   // The chosen rows, and every open row with the same cover over the remaining columns.

@@ -121,15 +121,23 @@ class ReportingHandler : public CbcEventHandler {
   Reporter* reporter_;
 };
 
-ReportingHandler* g_handler = nullptr;  // the child's one handler, for the solver's callback
+// The child's one handler and reporter, for the solver's callback.
+ReportingHandler* g_handler = nullptr;
+Reporter* g_reporter = nullptr;
 
 int PassInHandler(CbcModel* model, int where_from) {
-  // 3: just before the branch and bound, on the model that runs it.
+  // 1: the first relaxation is solved, whose objective bounds every cover; the branch and
+  // bound may start much later on a large chart. 3: just before the branch and bound, on the
+  // model that runs it.
+  if (where_from == 1 && g_reporter != nullptr && model->solver()->isProvenOptimal()) {
+    g_reporter->Bound(model->solver()->getObjValue());
+  }
   if (where_from == 3 && g_handler != nullptr) model->passInEventHandler(g_handler);
   return 0;
 }
 
-[[noreturn]] void RunChild(int fd, const CoverProblem& problem, double seconds) {
+[[noreturn]] void RunChild(int fd, const CoverProblem& problem, double seconds,
+                           const std::vector<std::uint32_t>& known) {
   const int null_fd = open("/dev/null", O_WRONLY);
   if (null_fd >= 0) {
     dup2(null_fd, STDOUT_FILENO);
@@ -169,22 +177,36 @@ int PassInHandler(CbcModel* model, int where_from) {
   Reporter reporter(fd, problem, scale);
   ReportingHandler handler(reporter);
   g_handler = &handler;
+  g_reporter = &reporter;
   const std::string seconds_text = std::to_string(std::max(0.05, seconds));
   const std::string gap_text = std::to_string(scale.row_weight / 2);
-  const char* args[] = {"zel",         "-log", "0",      "-sec",           seconds_text.c_str(),
-                        "-preprocess", "off",  "-allow", gap_text.c_str(), "-solve",
-                        "-quit"};
-  CbcMain1(static_cast<int>(std::size(args)), args, model, PassInHandler, data);
-  reporter.Solution(model.bestSolution(), model.getNumCols());
+  std::vector<std::string> words = {"zel",         "-log", "0",      "-sec",  seconds_text,
+                                    "-preprocess", "off",  "-allow", gap_text};
+  if (!known.empty()) {
+    // Only better covers are of use.
+    double objective_known = 0;
+    for (std::uint32_t r : known) objective_known += objective[r];
+    words.push_back("-cutoff");
+    words.push_back(std::to_string(objective_known - 0.5));
+  }
+  words.push_back("-solve");
+  words.push_back("-quit");
+  std::vector<const char*> args;
+  for (const std::string& word : words) args.push_back(word.c_str());
+  CbcMain1(static_cast<int>(args.size()), args.data(), model, PassInHandler, data);
+  const bool found = model.bestSolution() != nullptr && model.getSolutionCount() > 0;
+  if (found) reporter.Solution(model.bestSolution(), model.getNumCols());
   reporter.Bound(model.getBestPossibleObjValue());
-  WriteAll(fd, std::string("P ") + (model.isProvenOptimal() ? "1" : "0") + "\n");
+  // A search that ran to its end without a cover under the cutoff proves the known one.
+  const bool finished = model.isProvenOptimal() || model.isProvenInfeasible();
+  WriteAll(fd, std::string("P ") + (finished ? "1" : "0") + (found ? " 1" : " 0") + "\n");
   _exit(0);
 }
 
 // The parent's side: reads the child's lines into the result.
 class ReportReader {
  public:
-  explicit ReportReader(CoverSearchResult& result) : result_(result) {}
+  ReportReader(CoverSearchResult& result, std::size_t known) : result_(result), known_(known) {}
   void Take(const char* data, std::size_t size) {
     pending_.append(data, size);
     std::size_t end;
@@ -193,7 +215,6 @@ class ReportReader {
       pending_.erase(0, end + 1);
     }
   }
-  bool Finished() const { return finished_; }
   std::size_t BestCount() const { return result_.best.size(); }
 
  private:
@@ -214,25 +235,28 @@ class ReportReader {
       in >> bound;
       result_.lower_bound = std::max(result_.lower_bound, bound);
     } else if (kind == 'P') {
-      int proven = 0;
-      in >> proven;
-      finished_ = true;
-      if (proven == 1 && !result_.best.empty()) {
+      int finished = 0;
+      int found = 0;
+      in >> finished >> found;
+      if (finished == 1 && !result_.best.empty()) {
         result_.lower_bound = std::max(result_.lower_bound, result_.best.size());
+      } else if (finished == 1 && found == 0 && known_ > 0) {
+        result_.lower_bound = std::max(result_.lower_bound, known_);
       }
     }
   }
 
   CoverSearchResult& result_;
+  std::size_t known_;
   std::string pending_;
-  bool finished_ = false;
 };
 
 }  // namespace
 
 CoverSearchResult SearchMinimumCover(const CoverProblem& problem,
                                      std::chrono::milliseconds time_limit,
-                                     const CoverSearchPoll& poll) {
+                                     const CoverSearchPoll& poll,
+                                     const std::vector<std::uint32_t>& known) {
   CoverSearchResult result;
   if (problem.rows.empty()) return result;
   const Clock::time_point start = Clock::now();
@@ -247,12 +271,15 @@ CoverSearchResult SearchMinimumCover(const CoverProblem& problem,
   }
   if (child == 0) {
     close(fds[0]);
-    RunChild(fds[1], problem, std::chrono::duration<double>(time_limit).count());
+    // The solver overshoots its limit by a little (its checks are apart): it gets less, and
+    // the parent ends it at the limit itself if need be, keeping what it was sent.
+    const double seconds = std::chrono::duration<double>(time_limit).count();
+    RunChild(fds[1], problem, 0.85 * seconds - 0.3, known);
   }
   close(fds[1]);
-  ReportReader reader(result);
-  // The solver keeps its own time limit; this one is for a child that does not.
-  const Clock::time_point deadline = start + time_limit + std::chrono::seconds(2);
+  ReportReader reader(result, known.size());
+  // Ending the child and reading its last lines take a few milliseconds.
+  const Clock::time_point deadline = start + time_limit - std::chrono::milliseconds(40);
   bool open = true;
   while (open) {
     pollfd watch{fds[0], POLLIN, 0};
@@ -275,7 +302,8 @@ CoverSearchResult SearchMinimumCover(const CoverProblem& problem,
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  result.proven = !result.best.empty() && result.lower_bound >= result.best.size();
+  const std::size_t count = result.best.empty() ? known.size() : result.best.size();
+  result.proven = count > 0 && result.lower_bound >= count;
   return result;
 }
 

@@ -28,9 +28,11 @@ struct CoverSearchResult {
 // true to stop the search and keep what was found.
 using CoverSearchPoll = std::function<bool(std::size_t best, std::size_t lower_bound)>;
 
-// Every column must be covered by some row.
+// Every column must be covered by some row. With a `known` cover the search looks only for
+// better ones; when it proves there is none, the bound rises to the known count.
 CoverSearchResult SearchMinimumCover(const CoverProblem& problem,
                                      std::chrono::milliseconds time_limit,
-                                     const CoverSearchPoll& poll);
+                                     const CoverSearchPoll& poll,
+                                     const std::vector<std::uint32_t>& known = {});
 
 }  // namespace zel

@@ -1,7 +1,6 @@
 // The minimum-cover search window.
 #include "minimize/cover_search_window.h"
 
-#include <cstdio>
 #include <string>
 
 #include "system/clock.h"

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "minimize/column_set.h"
+#include "minimize/cover_local_search.h"
 
 namespace zel {
 namespace {
@@ -250,6 +251,40 @@ std::size_t DisjointColumnsBound(const CoverProblem& problem) {
   return bound;
 }
 
+// A short exact search (a tenth of the time) settles the charts that are easy for it; then the
+// local search improves the cover (measured on dense 12-variable charts it beats the exact
+// search's own heuristics there), and the exact search goes on with that cover as its cutoff
+// for the rest of the time, raising the bound.
+void SearchCore(const CoverProblem& core, Clock::time_point deadline, const CoverSearchPoll& poll,
+                std::size_t forced, Cover& best, std::size_t& bound) {
+  using std::chrono::milliseconds;
+  bool stopped = false;
+  const CoverSearchPoll counted = [&](std::size_t found, std::size_t at_least) {
+    const std::size_t shown = found == 0 ? best.rows.size() : std::min(found, best.rows.size());
+    stopped = stopped || (poll && poll(forced + shown, forced + std::max(bound, at_least)));
+    return stopped;
+  };
+  const auto left = [&] {
+    return std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+  };
+  const auto take = [&](const CoverSearchResult& searched) {
+    bound = std::max(bound, searched.lower_bound);
+    if (CoversAll(core, searched.best)) {
+      Cover found{searched.best, CostOf(core, searched.best)};
+      if (Better(found, best)) best = std::move(found);
+    }
+  };
+  const milliseconds total = left();
+  take(SearchMinimumCover(core, std::max(std::min(left(), total / 10), milliseconds(50)), counted));
+  if (stopped || bound >= best.rows.size() || left() <= milliseconds(100)) return;
+  Cover improved = best;
+  ImproveCover(core, improved.rows, Clock::now() + total * 45 / 100, bound, counted);
+  improved.cost = CostOf(core, improved.rows);
+  if (CoversAll(core, improved.rows) && Better(improved, best)) best = std::move(improved);
+  if (stopped || bound >= best.rows.size() || left() <= milliseconds(100)) return;
+  take(SearchMinimumCover(core, left(), counted, best.rows));
+}
+
 }  // namespace
 
 MinimumCover FindMinimumCover(const CoverProblem& problem, std::chrono::milliseconds time_limit,
@@ -284,21 +319,7 @@ MinimumCover FindMinimumCover(const CoverProblem& problem, std::chrono::millisec
   if (core.column_count > 0) {
     best = GreedyCover(core);
     bound = DisjointColumnsBound(core);
-    if (bound < best.rows.size()) {
-      const auto spent =
-          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-      const CoverSearchPoll counted = [&](std::size_t found, std::size_t at_least) {
-        const std::size_t shown = found == 0 ? best.rows.size() : std::min(found, best.rows.size());
-        return poll && poll(forced + shown, forced + std::max(bound, at_least));
-      };
-      const CoverSearchResult searched = SearchMinimumCover(
-          core, std::max(time_limit - spent, std::chrono::milliseconds(50)), counted);
-      bound = std::max(bound, searched.lower_bound);
-      if (CoversAll(core, searched.best)) {
-        Cover found{searched.best, CostOf(core, searched.best)};
-        if (Better(found, best)) best = std::move(found);
-      }
-    }
+    if (bound < best.rows.size()) SearchCore(core, start + time_limit, poll, forced, best, bound);
   }
   result.rows = reduction.Forced();
   for (std::uint32_t r : best.rows) result.rows.push_back(core_row[r]);

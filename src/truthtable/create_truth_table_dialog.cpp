@@ -19,7 +19,7 @@ constexpr int kNameLength = 8;
 }  // namespace
 
 DialogChoice CreateTruthTable(Console& console, FunctionRecord& record) {
-  DialogForm form(14, 3, 67, 22, "Create A Truth Table");
+  DialogForm form(14, 4, 67, 19, "Create A Truth Table");
   form.Add<StaticText>(16, 2, "Independent Variables");
   std::array<TextField*, kNewTruthTableColumns> columns{};
   for (int k = 1; k <= kNewTruthTableColumns; ++k) {
@@ -51,7 +51,7 @@ DialogChoice CreateTruthTable(Console& console, FunctionRecord& record) {
       SetNewTruthTable(entries, record);
       return DialogChoice::kAccepted;
     }
-    ShowMessage(console, "Error", check.message);
+    ShowMessageOver(console, form, "Error", check.message);
     form.SetFocus(check.field == kDependentField
                       ? static_cast<DialogControl&>(dependent)
                       : *columns[static_cast<std::size_t>(check.field - 1)]);

@@ -22,7 +22,7 @@ DialogChoice NameNewDataFile(Console& console, const FunctionRecord& record, std
     text = field.Text();
     const std::vector<std::string> problem = ReadNewDataFileName(text, record, name);
     if (problem.empty()) return DialogChoice::kAccepted;
-    ShowMessage(console, "Error", problem);
+    ShowMessageOver(console, form, "Error", problem);
     form.SetFocus(field);
   }
   text = field.Text();

@@ -38,24 +38,6 @@ void ShowMissingHelpFile(Console& console) {
 
 }  // namespace
 
-WidgetColours HelpColours(bool monochrome, bool windows_in_reverse) {
-  WidgetColours colours = DialogColours(monochrome);
-  if (!monochrome) {
-    colours.frame = 0x6F;
-    colours.title = 0x6E;
-    colours.body = 0x6F;
-    colours.highlight = 0x6B;
-  } else if (windows_in_reverse) {
-    colours.frame = colours.title = colours.body = colours.highlight = 0x70;
-  } else {
-    colours.frame = 15;
-    colours.title = 7;
-    colours.body = 15;
-    colours.highlight = 15;
-  }
-  return colours;
-}
-
 HelpWindow::HelpWindow(Console& console, std::vector<std::string> lines, WidgetColours colours)
     : console_(console), view_(kLeft, kTop, kRight, kBottom, "ZEL Help") {
   // One blank column between the frame and the text.

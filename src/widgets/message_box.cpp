@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "widgets/dialog_form.h"
 #include "widgets/widget_drawing.h"
 
 namespace zel {
@@ -159,6 +160,15 @@ void ShowMessage(Console& console, std::string title, std::vector<std::string> l
   box.AddButton("   ~O~k   ", keys::kAltO, 0);
   box.SetEscapeResult(0);
   box.Run(console);
+}
+
+void ShowMessageOver(Console& console, DialogForm& form, std::string title,
+                     std::vector<std::string> lines) {
+  Screen& screen = console.screen();
+  const SavedArea before = screen.SaveAll();
+  form.Draw(screen);
+  ShowMessage(console, std::move(title), std::move(lines));
+  screen.Restore(before);
 }
 
 }  // namespace zel

@@ -67,4 +67,10 @@ class MessageBox {
 // Shorthand for a box with one button "   ~O~k   " (Alt-O).
 void ShowMessage(Console& console, std::string title, std::vector<std::string> lines);
 
+class DialogForm;
+// The same box over a dialog form that has ended (Ok refused, say): the form stays in view
+// behind the box, and the screen is as it was before once the box is closed.
+void ShowMessageOver(Console& console, DialogForm& form, std::string title,
+                     std::vector<std::string> lines);
+
 }  // namespace zel

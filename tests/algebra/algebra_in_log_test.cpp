@@ -3,6 +3,7 @@
 // a graph, notes on all of them, and the saved log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "algebra_test_support.h"
@@ -129,6 +130,34 @@ TEST_F(AlgebraInLogTest, ASessionWithEveryOperationAndTheSavedLog) {
         "Model: Output = DEVELOP + URBAN + LITERATE + INDUSTRY + STABLE"}) {
     EXPECT_TRUE(listed(line)) << line << "\n" << LogDump();
   }
+  EXPECT_EQ(terminal.ReadsPastEnd(), 0) << LogDump();
+}
+
+// An intersection whose chart was completed with Alt-M carries the statement, as a minimized
+// truth table does, under its title lines: on screen and in the saved log.
+TEST_F(AlgebraInLogTest, AnIntersectionCompletedWithTheMinimumCarriesItsStatement) {
+  state.default_output_name = dir.File("ZEL.OUT");
+  OpenFile("STRIKES.ZDM");
+  Build("STRIKE", "UNION-BOOM", keys::kAltL);
+  // #1 with the logical configurations as don't cares, finished at once; #2 without them,
+  // finished by hand with Alt-M.
+  terminal.AddKeys({keys::kAltZ, '1', keys::kTab, 'L', keys::kAltO, keys::kF9});
+  terminal.AddKeys({'-', keys::kAltZ, '1', keys::kAltO, keys::kF9, keys::kAltM, keys::kF10});
+  // Both marked, intersected: the chart is stuck again, Alt-M completes it.
+  terminal.AddKeys({'I', '-', 'I', keys::kAltI, keys::kF9, keys::kAltM, keys::kF10});
+  terminal.AddKeys({keys::kAltS, keys::kAltO});
+  RunSession();
+
+  ASSERT_EQ(log.Count(), 4) << LogDump();
+  const FunctionRecord& intersection = log.Record(4);
+  ASSERT_EQ(intersection.kind, FunctionKind::kIntersection) << LogDump();
+  EXPECT_EQ(intersection.cover_statement, "Minimum Cover: 3 Primes (Proven)") << LogDump();
+  const std::vector<std::string> listing = ReadLines(dir.File("ZEL.OUT"));
+  auto title =
+      std::find(listing.begin(), listing.end(), "Intersection of Truth Table #1 & Truth Table #2");
+  ASSERT_NE(title, listing.end()) << LogDump();
+  ASSERT_NE(std::next(title), listing.end());
+  EXPECT_EQ(*std::next(title), "Minimum Cover: 3 Primes (Proven)") << LogDump();
   EXPECT_EQ(terminal.ReadsPastEnd(), 0) << LogDump();
 }
 

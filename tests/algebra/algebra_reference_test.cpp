@@ -2,6 +2,8 @@
 // configurations, on minimized seeded random truth tables of 2 to 12 variables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "algebra/assumptions.h"
 #include "algebra/complement.h"
 #include "algebra/intersection.h"
@@ -33,6 +35,7 @@ class AlgebraReference : public ::testing::TestWithParam<int> {};
 
 TEST_P(AlgebraReference, ComplementIsThePrimesOfWhatIsNeitherMinimizedNorCovered) {
   const int n = GetParam();
+  int nonempty = 0;  // tables whose complement has configurations to cover
   for (const RandomTruthTable& table : TablesOf(n)) {
     SCOPED_TRACE(table.name);
     const FunctionRecord source = MinimizedTable(table);
@@ -41,6 +44,7 @@ TEST_P(AlgebraReference, ComplementIsThePrimesOfWhatIsNeitherMinimizedNorCovered
     for (std::size_t c = 0; c < wanted.size(); ++c) {
       wanted[c] = (table.outputs[c] & table.minimize_mask) == 0 && covered[c] == 0;
     }
+    nonempty += std::count(wanted.begin(), wanted.end(), 1) > 0 ? 1 : 0;
     FunctionRecord result = source;
     result.terms.clear();
     PrimeImplicantProgress silent;
@@ -54,10 +58,12 @@ TEST_P(AlgebraReference, ComplementIsThePrimesOfWhatIsNeitherMinimizedNorCovered
       ASSERT_EQ(result.output_codes[c], expected) << c;
     }
   }
+  EXPECT_GT(nonempty, 0);  // the comparison is not only of empty sets
 }
 
 TEST_P(AlgebraReference, AssumptionsAreThePrimesOfTheUsedDontCares) {
   const int n = GetParam();
+  int used_some = 0;  // tables whose solution used don't cares
   for (const RandomTruthTable& table : TablesOf(n)) {
     SCOPED_TRACE(table.name);
     const FunctionRecord source = MinimizedTable(table);
@@ -80,12 +86,15 @@ TEST_P(AlgebraReference, AssumptionsAreThePrimesOfTheUsedDontCares) {
     ASSERT_EQ(code, kOk);
     EXPECT_EQ(TermsOf(result), PlainPrimes(n, used));
     EXPECT_EQ(result.kind, FunctionKind::kAssumptions);
+    ++used_some;
   }
+  EXPECT_GT(used_some, 0);  // not every table ended in 306
 }
 
 TEST_P(AlgebraReference, IntersectionCoversWhatEveryMarkedFunctionCovers) {
   const int n = GetParam();
   const int rounds = n <= 8 ? 4 : 2;
+  int nonempty = 0;  // rounds whose intersection was not the empty set
   for (int seed = 1; seed <= rounds; ++seed) {
     // Two minimizations of different tables and, at times, the complement of a third.
     std::vector<FunctionRecord> functions;
@@ -127,7 +136,9 @@ TEST_P(AlgebraReference, IntersectionCoversWhatEveryMarkedFunctionCovers) {
         MinimizeWithChart(result, nullptr, ReductionOrder::kRowsThenEssentials, stuck);
     ASSERT_TRUE(charted == kOk || charted == kChartStuck);
     EXPECT_EQ(PlainCovered(result), in_all);
+    ++nonempty;
   }
+  EXPECT_GT(nonempty, 0);  // not every round ended in 102
 }
 
 INSTANTIATE_TEST_SUITE_P(Variables, AlgebraReference, ::testing::Range(2, 13),

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "algebra_test_support.h"
-#include "app/log_test_support.h"
+#include "support/log_screen_test.h"
 #include "system/memory.h"
 
 namespace zel {
@@ -82,6 +82,19 @@ TEST_F(AlgebraScreenTest, EachComputationNamesItselfInTheBox) {
     EXPECT_EQ(box->ReadText(28, 9, static_cast<int>(std::string(text).size())), text);
   }
   EXPECT_EQ(terminal.Shots(), 0u);  // no key was asked for
+}
+
+TEST_F(AlgebraScreenTest, AssumptionsThatUseNoDontCareEndWithoutABox) {
+  // Don't cares only where the solution 11---- does not reach.
+  FunctionRecord unused = source;
+  unused.output_codes.assign(64, 0);
+  unused.output_codes[0] = kOutputDontCare;
+  unused.dont_care_mask = kOutputDontCare;
+  EXPECT_EQ(AssumptionsOnScreen(console, unused, result), kNoDontCareUsed);
+  EXPECT_TRUE(result.terms.empty());
+  EXPECT_EQ(terminal.Shots(), 0u);  // no box waited for a key
+  EXPECT_NE(terminal.ShownWith(9, kAssumptionsWaitText), nullptr);
+  EXPECT_EQ(console.screen().ReadRow(9).find(kAssumptionsWaitText), std::string::npos);
 }
 
 TEST_F(AlgebraScreenTest, EscCancelsTheSearchAndOtherKeysTypedMeanwhileAreKept) {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/log_test_support.h"
+#include "support/log_screen_test.h"
 #include "support/scratch_dir.h"
 #include "support/screen_picture.h"
 #include "system/cp437.h"

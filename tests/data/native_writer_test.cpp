@@ -2,6 +2,7 @@
 #include "data/native_writer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -185,6 +186,21 @@ TEST(NativeWriterOnASmallDisk, AWriteProtectedDiskIsReportedAndNothingChanges) {
             kWriteProtected);
   EXPECT_EQ(Contents(disk.File("PAIR.ZDM")), "10\r\n");
   EXPECT_EQ(FilesIn(disk.Dir()), (std::vector<std::string>{"PAIR.ZDM", "PAIR.ZVN"}));
+}
+
+TEST_F(NativeWriterTest, ADirectoryWithoutWritePermissionIsAccessDenied) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root writes where permissions forbid it; the read-only disk test covers "
+                    "a directory that cannot be written";
+  }
+  std::ofstream(directory_ / "OLD.ZDM", std::ios::binary) << "1\r\n";
+  std::filesystem::permissions(
+      directory_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const ResultCode result = WriteNativeDataFile(dir_, "OLD.ZDM", false, {"A"}, {{"", "0"}});
+  std::filesystem::permissions(directory_, std::filesystem::perms::owner_all);
+  EXPECT_EQ(result, kAccessDenied);
+  EXPECT_EQ(Contents(directory_ / "OLD.ZDM"), "1\r\n");
+  EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"OLD.ZDM"}));
 }
 
 TEST(NativeLayout, LinesOfTheTwoFiles) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/observed_configuration.h"
-#include "truthtable/screen_test_fixture.h"
+#include "support/screen_test.h"
 #include "widgets/widget_colours.h"
 
 namespace zel {

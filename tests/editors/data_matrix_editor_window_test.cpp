@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "truth_table_fixture.h"
 #include "support/scratch_dir.h"
+#include "support/screen_test.h"
 #include "support/small_tmpfs.h"
-#include "truthtable/screen_test_fixture.h"
+#include "truth_table_fixture.h"
 
 namespace zel {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "editors/viewer_data.h"
 #include "log/render_function.h"
-#include "truthtable/screen_test_fixture.h"
+#include "support/screen_test.h"
 #include "ui/help_topics.h"
 
 namespace zel {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "truthtable/screen_test_fixture.h"
+#include "support/screen_test.h"
 
 namespace zel {
 namespace {

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "support/scratch_dir.h"
-#include "truthtable/screen_test_fixture.h"
+#include "support/screen_test.h"
 #include "ui/help_topics.h"
 
 namespace zel {

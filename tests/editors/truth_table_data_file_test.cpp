@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "editors/data_file_save_texts.h"
 #include "editors/truth_table_editing.h"
 #include "truth_table_fixture.h"
 
@@ -88,6 +89,20 @@ TEST_F(SaveAsDataFileTest, AMissingDirectoryIsAnErrorAndWritesNothing) {
   WriteNativePair(dir.Dir(), "OLD", {"A", "B", "OUT"}, {"011"});
   ReadWholeTruthTable(dir.Dir(), "OLD.ZVN", record, data);
   EXPECT_EQ(SaveAsDataFile(data, {dir.Dir() + "gone/", "NEW"}).code, kPathNotFound);
+}
+
+TEST(SaveErrorLines, EachDiskErrorHasItsMessage) {
+  const std::pair<ResultCode, const char*> cases[] = {
+      {kDiskFull, " Disk is Full!  ZEL Cannot Create this File. "},
+      {kWriteProtected, " Disk is Write-Protected!  ZEL Cannot Create this File. "},
+      {kDriveNotReady, " Drive is Not Ready!  ZEL Cannot Create this File. "},
+      {kAccessDenied, " Output Error!  ZEL Cannot Create this File. "},
+      {kPathNotFound, " Output Error!  ZEL Cannot Create this File. "},
+  };
+  for (const auto& [code, line] : cases) {
+    EXPECT_EQ(SaveErrorLines(code), std::vector<std::string>{line}) << code;
+  }
+  EXPECT_EQ(ChangedCaseIdLines(2)[0], " 2 CaseIDs held a Comma or a Control Character, ");
 }
 
 }  // namespace

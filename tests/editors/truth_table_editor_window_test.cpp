@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/screen_test.h"
 #include "support/small_tmpfs.h"
 #include "truth_table_fixture.h"
-#include "truthtable/screen_test_fixture.h"
 #include "ui/help_topics.h"
 
 namespace zel {

@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "model/term_masks.h"
+#include "support/function_records.h"
 
 namespace zel {
 namespace {
+
+using testing_support::AddTerm;
+using testing_support::SetModel;
 
 struct LineView {
   std::string text;
@@ -30,24 +34,6 @@ std::vector<std::string> Texts(const DisplayLines& lines) {
   std::vector<std::string> texts;
   for (const DisplayLine& line : lines) texts.push_back(line.text);
   return texts;
-}
-
-void SetModel(FunctionRecord& record, const std::vector<std::string>& independent,
-              const std::string& dependent) {
-  record.n = static_cast<std::uint16_t>(independent.size());
-  for (std::size_t k = 0; k < independent.size(); ++k) record.variable_names[k] = independent[k];
-  record.variable_names[independent.size()] = dependent;
-  record.configuration_mask = FullMask(record.n);
-  record.file_name = "SAMPLE.ZDM";
-}
-
-void AddTerm(FunctionRecord& record, const std::string& text, std::uint8_t label = 0) {
-  Mask ones = 0;
-  Mask zeros = 0;
-  MasksFromText(text, ones, zeros);
-  Term term = NewTerm(ones, zeros, record);
-  term.label = label;
-  record.terms.push_back(term);
 }
 
 FunctionRecord& AddMinimized(Log& log, int number = 1) {

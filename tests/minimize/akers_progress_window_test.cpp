@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "minimize/akers_function.h"
-#include "minimize_screen_fixture.h"
 #include "model/function_record.h"
+#include "support/function_records.h"
 #include "support/random_truth_tables.h"
 #include "terminal/scripted_terminal.h"
 
 namespace zel {
 namespace {
+
+using testing_support::TruthTableRecord;
 
 // Keeps every screen the window showed.
 class Watched : public AkersProgressWindow {

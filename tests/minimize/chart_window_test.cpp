@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "minimize/exact_minimization.h"
-#include "truthtable/screen_test_fixture.h"
+#include "support/screen_test.h"
 #include "ui/help_topics.h"
 
 namespace zel {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/data_set.h"
-#include "truthtable/screen_test_fixture.h"
+#include "support/screen_test.h"
 #include "ui/help_topics.h"
 
 namespace zel {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "minimize/choose_configurations_dialog.h"
-#include "minimize_screen_fixture.h"
-#include "truthtable/screen_test_fixture.h"
+#include "support/function_records.h"
+#include "support/screen_test.h"
 
 namespace zel {
 namespace {
+
+using testing_support::TruthTableRecord;
 
 class ChooseConfigurationsKeysTest : public ScreenTest {
  protected:

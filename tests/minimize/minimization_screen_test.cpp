@@ -8,15 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "minimize_screen_fixture.h"
 #include "model/function_record.h"
+#include "support/function_records.h"
 #include "support/random_truth_tables.h"
 #include "support/scratch_dir.h"
+#include "support/screen_test.h"
 #include "system/memory.h"
-#include "truthtable/screen_test_fixture.h"
 
 namespace zel {
 namespace {
+
+using testing_support::Codes;
+using testing_support::TruthTableRecord;
 
 std::vector<std::string> Texts(const FunctionRecord& record) {
   std::vector<std::string> texts;

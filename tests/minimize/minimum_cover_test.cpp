@@ -12,6 +12,7 @@
 
 #include "minimize/chart_driver.h"
 #include "minimize/chart_minimum_cover.h"
+#include "minimize/cover_local_search.h"
 #include "minimize/exact_minimization.h"
 #include "minimize/prime_implicants.h"
 #include "support/random_truth_tables.h"
@@ -86,6 +87,43 @@ TEST(MinimumCoverTest, RandomProblemsGetTheFewestRowsThereAre) {
     EXPECT_EQ(cover.lower_bound, cover.rows.size()) << seed;
     EXPECT_TRUE(std::is_sorted(cover.rows.begin(), cover.rows.end())) << seed;
   }
+}
+
+TEST(MinimumCoverTest, TheLocalSearchKeepsACoverAndMakesItNoLarger) {
+  const auto soon = [] { return std::chrono::steady_clock::now() + std::chrono::milliseconds(2); };
+  for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+    const CoverProblem problem = RandomProblem(seed);
+    // Rows in order until every column is covered.
+    std::vector<std::uint32_t> cover;
+    std::vector<std::size_t> as_rows;
+    std::vector<bool> covered(problem.column_count, false);
+    for (std::uint32_t r = 0; r < problem.rows.size(); ++r) {
+      bool adds = false;
+      for (std::uint32_t c : problem.rows[r]) adds = adds || !covered[c];
+      if (!adds) continue;
+      cover.push_back(r);
+      for (std::uint32_t c : problem.rows[r]) covered[c] = true;
+    }
+    const std::size_t start = cover.size();
+    ImproveCover(problem, cover, soon(), 0, {});
+    as_rows.assign(cover.begin(), cover.end());
+    EXPECT_TRUE(CoversEveryColumn(problem, as_rows)) << seed;
+    EXPECT_LE(cover.size(), start) << seed;
+    EXPECT_GE(cover.size(), EnumeratedMinimum(problem)) << seed;
+  }
+  // Thirty single columns, and ten rows of three that partition them: from the singles the
+  // search finds the ten.
+  CoverProblem problem;
+  problem.column_count = 30;
+  std::vector<std::uint32_t> cover;
+  for (std::uint32_t c = 0; c < 30; ++c) {
+    problem.rows.push_back({c});
+    cover.push_back(c);
+  }
+  for (std::uint32_t k = 0; k < 10; ++k) problem.rows.push_back({3 * k, 3 * k + 1, 3 * k + 2});
+  problem.costs.assign(problem.rows.size(), 2);
+  ImproveCover(problem, cover, std::chrono::steady_clock::now() + std::chrono::seconds(2), 10, {});
+  EXPECT_EQ(cover.size(), 10u);
 }
 
 TEST(MinimumCoverTest, TiesGoToTheFewestLiterals) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "model/function_record.h"
-#include "screen_test_fixture.h"
-#include "test_directory.h"
+#include "support/scratch_dir.h"
+#include "support/screen_test.h"
 #include "truthtable/case_reading.h"
 #include "ui/help_topics.h"
 
@@ -260,7 +260,8 @@ TEST_F(BuildDialogTest, PickListsFillTheFields) {
 
 TEST_F(BuildDialogTest, NamesWithBlanksPickedWithAltVBuildTheTruthTable) {
   // As an editor may save it: a byte-order mark, names with blanks, an empty last line.
-  const std::filesystem::path dir = FreshTestDirectory();
+  const testing_support::ScratchDir scratch;
+  const std::filesystem::path dir = scratch.Dir();
   std::ofstream(dir / "SURVEY.ZVN", std::ios::binary)
       << "\xEF\xBB\xBF"
       << "CaseID\r\nIncome level\r\nAge group\r\nStrike\r\n\r\n";
@@ -290,7 +291,8 @@ TEST_F(BuildDialogTest, NamesWithBlanksPickedWithAltVBuildTheTruthTable) {
 
 TEST_F(BuildDialogTest, AFileThatCannotBeReadLeavesTheDialog) {
   namespace fs = std::filesystem;
-  const fs::path dir = FreshTestDirectory();
+  const testing_support::ScratchDir scratch;
+  const fs::path dir = scratch.Dir();
   for (const char* name : {"STRIKES.ZVN", "STRIKES.ZDM"}) {
     fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "truthtable" / name, dir / name,
                   fs::copy_options::overwrite_existing);

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "model/function_record.h"
+#include "support/scratch_dir.h"
 #include "system/file_services.h"
-#include "test_directory.h"
 
 namespace zel {
 namespace {
@@ -41,7 +41,7 @@ class RecordingUi : public CaseReadingUi {
 class LoadVariableNamesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = FreshTestDirectory();
+    dir_ = scratch_.Dir();
     std::ofstream(dir_ / "TOWNS.ZVN") << "A\r\nB\r\n";
     std::ofstream(dir_ / "TOWNS.ZDM") << "01\r\n";
     record_.file_name = "TOWNS.ZDM";
@@ -53,6 +53,7 @@ class LoadVariableNamesTest : public ::testing::Test {
     fs::last_write_time(dir_ / "TOWNS.ZVN", moment);
     ASSERT_EQ(FileDateTime(record_.directory + record_.file_name, stamp_), kOk);
   }
+  testing_support::ScratchDir scratch_;
   fs::path dir_;
   DataSet data_;
   FunctionRecord record_;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screen_test_fixture.h"
 #include "support/scratch_dir.h"
+#include "support/screen_test.h"
 #include "truthtable/name_new_data_file_dialog.h"
 
 namespace zel {

@@ -12,8 +12,8 @@
 #include "data/configuration_list.h"
 #include "model/function_record.h"
 #include "support/bounded_child.h"
+#include "support/scratch_dir.h"
 #include "system/memory.h"
-#include "test_directory.h"
 #include "truthtable/build_entries.h"
 #include "truthtable/case_reading.h"
 
@@ -69,7 +69,7 @@ class MemoryLimitTest : public ::testing::Test {
     if (kAddressSanitizer) {
       GTEST_SKIP() << "an address-space limit cannot be set under AddressSanitizer";
     }
-    dir_ = FreshTestDirectory();
+    dir_ = scratch_.Dir();
   }
   ResultCode Read(const std::string& name) {
     ClearDataSet(data_);
@@ -96,6 +96,7 @@ class MemoryLimitTest : public ::testing::Test {
     }
     std::ofstream(dir_ + base + ".ZDM", std::ios::binary) << text;
   }
+  testing_support::ScratchDir scratch_;
   std::string dir_;
   DataSet data_;
   FunctionRecord record_;

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "model/function_record.h"
-#include "screen_test_fixture.h"
-#include "test_directory.h"
+#include "support/scratch_dir.h"
+#include "support/screen_test.h"
 #include "truthtable/open_data_file_dialog.h"
 
 namespace zel {
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 class OpenDataFileTest : public ScreenTest {
  protected:
   void SetUp() override {
-    dir_ = FreshTestDirectory();
+    dir_ = scratch_.Dir();
     for (const char* name : {"STRIKES.ZVN", "STRIKES.ZDM"}) {
       fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "truthtable" / name, fs::path(dir_) / name);
     }
@@ -37,6 +37,7 @@ class OpenDataFileTest : public ScreenTest {
   }
   ResultCode Run() { return OpenDataFile(console, data, settings, directory, nullptr); }
 
+  testing_support::ScratchDir scratch_;
   std::string dir_;
   std::string directory;
   Settings settings = Settings::Defaults();

@@ -10,8 +10,8 @@
 #include "data/configuration_list.h"
 #include "model/function_record.h"
 #include "model/observed_configuration.h"
+#include "support/scratch_dir.h"
 #include "system/memory.h"
-#include "test_directory.h"
 #include "truthtable/build_entries.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/reading_texts.h"
@@ -168,10 +168,11 @@ TEST_F(ReadingFilesTest, LowMemoryStopsWith301) {
 
 class BadFilesTest : public ReadingFilesTest {
  protected:
-  void SetUp() override { dir_ = FreshTestDirectory(); }
+  void SetUp() override { dir_ = scratch_.Dir(); }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ + name, std::ios::binary) << text;
   }
+  testing_support::ScratchDir scratch_;
   std::string dir_;
 };
 

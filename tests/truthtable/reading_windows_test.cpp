@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/function_record.h"
-#include "screen_test_fixture.h"
+#include "support/screen_test.h"
 #include "truthtable/changed_file_window.h"
 #include "truthtable/file_summary_window.h"
 #include "truthtable/file_type_dialog.h"

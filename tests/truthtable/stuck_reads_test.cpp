@@ -11,9 +11,9 @@
 #include "data/configuration_list.h"
 #include "model/function_record.h"
 #include "support/bounded_child.h"
+#include "support/scratch_dir.h"
 #include "terminal/console.h"
 #include "terminal/scripted_terminal.h"
-#include "test_directory.h"
 #include "truthtable/build_entries.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/case_reading_window.h"
@@ -42,7 +42,7 @@ class StoppingUi : public CaseReadingUi {
 class StuckReadsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = FreshTestDirectory();
+    dir_ = scratch_.Dir();
     record_.directory = dir_;
     record_.file_type = kFileNative;
     data_.truth_table = &record_;
@@ -63,6 +63,7 @@ class StuckReadsTest : public ::testing::Test {
     std::ofstream matrix(dir_ + "BIG.ZDM");
     for (int k = 0; k < cases; ++k) matrix << (k % 2) << (k % 3 == 0) << "\r\n";
   }
+  testing_support::ScratchDir scratch_;
   std::string dir_;
   DataSet data_;
   FunctionRecord record_;

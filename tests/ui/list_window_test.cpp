@@ -11,6 +11,7 @@
 #include "log/log.h"
 #include "log/render_function.h"
 #include "model/term_masks.h"
+#include "support/function_records.h"
 #include "support/screen_picture.h"
 #include "terminal/console.h"
 #include "terminal/scripted_terminal.h"
@@ -450,10 +451,7 @@ TEST_F(ListWindowTest, AWindowBoundToTheLogMovesTheLogsCurrentLine) {
   Log log;
   for (int number = 1; number <= 3; ++number) {
     FunctionRecord& record = log.Record(log.AddFunction());
-    record.n = 2;
-    record.variable_names[0] = "A";
-    record.variable_names[1] = "B";
-    record.variable_names[2] = "OUT";
+    testing_support::SetModel(record, {"A", "B"}, "OUT", "");
     record.kind = FunctionKind::kMinimized;
     record.minimization_number = static_cast<std::uint16_t>(number);
     record.minimized_set_letters = "1";

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "widget_test_fixture.h"
+#include "widgets/dialog_form.h"
+#include "widgets/text_field.h"
 
 namespace zel {
 namespace {
@@ -148,6 +150,26 @@ TEST_F(MessageBoxTest, LinesWiderThanTheScreenAreCutAtTheFrame) {
   EXPECT_EQ(CharAt(1, row), ' ');
   EXPECT_EQ(CharAt(80, row), ' ');
   EXPECT_EQ(CharAt(2, row), cp437::kDoubleVertical) << terminal.Dump();
+}
+
+TEST_F(MessageBoxTest, AMessageOverAnEndedFormShowsTheFormBehindItAndPutsAllBack) {
+  console.screen().Fill(1, 1, kScreenColumns, kScreenRows, 0x17, 'x');
+  DialogForm form(2, 2, 41, 8, "Create Data File");  // clear of the centred box
+  form.Add<TextField>(10, 2, "Name:", 26, 80).SetText("NEW");
+  const SavedArea before = console.screen().SaveAll();
+  std::string during;
+  console.keyboard().AddKeyHook([&](KeyCode&) {
+    during = terminal.Dump();
+    return false;
+  });
+  terminal.AddKey(keys::kEnter);
+  ShowMessageOver(console, form, "Error", {" Please Enter a Name for the New Data File. "});
+  EXPECT_NE(during.find("Create Data File"), std::string::npos) << during;
+  EXPECT_NE(during.find("Name: NEW"), std::string::npos) << during;
+  EXPECT_NE(during.find(" Please Enter a Name for the New Data File. "), std::string::npos);
+  const SavedArea after = console.screen().SaveAll();
+  ASSERT_EQ(after.cells.size(), before.cells.size());
+  EXPECT_TRUE(after.cells == before.cells);
 }
 
 }  // namespace

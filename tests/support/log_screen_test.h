@@ -17,6 +17,7 @@
 #include "log/log.h"
 #include "log/render_function.h"
 #include "model/term_masks.h"
+#include "support/function_records.h"
 #include "terminal/console.h"
 #include "terminal/scripted_terminal.h"
 
@@ -216,24 +217,10 @@ class StandInRunners : public CommandRunners {
   }
 };
 
-// A model of two independent variables and an output, from a file.
+// A model of two independent variables and an output, from a file, every output 1.
 inline void SetSmallModel(FunctionRecord& record, const std::string& file = "SMALL.ZDM") {
-  record.file_name = file;
-  record.directory = "/data/";
-  record.file_type = kFileNative;
-  record.n = 2;
-  record.variable_names[0] = "A";
-  record.variable_names[1] = "B";
-  record.variable_names[2] = "OUT";
-  record.configuration_mask = FullMask(2);
-  record.output_codes.assign(4, kOutputOne);
-}
-
-inline void AddTermText(FunctionRecord& record, const std::string& text) {
-  Mask ones = 0;
-  Mask zeros = 0;
-  MasksFromText(text, ones, zeros);
-  record.terms.push_back(NewTerm(ones, zeros, record));
+  SetModel(record, {"A", "B"}, "OUT", file);
+  record.output_codes = Codes(2, kOutputOne);
 }
 
 // Functions put into the log through the model, rendered at the end; each returns its index.
@@ -257,7 +244,7 @@ inline int AddMinimized(Log& log, OutputCode dont_cares = 0, const std::string& 
   record.minimized_set_letters = "1";
   record.dont_care_mask = dont_cares;
   record.dont_care_set_letters = dont_cares != 0 ? "-" : "";
-  AddTermText(record, term);
+  AddTerm(record, term);
   RenderFunction(log, std::nullopt, i);
   return i;
 }
@@ -273,7 +260,7 @@ inline int AddHypothesis(Log& log) {
   title.emphasis = 1;
   title.kind = FunctionKind::kHypothesis;
   record.title_lines.push_back(title);
-  AddTermText(record, "11");
+  AddTerm(record, "11");
   RenderFunction(log, std::nullopt, i);
   return i;
 }
