@@ -166,6 +166,7 @@ TEST_F(TruthTableEditorTest, RecodedOnesSavedCaseByCaseAndTheRecordNamesTheNewFi
   EXPECT_TRUE(Saw("Enter a Name for the New Data File (ZEL will provide the Extensions)"));
   EXPECT_TRUE(Saw("Name: OLD"));  // the record's name, proposed
   EXPECT_FALSE(Saw("Would you like"));
+  EXPECT_TRUE(Saw("Saved NEW.ZVN and NEW.ZDM")) << AllSeen();
   EXPECT_EQ(ConfigurationTexts(data), (std::vector<std::string>{"001C", "1100", "111-"}));
   EXPECT_EQ(Cut(terminal.Row(10), 4, 48), "1100                       0    0        0R");
   EXPECT_EQ(Contents(File("NEW.ZVN")), "CASEID\r\nA\r\nB\r\nC\r\nOUT\r\n");
