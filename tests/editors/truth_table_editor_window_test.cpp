@@ -309,6 +309,21 @@ TEST_F(TruthTableEditorTest, TheMenusGiveTheCommands) {
   }
 }
 
+TEST_F(TruthTableEditorTest, ClicksOnTheMenuBarAndTheRightButton) {
+  LoadWithCaseIds();
+  // Over "Edit": the Edit menu; Esc. A right click: the CaseIDs of the current line. Over
+  // "Alt-X=Quit": leave.
+  terminal.AddClick(18, 1);
+  Keys({keys::kEsc});
+  terminal.AddClick(10, 12, keys::kRightClick);
+  Keys({keys::kEsc});
+  terminal.AddClick(70, 1);
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Saw("View CaseIDs for Current Configuration"));
+  EXPECT_TRUE(Saw("<CaseIds for 001C"));
+  EXPECT_TRUE(terminal.RemainingEvents() == 0 && !terminal.Exhausted()) << AllSeen();
+}
+
 // ---- Saving new data files.
 
 TEST_F(TruthTableEditorTest, CancelAtTheFileExistsQuestionKeepsTheOldNameAndTheOldFiles) {
