@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "support/function_records.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
 #include "ui/help_topics.h"
@@ -16,16 +17,9 @@ namespace {
 
 using testing_support::ScratchDir;
 
-FunctionRecord Model(std::vector<std::string> names, const std::string& output = "SURVIVED") {
-  FunctionRecord record;
-  record.file_name = "DEMOCRAT.ZDM";
-  record.n = static_cast<std::uint16_t>(names.size());
-  for (std::size_t k = 0; k < names.size(); ++k) record.variable_names[k] = names[k];
-  record.variable_names[names.size()] = output;
-  record.configuration_mask = FullMask(record.n);
-  record.output_codes.assign(std::size_t{FullMask(record.n)} + 1, kOutputOne);
-  record.kind = FunctionKind::kHypothesis;
-  return record;
+FunctionRecord Model(const std::vector<std::string>& names,
+                     const std::string& output = "SURVIVED") {
+  return testing_support::HypothesisRecord(names, output, "DEMOCRAT.ZDM");
 }
 
 std::vector<std::string> Texts(const FunctionRecord& record) {
