@@ -24,14 +24,6 @@ std::string HelpStatusText() {
 void ShowMissingHelpFile(Console& console) {
   MessageBox box("Error", {" Cannot Find Help File ZEL.HLP. ", " Please check the Documentation ",
                            " to find out how to Install the ", " ZEL Help System."});
-  if (!console.IsMonochrome()) {
-    WidgetColours colours = MessageColours(false);
-    colours.body = 0x30;
-    colours.frame = 0x3F;
-    colours.title = 0x3F;
-    colours.highlight = 0x3E;
-    box.SetColours(colours);
-  }
   box.AddButton("   ~O~k   ", keys::kAltO, 1);
   box.Run(console);
 }

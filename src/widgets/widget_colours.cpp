@@ -64,6 +64,23 @@ WidgetColours HelpColours(bool monochrome, bool windows_in_reverse) {
   return colours;
 }
 
+EditorColours EditorColoursFor(bool monochrome) {
+  EditorColours c;
+  c.bar = LogColoursFor(monochrome);
+  if (!monochrome) return c;
+  c.model_fill = 0x07;
+  c.model_label = 0x0F;
+  c.box_fill = 0x0F;
+  c.frame = 0x0F;
+  c.line = 0x07;
+  c.current_text = 0x70;
+  c.current_rest = 0x0F;
+  c.expression_fill = 0x0F;
+  c.expression_row = 22;
+  c.summary = 0x70;
+  return c;
+}
+
 ProgressColours ProgressColoursFor(bool monochrome) {
   if (!monochrome) return {};
   return {.normal = 0x70, .highlight = 0x0F};

@@ -1,6 +1,7 @@
 // Every colour set of the screens, each for colour and for monochrome displays (the
 // monochrome one on a monochrome display or with /B): the widgets' (dialogs, message boxes,
-// menus, help), the main screen's, the progress windows', the chart's and the banner's.
+// menus, help), the main screen's, the editors', the progress windows', the chart's and the
+// banner's.
 // Screens may change any field before they hand a set to a widget.
 #pragma once
 
@@ -80,6 +81,22 @@ constexpr LogColours LogColoursFor(bool monochrome) {
   c.methods_title = "   ~M~ethods   ";
   return c;
 }
+
+// The full-screen editors and the function viewer: the main screen's bar, then their own.
+struct EditorColours {
+  LogColours bar;                    // row 1 and row 25 as on the main screen
+  Attribute model_fill = 0x1F;       // rows 2 to 4
+  Attribute model_label = 0x1E;      // "Model:" and the title
+  Attribute box_fill = 0x3F;         // inside the box, rows 5 to 21
+  Attribute frame = 0x30;            // the box and the scroll bar
+  Attribute line = 0x30;             // the list lines
+  Attribute current_text = 0x0F;     // the current line's text
+  Attribute current_rest = 0x3F;     // the rest of the current line
+  Attribute expression_fill = 0x1F;  // rows 22 to 24
+  int expression_row = 23;           // the first of the two expression rows
+  Attribute summary = 0x1F;          // the viewer's Checked and Total rows
+};
+EditorColours EditorColoursFor(bool monochrome);
 
 // The progress windows of long computations.
 struct ProgressColours {
