@@ -291,5 +291,27 @@ TEST_F(HypothesisEditorTest, TheMenusGiveTheirCommands) {
   EXPECT_EQ(FirstSeen("Methods"), -1);  // two menus only
 }
 
+TEST_F(HypothesisEditorTest, TheMouseOnTheMenuBarAndOnTheLines) {
+  // Two lines; a click on the first line's characters makes it current (the cursor column
+  // stays), one right of them does nothing; the Edit title (column 18) opens its menu, F1
+  // (column 58) asks for help, and "Alt-X=Quit" (column 70) leaves.
+  Type("1");
+  Keys({keys::kEnter});
+  Type("11");
+  terminal.AddClick(6, 9);
+  Type("0");
+  terminal.AddClick(8, 10);  // column n + 4: outside the lines
+  Type("0");
+  terminal.AddClick(18, 1);
+  Keys({'D'});  // Delete Line: the first line goes
+  terminal.AddClick(58, 1);
+  terminal.AddClick(70, 1);
+  Keys({keys::kAltA});
+  ASSERT_EQ(Run(), kOk);
+  EXPECT_EQ(Texts(record), std::vector<std::string>{"11-"});
+  EXPECT_EQ(topics, std::vector<std::uint32_t>{kHelpHypothesisEditor});
+  EXPECT_EQ(terminal.ReadsPastEnd(), 0);
+}
+
 }  // namespace
 }  // namespace zel
