@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "system/cp437.h"
 #include "widgets/dialog_button.h"
 #include "widgets/dialog_form.h"
 #include "widgets/text_field.h"
+#include "widgets/widget_colours.h"
 
 namespace zel {
 namespace {
@@ -50,10 +50,9 @@ KeyCode TranslateKey(DialogForm& form, KeyCode key) {
 
 ResultCode EditFileTypes(Console& console, Settings& settings) {
   Screen& screen = console.screen();
-  bool mono = console.IsMonochrome();
-  // The dialog background: the desktop in the dialog's screen style.
-  screen.Fill(1, 2, kScreenColumns, kScreenRows - 1, mono ? 0x07 : 0x17,
-              mono ? cp437::kLightShade : ' ');
+  // The dialog background: the main screen's desktop.
+  const LogColours desktop = LogColoursFor(console.IsMonochrome());
+  screen.Fill(1, 2, kScreenColumns, kScreenRows - 1, desktop.desktop, desktop.desktop_character);
 
   DialogForm form(6, 7, 75, 18, kTitle);
   form.SetInsertMode(true);

@@ -1,8 +1,8 @@
 // The three pull-down menus of the main screen.
 #pragma once
 
-#include "ui/log_colours.h"
 #include "widgets/menu_bar.h"
+#include "widgets/widget_colours.h"
 
 namespace zel {
 

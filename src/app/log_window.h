@@ -11,10 +11,10 @@
 #include "app/startup_state.h"
 #include "log/log.h"
 #include "ui/list_window.h"
-#include "ui/log_colours.h"
 #include "ui/menu_bar_row.h"
 #include "ui/output_destination.h"
 #include "widgets/menu_bar.h"
+#include "widgets/widget_colours.h"
 
 namespace zel {
 

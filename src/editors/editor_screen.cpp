@@ -19,23 +19,6 @@ constexpr std::uint8_t kTeeLeft = 180;
 
 }  // namespace
 
-EditorColours EditorColoursFor(bool monochrome) {
-  EditorColours c;
-  c.bar = LogColoursFor(monochrome);
-  if (!monochrome) return c;
-  c.model_fill = 0x07;
-  c.model_label = 0x0F;
-  c.box_fill = 0x0F;
-  c.frame = 0x0F;
-  c.line = 0x07;
-  c.current_text = 0x70;
-  c.current_rest = 0x0F;
-  c.expression_fill = 0x0F;
-  c.expression_row = 22;
-  c.summary = 0x70;
-  return c;
-}
-
 void PaintEditorScreen(Screen& screen, const EditorColours& colours, std::string_view title,
                        const FunctionRecord& record, const std::vector<int>& rule_rows,
                        std::string_view status_text) {

@@ -1,6 +1,6 @@
-// The screen the full-screen editors and the function viewer share: their colour sets, the
-// menu bar row, the title, the model rows, the box around the list, and the editors' error
-// box.
+// The screen the full-screen editors and the function viewer share (their colour set is in
+// widgets/widget_colours.h): the menu bar row, the title, the model rows, the box around the list,
+// and the editors' error box.
 #pragma once
 
 #include <string>
@@ -9,25 +9,9 @@
 
 #include "model/function_record.h"
 #include "terminal/console.h"
-#include "ui/log_colours.h"
+#include "widgets/widget_colours.h"
 
 namespace zel {
-
-struct EditorColours {
-  LogColours bar;                    // row 1 and row 25 as on the main screen
-  Attribute model_fill = 0x1F;       // rows 2 to 4
-  Attribute model_label = 0x1E;      // "Model:" and the title
-  Attribute box_fill = 0x3F;         // inside the box, rows 5 to 21
-  Attribute frame = 0x30;            // the box and the scroll bar
-  Attribute line = 0x30;             // the list lines
-  Attribute current_text = 0x0F;     // the current line's text
-  Attribute current_rest = 0x3F;     // the rest of the current line
-  Attribute expression_fill = 0x1F;  // rows 22 to 24
-  int expression_row = 23;           // the first of the two expression rows
-  Attribute summary = 0x1F;          // the viewer's Checked and Total rows
-};
-
-EditorColours EditorColoursFor(bool monochrome);
 
 inline constexpr int kEditorBoxTop = 5;
 inline constexpr int kEditorBoxBottom = 21;

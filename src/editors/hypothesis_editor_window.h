@@ -12,8 +12,8 @@
 #include "terminal/console.h"
 #include "truthtable/file_type_dialog.h"
 #include "ui/list_window.h"
-#include "ui/log_colours.h"
 #include "widgets/menu_bar.h"
+#include "widgets/widget_colours.h"
 
 namespace zel {
 

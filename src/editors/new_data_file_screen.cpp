@@ -7,6 +7,11 @@
 #include "widgets/message_box.h"
 
 namespace zel {
+namespace {
+
+constexpr std::size_t kNoticeRoom = 76;  // row 25 from column 3
+
+}  // namespace
 
 NewDataFileScreen::NewDataFileScreen(Console& console, FunctionRecord& record, DataFileSave save)
     : console_(console),
@@ -76,6 +81,10 @@ bool NewDataFileScreen::SaveTo(const NewDataFileName& name) {
   changed_ = false;
   saved_before_ = true;
   ++files_written_;
+  // Row 25 says where the pair went until the next key.
+  const std::string files = name.name + ".ZVN and " + name.name + ".ZDM";
+  const std::string in_directory = "Saved " + files + " in " + name.directory;
+  console_.ShowNoticeUntilKey(in_directory.size() <= kNoticeRoom ? in_directory : "Saved " + files);
   if (result.changed_case_ids > 0) {
     ShowMessage(console_, "Warning", ChangedCaseIdLines(result.changed_case_ids));
   }

@@ -63,12 +63,11 @@ std::string ModelText(const FunctionRecord& record) {
 
 ChartWindow::ChartWindow(Console& console, ExactChart& chart, ChartWindowMode mode,
                          ShowHelpTopic help)
-    : ListWindow<std::size_t>(console), chart_(chart), mode_(mode), help_(std::move(help)) {
-  if (console.IsMonochrome()) {
-    normal_ = 0x07;
-    bright_ = 0x0F;
-    bar_ = 0x70;
-  }
+    : ListWindow<std::size_t>(console),
+      chart_(chart),
+      mode_(mode),
+      help_(std::move(help)),
+      colours_(ChartColoursFor(console.IsMonochrome())) {
   const int n = Chart().Variables();
   cells_ = std::max(1, (kLastCellColumn - (6 + n)) / 2 + 1);
   ListGeometry geometry;
@@ -86,8 +85,8 @@ ChartWindow::ChartWindow(Console& console, ExactChart& chart, ChartWindowMode mo
   geometry.mouse_top = geometry.origin_row;
   geometry.mouse_bottom = geometry.bottom;
   SetGeometry(geometry);
-  SetNormalAttribute(normal_);
-  SetScrollBarAttribute(normal_);
+  SetNormalAttribute(colours_.normal);
+  SetScrollBarAttribute(colours_.normal);
   SetProgressPosition(kStateColumn, kBottomLine);
   for (std::size_t row = 0; row < Chart().Rows().size(); ++row) GetRows().push_back(row);
 }
@@ -196,63 +195,66 @@ void ChartWindow::DrawFrame() {
   Screen& screen = GetScreen();
   const PrimeImplicantChart& chart = Chart();
   const int n = chart.Variables();
-  screen.Fill(1, 1, 80, 1, normal_);
-  screen.WriteHighlighted(7, 1, normal_, bright_, kTopHint);
-  screen.WriteHighlighted(68, 1, normal_, bright_, "~F1~=Help");
-  screen.Box(1, kTopLine, 80, kBottomLine, normal_, BoxStyle::kDouble);
-  screen.WriteCentered(1, 80, kTopLine, normal_, " ZEL 3.0 ");
+  screen.Fill(1, 1, 80, 1, colours_.normal);
+  screen.WriteHighlighted(7, 1, colours_.normal, colours_.bright, kTopHint);
+  screen.WriteHighlighted(68, 1, colours_.normal, colours_.bright, "~F1~=Help");
+  screen.Box(1, kTopLine, 80, kBottomLine, colours_.normal, BoxStyle::kDouble);
+  screen.WriteCentered(1, 80, kTopLine, colours_.normal, " ZEL 3.0 ");
   // The header: configurations read downwards, one variable per line.
   const int header = kTopLine + 1;
   const std::size_t last =
       std::min(chart.Columns().size(), first_column_ + static_cast<std::size_t>(cells_));
   const int cells_left = 6 + n;
   const int cells_right = last > first_column_ ? CellColumn(last - 1) : cells_left;
-  screen.WriteCentered(cells_left, std::max(cells_left + 16, cells_right), header, normal_,
+  screen.WriteCentered(cells_left, std::max(cells_left + 16, cells_right), header, colours_.normal,
                        " CONFIGURATIONS ");
   for (int v = 0; v < n; ++v) {
     const int row = header + 1 + v;
-    screen.WriteChar(4 + n, row, normal_,
+    screen.WriteChar(4 + n, row, colours_.normal,
                      static_cast<std::uint8_t>(chart.Letters()[static_cast<std::size_t>(v)]));
     for (std::size_t c = first_column_; c < last; ++c) {
       const Glyph mark = ColumnMark(c);
       screen.WriteChar(
-          CellColumn(c), row, mark.highlight ? bright_ : normal_,
+          CellColumn(c), row, mark.highlight ? colours_.bright : colours_.normal,
           static_cast<std::uint8_t>(chart.Columns()[c].text[static_cast<std::size_t>(v)]));
     }
   }
   const int mark_row = header + 1 + n;
   for (std::size_t c = first_column_; c < last; ++c) {
     const Glyph mark = ColumnMark(c);
-    screen.WriteChar(CellColumn(c), mark_row, normal_, static_cast<std::uint8_t>(mark.character));
+    screen.WriteChar(CellColumn(c), mark_row, colours_.normal,
+                     static_cast<std::uint8_t>(mark.character));
   }
   // "PRIMES" down the left side of the row area.
   const char* primes = "PRIMES";
   for (int k = 0; k < 6 && Geometry().origin_row + k <= Geometry().bottom; ++k) {
-    screen.WriteChar(2, Geometry().origin_row + k, normal_, static_cast<std::uint8_t>(primes[k]));
+    screen.WriteChar(2, Geometry().origin_row + k, colours_.normal,
+                     static_cast<std::uint8_t>(primes[k]));
   }
   // The bottom frame line: the step or the counters (or what the minimum-cover search found),
   // and the state.
   if (!chart_.CoverStatement().empty()) {
-    screen.Write(4, kBottomLine, normal_, " " + chart_.CoverStatement() + " ");
+    screen.Write(4, kBottomLine, colours_.normal, " " + chart_.CoverStatement() + " ");
   } else if (mode_ == ChartWindowMode::kStepwise) {
     screen.Write(
-        4, kBottomLine, normal_,
+        4, kBottomLine, colours_.normal,
         " Step " + std::to_string(shown_step_) + " of " + std::to_string(chart.Step()) + " ");
   } else {
-    screen.Write(4, kBottomLine, normal_,
+    screen.Write(4, kBottomLine, colours_.normal,
                  " Primes In: " + std::to_string(chart.SelectedCount()) +
                      "   Configs Out: " + std::to_string(chart.UncoveredCount()) + " ");
   }
   if (chart_.CoverStatement().empty() && MinimumOffered()) {
-    screen.WriteHighlighted(kMinimumHintColumn, kBottomLine, normal_, bright_, kMinimumHint);
+    screen.WriteHighlighted(kMinimumHintColumn, kBottomLine, colours_.normal, colours_.bright,
+                            kMinimumHint);
   }
   const std::string state = StateLabel();
   if (!state.empty()) {
     screen.Write(kStateColumn, kBottomLine,
-                 chart.State() == ChartState::kSolved ? bright_ : normal_, state);
+                 chart.State() == ChartState::kSolved ? colours_.bright : colours_.normal, state);
   }
-  screen.Fill(1, 25, 80, 25, normal_);
-  screen.WriteHighlighted(3, 25, normal_, bright_,
+  screen.Fill(1, 25, 80, 25, colours_.normal);
+  screen.WriteHighlighted(3, 25, colours_.normal, colours_.bright,
                           mode_ == ChartWindowMode::kStepwise ? kStepHint : kHandHint);
 }
 
@@ -260,18 +262,18 @@ void ChartWindow::DrawLine(Line line, int row) {
   Screen& screen = GetScreen();
   const bool current = line == CurrentLine();
   const std::size_t index = *line;
-  const Attribute base = current ? bar_ : normal_;
-  screen.Fill(3, row, kLastCellColumn, row, normal_);
+  const Attribute base = current ? colours_.bar : colours_.normal;
+  screen.Fill(3, row, kLastCellColumn, row, colours_.normal);
   const ChartRow& r = Chart().Rows()[index];
   screen.Write(4, row, base, r.text);
   const Glyph mark = RowMark(index);
-  screen.WriteChar(4 + Chart().Variables(), row, mark.highlight ? bright_ : base,
+  screen.WriteChar(4 + Chart().Variables(), row, mark.highlight ? colours_.bright : base,
                    static_cast<std::uint8_t>(mark.character));
   const std::size_t last =
       std::min(Chart().Columns().size(), first_column_ + static_cast<std::size_t>(cells_));
   for (std::size_t c = first_column_; c < last; ++c) {
     const Glyph cell = CellGlyph(index, c);
-    screen.WriteChar(CellColumn(c), row, cell.highlight ? bright_ : normal_,
+    screen.WriteChar(CellColumn(c), row, cell.highlight ? colours_.bright : colours_.normal,
                      static_cast<std::uint8_t>(cell.character));
   }
 }
@@ -473,7 +475,7 @@ ChartKey ChartWindow::ShowStep(const PrimeImplicantChart& chart) {
 }
 
 void ChartWindow::ShowMinimizing() {
-  GetScreen().Write(kStateColumn, kBottomLine, normal_, " Minimizing...  ");
+  GetScreen().Write(kStateColumn, kBottomLine, colours_.normal, " Minimizing...  ");
   GetConsole().Refresh();
 }
 

@@ -11,6 +11,7 @@
 #include "minimize/exact_minimization.h"
 #include "truthtable/file_type_dialog.h"
 #include "ui/list_window.h"
+#include "widgets/widget_colours.h"
 
 namespace zel {
 
@@ -75,9 +76,7 @@ class ChartWindow : public ListWindow<std::size_t>, public ChartStepDisplay {
   int shown_step_ = 0;
   std::size_t first_column_ = 0;
   int cells_ = 1;
-  Attribute normal_ = 0x1F;
-  Attribute bright_ = 0x1E;
-  Attribute bar_ = 0x71;
+  ChartColours colours_;
 };
 
 // The window on `chart`, stepwise, for the chart driver. `output_name`: see ShareOutputName.

@@ -73,6 +73,7 @@ class CancelPoll {
 };
 
 using Group = std::vector<WorkingTerm>;
+constexpr std::uint16_t kNoPosition = 0xFFFF;
 
 // The most that the groups of two iterations can hold: a term with k dashes contains 2^k
 // configurations and each configuration lies in C(n, k) such terms, and there are no more
@@ -107,8 +108,10 @@ ResultCode FindPrimeImplicants(const PrimeImplicantRequest& request,
   if (n < 0 || n > 12) return kTooManyVariables;
   progress.Open(n);
   const TermCodes codes(n);
-  // List position of every term made so far, by its code; -1 for none.
-  std::vector<std::int32_t> position(codes.Count(), -1);
+  // List position of every term made so far, by its code; kNoPosition for none. A group holds
+  // terms of one number of dashes d and ones g, at most n! / (d! g! (n-d-g)!) of them (34,650
+  // at 12 variables), so 16 bits do; the table of 3^n entries then stays in a core's cache.
+  std::vector<std::uint16_t> position(codes.Count(), kNoPosition);
 
   std::vector<Group> current(groups);
   std::vector<Group> next(groups);
@@ -122,7 +125,7 @@ ResultCode FindPrimeImplicants(const PrimeImplicantRequest& request,
     term.ones = static_cast<std::uint16_t>(c);
     term.zeros = static_cast<std::uint16_t>(full - c);
     Group& group = current[term.group];
-    position[codes.Of(term)] = static_cast<std::int32_t>(group.size());
+    position[codes.Of(term)] = static_cast<std::uint16_t>(group.size());
     group.push_back(term);
     ++terms;
   }
@@ -186,8 +189,8 @@ ResultCode FindPrimeImplicants(const PrimeImplicantRequest& request,
           int found = 0;
           for (std::uint32_t free_bits = x.zeros; free_bits != 0; free_bits &= free_bits - 1) {
             const int bit = std::countr_zero(free_bits);
-            const std::int32_t at = position[codes.Raised(code, bit)];
-            if (at >= 0) partners[found++] = {at, bit};
+            const std::uint16_t at = position[codes.Raised(code, bit)];
+            if (at != kNoPosition) partners[found++] = {at, bit};
           }
           std::sort(partners.begin(), partners.begin() + found);
           for (int p = 0; p < found; ++p) {
@@ -200,9 +203,9 @@ ResultCode FindPrimeImplicants(const PrimeImplicantRequest& request,
             joined.zeros = static_cast<std::uint16_t>(x.zeros & ~(1u << partners[p].second));
             x.group = kCombinedGroup;
             upper[static_cast<std::size_t>(partners[p].first)].group = kCombinedGroup;
-            std::int32_t& slot = position[codes.Of(joined)];
-            if (slot < 0) {
-              slot = static_cast<std::int32_t>(made.size());
+            std::uint16_t& slot = position[codes.Of(joined)];
+            if (slot == kNoPosition) {
+              slot = static_cast<std::uint16_t>(made.size());
               made.push_back(joined);
               ++terms;
               ++counts.combined_terms;

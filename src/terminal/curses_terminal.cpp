@@ -335,10 +335,18 @@ void CursesTerminal::Redraw(bool all) {
   refresh();
 }
 
+void CursesTerminal::RedrawIfContinued() {
+  if (!g_continued) return;
+  g_continued = 0;
+  drawn_ = false;  // the terminal shows what the shell left there
+  CheckSize();
+}
+
 void CursesTerminal::Show(const Screen& screen) {
   if (!open_) return;
   wanted_ = screen;
   have_screen_ = true;
+  RedrawIfContinued();
   if (too_small_) return;
   Redraw(false);
 }
@@ -347,11 +355,7 @@ bool CursesTerminal::Poll(InputEvent& event, int timeout_ms) {
   if (!open_) return false;
   std::int64_t deadline = SteadyMilliseconds() + std::max(timeout_ms, 0);
   for (;;) {
-    if (g_continued) {
-      g_continued = 0;
-      CheckSize();
-      Redraw(true);
-    }
+    RedrawIfContinued();
     if (!too_small_ && decoder_.Next(event)) return true;
     std::int64_t now = SteadyMilliseconds();
     int wait = static_cast<int>(std::max<std::int64_t>(0, deadline - now));

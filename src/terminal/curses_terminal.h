@@ -41,6 +41,8 @@ class CursesTerminal : public Terminal {
  private:
   bool BigEnough() const;
   void CheckSize();
+  // After a stop and continue: the whole screen is drawn again.
+  void RedrawIfContinued();
   void ShowTooSmall();
   void Redraw(bool all);
   void DrawCell(int column, int row, const Cell& cell);

@@ -24,37 +24,11 @@ std::string HelpStatusText() {
 void ShowMissingHelpFile(Console& console) {
   MessageBox box("Error", {" Cannot Find Help File ZEL.HLP. ", " Please check the Documentation ",
                            " to find out how to Install the ", " ZEL Help System."});
-  if (!console.IsMonochrome()) {
-    WidgetColours colours = MessageColours(false);
-    colours.body = 0x30;
-    colours.frame = 0x3F;
-    colours.title = 0x3F;
-    colours.highlight = 0x3E;
-    box.SetColours(colours);
-  }
   box.AddButton("   ~O~k   ", keys::kAltO, 1);
   box.Run(console);
 }
 
 }  // namespace
-
-WidgetColours HelpColours(bool monochrome, bool windows_in_reverse) {
-  WidgetColours colours = DialogColours(monochrome);
-  if (!monochrome) {
-    colours.frame = 0x6F;
-    colours.title = 0x6E;
-    colours.body = 0x6F;
-    colours.highlight = 0x6B;
-  } else if (windows_in_reverse) {
-    colours.frame = colours.title = colours.body = colours.highlight = 0x70;
-  } else {
-    colours.frame = 15;
-    colours.title = 7;
-    colours.body = 15;
-    colours.highlight = 15;
-  }
-  return colours;
-}
 
 HelpWindow::HelpWindow(Console& console, std::vector<std::string> lines, WidgetColours colours)
     : console_(console), view_(kLeft, kTop, kRight, kBottom, "ZEL Help") {

@@ -34,7 +34,4 @@ class HelpWindow {
   TextViewWindow view_;
 };
 
-// The help set of window colours for the display (and the colours windows use now).
-WidgetColours HelpColours(bool monochrome, bool windows_in_reverse);
-
 }  // namespace zel

@@ -6,8 +6,8 @@
 
 #include "terminal/key_codes.h"
 #include "terminal/screen.h"
-#include "ui/log_colours.h"
 #include "widgets/menu_bar.h"
+#include "widgets/widget_colours.h"
 
 namespace zel {
 

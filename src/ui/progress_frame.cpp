@@ -8,12 +8,9 @@
 namespace zel {
 
 ProgressFrame::ProgressFrame(Console& console)
-    : console_(console), escape_(console, 1, kEscapeHintColumn, 3) {
-  if (console_.IsMonochrome()) {
-    normal_ = 0x70;
-    highlight_ = 0x0F;
-  }
-}
+    : console_(console),
+      escape_(console, 1, kEscapeHintColumn, 3),
+      colours_(ProgressColoursFor(console.IsMonochrome())) {}
 
 ProgressFrame::~ProgressFrame() {
   if (!open_) return;
@@ -28,14 +25,14 @@ void ProgressFrame::Open(const ProgressBox& box) {
                                   : screen.SaveAll();
   }
   open_ = true;
-  if (box.clear_hint_row) screen.Fill(kEscapeHintColumn, 1, kScreenColumns, 1, normal_);
-  screen.WriteHighlighted(kEscapeHintColumn, 1, normal_, highlight_, box.hint);
-  screen.Box(box.left, box.top, box.right, box.bottom, normal_, BoxStyle::kDouble);
-  screen.Write(box.title_column, box.top, normal_, box.title);
+  if (box.clear_hint_row) screen.Fill(kEscapeHintColumn, 1, kScreenColumns, 1, colours_.normal);
+  screen.WriteHighlighted(kEscapeHintColumn, 1, colours_.normal, colours_.highlight, box.hint);
+  screen.Box(box.left, box.top, box.right, box.bottom, colours_.normal, BoxStyle::kDouble);
+  screen.Write(box.title_column, box.top, colours_.normal, box.title);
 }
 
 void ProgressFrame::WriteElapsed(int column, int row, std::int32_t start) {
-  console_.screen().WriteHighlighted(column, row, normal_, highlight_,
+  console_.screen().WriteHighlighted(column, row, colours_.normal, colours_.highlight,
                                      "~Elapsed Time:~ " + ElapsedTimeText(start));
 }
 

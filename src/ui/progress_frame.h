@@ -10,6 +10,7 @@
 #include "terminal/console.h"
 #include "terminal/escape_poll.h"
 #include "terminal/screen.h"
+#include "widgets/widget_colours.h"
 
 namespace zel {
 
@@ -40,8 +41,8 @@ class ProgressFrame {
   void Open(const ProgressBox& box);
   bool IsOpen() const { return open_; }
 
-  Attribute Normal() const { return normal_; }
-  Attribute Highlight() const { return highlight_; }
+  Attribute Normal() const { return colours_.normal; }
+  Attribute Highlight() const { return colours_.highlight; }
   Console& GetConsole() { return console_; }
   Screen& GetScreen() { return console_.screen(); }
 
@@ -58,8 +59,7 @@ class ProgressFrame {
   EscapePoll escape_;
   SavedArea under_;
   bool open_ = false;
-  Attribute normal_ = 0x1F;
-  Attribute highlight_ = 0x1E;
+  ProgressColours colours_;
 };
 
 }  // namespace zel

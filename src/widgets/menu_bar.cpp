@@ -40,8 +40,8 @@ void MenuBar::SetColours(const WidgetColours& colours) {
 void MenuBar::ChooseDefaults(const Console& console) {
   const bool mono = console.IsMonochrome();
   if (!has_bar_) {
-    bar_ = mono ? 0x70 : 0x71;
-    bar_hot_ = mono ? 0x0F : 0x74;
+    bar_ = LogColoursFor(mono).bar;
+    bar_hot_ = LogColoursFor(mono).bar_hot;
   }
   if (!has_colours_) colours_ = MenuColours(mono);
 }

@@ -1,4 +1,4 @@
-// The attribute sets of the widgets.
+// The colour sets of the screens.
 #include "widgets/widget_colours.h"
 
 namespace zel {
@@ -44,6 +44,57 @@ WidgetColours MenuColours(bool monochrome) {
   c.frame = monochrome ? 0x07 : 0x70;
   c.button_hot = monochrome ? 0x7F : 0x1E;
   return c;
+}
+
+WidgetColours HelpColours(bool monochrome, bool windows_in_reverse) {
+  WidgetColours colours = DialogColours(monochrome);
+  if (!monochrome) {
+    colours.frame = 0x6F;
+    colours.title = 0x6E;
+    colours.body = 0x6F;
+    colours.highlight = 0x6B;
+  } else if (windows_in_reverse) {
+    colours.frame = colours.title = colours.body = colours.highlight = 0x70;
+  } else {
+    colours.frame = 15;
+    colours.title = 7;
+    colours.body = 15;
+    colours.highlight = 15;
+  }
+  return colours;
+}
+
+EditorColours EditorColoursFor(bool monochrome) {
+  EditorColours c;
+  c.bar = LogColoursFor(monochrome);
+  if (!monochrome) return c;
+  c.model_fill = 0x07;
+  c.model_label = 0x0F;
+  c.box_fill = 0x0F;
+  c.frame = 0x0F;
+  c.line = 0x07;
+  c.current_text = 0x70;
+  c.current_rest = 0x0F;
+  c.expression_fill = 0x0F;
+  c.expression_row = 22;
+  c.summary = 0x70;
+  return c;
+}
+
+ProgressColours ProgressColoursFor(bool monochrome) {
+  if (!monochrome) return {};
+  return {.normal = 0x70, .highlight = 0x0F};
+}
+
+ChartColours ChartColoursFor(bool monochrome) {
+  if (!monochrome) return {};
+  return {.normal = 0x07, .bright = 0x0F, .bar = 0x70};
+}
+
+BannerColours BannerColoursFor(bool monochrome) {
+  if (!monochrome) return {};
+  // The monochrome desktop is the light shade anyway.
+  return {.shade = 0x07, .box = 0x07, .bright = 0x0F};
 }
 
 }  // namespace zel

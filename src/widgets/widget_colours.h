@@ -1,6 +1,12 @@
-// The attribute sets of the widgets: dialogs, message boxes and menus, for colour and
-// monochrome displays. Screens may change any field before they hand a set to a widget.
+// Every colour set of the screens, each for colour and for monochrome displays (the
+// monochrome one on a monochrome display or with /B): the widgets' (dialogs, message boxes,
+// menus, help), the main screen's, the editors', the progress windows', the chart's and the
+// banner's.
+// Screens may change any field before they hand a set to a widget.
 #pragma once
+
+#include <cstdint>
+#include <string_view>
 
 #include "terminal/screen.h"
 
@@ -31,5 +37,88 @@ WidgetColours DialogColours(bool monochrome);
 WidgetColours MessageColours(bool monochrome);
 // Pull-down menus (button fields unused): bar, items, highlighted item.
 WidgetColours MenuColours(bool monochrome);
+// The help window: the dialog set in brown, or in reverse when the monochrome dialogs are.
+WidgetColours HelpColours(bool monochrome, bool windows_in_reverse);
+
+// The main screen (the log) and the screens drawn like it: the menu bar with its titles,
+// the desktop, the lines and the marker.
+struct LogColours {
+  Attribute desktop = 0x17;
+  std::uint8_t desktop_character = ' ';
+  Attribute bar = 0x71;  // menu bar and status line
+  Attribute bar_hot = 0x74;
+  Attribute normal = 0x17;  // term lines and blank lines
+  Attribute bright = 0x1F;  // descriptive lines and marks
+  Attribute marker = 0x71;
+  Attribute scroll_bar = 0x71;
+  // Where the menu titles' hot letters stand on row 1.
+  int file_column = 8;
+  int edit_column = 18;
+  int methods_column = 28;
+  std::string_view bar_text = " ~F~ile      ~E~dit      ~M~ethods      ";
+  std::string_view file_title = " ~F~ile     ";
+  std::string_view edit_title = " ~E~dit     ";
+  std::string_view methods_title = " ~M~ethods  ";
+};
+
+constexpr LogColours LogColoursFor(bool monochrome) {
+  LogColours c;
+  if (!monochrome) return c;
+  c.desktop = 0x07;
+  c.desktop_character = 176;
+  c.bar = 0x70;
+  c.bar_hot = 0x0F;
+  c.normal = 0x07;
+  c.bright = 0x0F;
+  c.marker = 0x70;
+  c.scroll_bar = 0x70;
+  c.file_column = 11;
+  c.edit_column = 23;
+  c.methods_column = 35;
+  c.bar_text = "    ~F~ile        ~E~dit        ~M~ethods      ";
+  c.file_title = "   ~F~ile     ";
+  c.edit_title = "   ~E~dit     ";
+  c.methods_title = "   ~M~ethods   ";
+  return c;
+}
+
+// The full-screen editors and the function viewer: the main screen's bar, then their own.
+struct EditorColours {
+  LogColours bar;                    // row 1 and row 25 as on the main screen
+  Attribute model_fill = 0x1F;       // rows 2 to 4
+  Attribute model_label = 0x1E;      // "Model:" and the title
+  Attribute box_fill = 0x3F;         // inside the box, rows 5 to 21
+  Attribute frame = 0x30;            // the box and the scroll bar
+  Attribute line = 0x30;             // the list lines
+  Attribute current_text = 0x0F;     // the current line's text
+  Attribute current_rest = 0x3F;     // the rest of the current line
+  Attribute expression_fill = 0x1F;  // rows 22 to 24
+  int expression_row = 23;           // the first of the two expression rows
+  Attribute summary = 0x1F;          // the viewer's Checked and Total rows
+};
+EditorColours EditorColoursFor(bool monochrome);
+
+// The progress windows of long computations.
+struct ProgressColours {
+  Attribute normal = 0x1F;
+  Attribute highlight = 0x1E;
+};
+ProgressColours ProgressColoursFor(bool monochrome);
+
+// The prime implicant chart on screen.
+struct ChartColours {
+  Attribute normal = 0x1F;
+  Attribute bright = 0x1E;
+  Attribute bar = 0x71;  // the current row
+};
+ChartColours ChartColoursFor(bool monochrome);
+
+// The start-up banner: the shaded desktop behind it, its box and its title.
+struct BannerColours {
+  Attribute shade = 0x01;
+  Attribute box = 0x17;
+  Attribute bright = 0x1F;
+};
+BannerColours BannerColoursFor(bool monochrome);
 
 }  // namespace zel

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "algebra_test_support.h"
-#include "app/log_test_support.h"
+#include "support/log_screen_test.h"
 #include "system/memory.h"
 
 namespace zel {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/log_test_support.h"
 #include "log/render_function.h"
+#include "support/log_screen_test.h"
 
 namespace zel {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "algebra/note.h"
-#include "app/log_test_support.h"
+#include "support/log_screen_test.h"
 
 namespace zel {
 namespace {

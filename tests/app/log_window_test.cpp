@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
-#include "app/log_test_support.h"
+#include "support/log_screen_test.h"
 #include "support/scratch_dir.h"
 #include "support/screen_picture.h"
 #include "system/cp437.h"
@@ -571,6 +572,33 @@ TEST_F(LogScreenTest, SaveWritesTheLogAndKeepsTheNameUsed) {
     }
   }
   EXPECT_EQ(state.default_output_name, dir.File("LOG.OUT"));
+}
+
+// The data file a truth table of the log was read from (either file of the pair, by any name
+// of it) is never written into without the question, even with Append preselected.
+TEST_F(LogScreenTest, SavingIntoADataFileOfTheLogAsksFirst) {
+  ScratchDir dir;
+  std::ofstream(dir.File("SMALL.ZDM")) << "10\n01\n";
+  std::ofstream(dir.File("SMALL.ZVN")) << "A\nB\n";
+  const int i = AddMinimized(log);
+  log.Record(i).directory = dir.Dir();
+  for (const char* name : {"SMALL.ZDM", "SMALL.ZVN", "./SMALL.ZDM"}) {
+    SCOPED_TRACE(name);
+    const std::string path = name[0] == '.' ? dir.Dir() + "sub/../SMALL.ZDM" : dir.File(name);
+    std::filesystem::create_directories(dir.File("sub"));
+    state.default_output_name = path;
+    terminal.AddKeys({keys::kAltS, keys::kAltO, keys::kAltC});
+    RunWindow();
+    EXPECT_EQ(ReadLines(dir.File("SMALL.ZDM")), (std::vector<std::string>{"10", "01"}));
+    EXPECT_EQ(ReadLines(dir.File("SMALL.ZVN")), (std::vector<std::string>{"A", "B"}));
+  }
+  // Another file that exists: Append, as proposed, without a question.
+  state.default_output_name = dir.File("LOG.OUT");
+  std::ofstream(dir.File("LOG.OUT")) << "old\n";
+  terminal.AddKeys({keys::kAltS, keys::kAltO});
+  RunWindow();
+  EXPECT_GT(ReadLines(dir.File("LOG.OUT")).size(), 2u);
+  EXPECT_EQ(ReadLines(dir.File("LOG.OUT")).front(), "old");
 }
 
 TEST_F(LogScreenTest, SavingAndPrintingShowTheirProgressAtColumnFourOfRow25) {

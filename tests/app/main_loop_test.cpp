@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/log_test_support.h"
 #include "app/screen_command_runners.h"
+#include "support/log_screen_test.h"
 #include "support/scratch_dir.h"
 #include "system/memory.h"
 

@@ -1,9 +1,13 @@
-// The real zel binary in a real terminal (tmux) meeting signals and poor terminals: a stop
-// (SIGTSTP) gives the shell a clean terminal (no mouse reporting) and fg brings the screen back; a
-// terminating signal leaves no mouse reporting behind; TERM=dumb says what is needed.
+// The real zel binary in a real terminal (tmux) meeting signals, poor terminals and too
+// little memory: a stop (SIGTSTP) gives the shell a clean terminal (no mouse reporting) and fg
+// brings the screen back; a terminating signal leaves no mouse reporting behind; TERM=dumb
+// says what is needed; under ulimit -v a read too big for the memory fails alone.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/scratch_dir.h"
@@ -75,6 +79,64 @@ TEST_F(ZelInTmux, ADumbTerminalIsToldWhatIsNeeded) {
   EXPECT_TRUE(tmux.WaitFor("ZEL needs a terminal that can place the cursor")) << tmux.Pane();
   EXPECT_TRUE(tmux.WaitFor("TERM=dumb cannot.")) << tmux.Pane();
   EXPECT_FALSE(std::ifstream(dir.File("ZEL.DEF")).good());  // nothing was run
+}
+
+// The program under an address-space limit (ulimit -v 100000): a truth table of 3,000,000 cases
+// with CaseIDs does not fit. The read answers with the error window, and the truth table
+// built before it, the log and the program stay.
+TEST_F(ZelInTmux, UnderAMemoryLimitATooBigReadFailsAloneAndTheLogStays) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit cannot be set under AddressSanitizer";
+#endif
+  ScratchDir dir;
+  for (const char* name : {"DEMOCRAT.ZDM", "DEMOCRAT.ZVN"}) {
+    std::filesystem::copy_file(std::string(ZEL_FIXTURES_DIR) + "/truthtable/" + name,
+                               dir.File(name));
+  }
+  std::ofstream(dir.File("BIG.ZVN")) << "CASEID\r\nA\r\nB\r\nY\r\n";
+  {
+    std::string text;
+    text.reserve(3000000 * 14);
+    char line[32];
+    for (int k = 0; k < 3000000; ++k) {
+      std::snprintf(line, sizeof line, "C%07d,%d%d%d\r\n", k, k & 1, (k >> 1) & 1, (k >> 2) & 1);
+      text += line;
+    }
+    std::ofstream(dir.File("BIG.ZDM"), std::ios::binary) << text;
+  }
+  Tmux tmux(80, 25, "ulimit -v 100000; " + Command(dir), dir.Dir());
+  ASSERT_TRUE(tmux.WaitFor("Open a Data File and Begin Building a Truth Table", 15)) << tmux.Pane();
+  tmux.Keys("Escape");
+  ASSERT_TRUE(tmux.WaitFor("F1=Help  Alt-X=Quit")) << tmux.Pane();
+  // First a small truth table: DEMOCRAT.ZDM is the second file of the list.
+  tmux.Keys("M-o");
+  ASSERT_TRUE(tmux.WaitFor("Select A File")) << tmux.Pane();
+  tmux.Keys("Tab Down Enter");
+  ASSERT_TRUE(tmux.WaitFor("DEMOCRAT.ZDM")) << tmux.Pane();
+  ASSERT_TRUE(tmux.WaitFor("BUILD A TRUTH TABLE")) << tmux.Pane();
+  tmux.Keys("SURVIVED Tab 'DEVELOP URBAN' Tab Tab M-o");
+  ASSERT_TRUE(tmux.WaitFor("File Summary")) << tmux.Pane();
+  tmux.Keys("M-l");
+  ASSERT_TRUE(tmux.WaitFor("Model: SURVIVED = DEVELOP + URBAN")) << tmux.Pane();
+  // Then the one that does not fit.
+  tmux.Keys("M-o");
+  ASSERT_TRUE(tmux.WaitFor("Select A File")) << tmux.Pane();
+  tmux.Keys("Tab Enter");
+  ASSERT_TRUE(tmux.WaitFor("BIG.ZDM")) << tmux.Pane();
+  ASSERT_TRUE(tmux.WaitFor("BUILD A TRUTH TABLE")) << tmux.Pane();
+  tmux.Keys("Y Tab 'A B' Tab Tab M-o");
+  ASSERT_TRUE(tmux.WaitFor("File Error", 30)) << tmux.Pane();
+  EXPECT_TRUE(tmux.WaitFor("ZEL has detected an Error Loading BIG.ZDM")) << tmux.Pane();
+  tmux.Keys("M-c");
+  ASSERT_TRUE(tmux.WaitFor("Model: SURVIVED = DEVELOP + URBAN")) << tmux.Pane();
+  EXPECT_EQ(tmux.Pane().find("Model: Y"), std::string::npos) << tmux.Pane();
+  EXPECT_FALSE(std::ifstream(dir.File("exit.txt")).good()) << "the program ended";
+  tmux.Keys("M-x");
+  ASSERT_TRUE(tmux.WaitFor("Are you sure that you want to Exit ZEL?")) << tmux.Pane();
+  tmux.Keys("M-x");
+  ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
+  usleep(100 * 1000);
+  EXPECT_EQ(ReadFile(dir.File("exit.txt")), "EXIT=0\n");
 }
 
 }  // namespace

@@ -6,17 +6,13 @@
 
 #include "editors/editor_listing.h"
 #include "log/render_function.h"
+#include "support/function_records.h"
 
 namespace zel {
 namespace {
 
 FunctionRecord Model(const std::vector<std::string>& names, const std::string& dependent) {
-  FunctionRecord record;
-  record.n = static_cast<std::uint16_t>(names.size());
-  for (std::size_t i = 0; i < names.size(); ++i) record.variable_names[i] = names[i];
-  record.variable_names[names.size()] = dependent;
-  record.file_name = "STRIKES.ZDM";
-  return record;
+  return testing_support::ModelRecord(names, dependent, "STRIKES.ZDM");
 }
 
 TEST(EditorModelRowsTest, OneRowTwoRowsAndAModelTooLongForTwo) {

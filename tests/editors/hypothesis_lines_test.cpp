@@ -4,19 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/function_records.h"
+
 namespace zel {
 namespace {
 
-FunctionRecord Model(std::vector<std::string> names, const std::string& output = "OUT") {
-  FunctionRecord record;
-  record.file_name = "SURVEY.ZDM";
-  record.n = static_cast<std::uint16_t>(names.size());
-  for (std::size_t k = 0; k < names.size(); ++k) record.variable_names[k] = names[k];
-  record.variable_names[names.size()] = output;
-  record.configuration_mask = FullMask(record.n);
-  record.output_codes.assign(std::size_t{FullMask(record.n)} + 1, kOutputOne);
-  record.kind = FunctionKind::kHypothesis;
-  return record;
+FunctionRecord Model(const std::vector<std::string>& names, const std::string& output = "OUT") {
+  return testing_support::HypothesisRecord(names, output);
 }
 
 Term Line(const FunctionRecord& record, const std::string& text) {

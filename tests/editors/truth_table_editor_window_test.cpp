@@ -166,6 +166,7 @@ TEST_F(TruthTableEditorTest, RecodedOnesSavedCaseByCaseAndTheRecordNamesTheNewFi
   EXPECT_TRUE(Saw("Enter a Name for the New Data File (ZEL will provide the Extensions)"));
   EXPECT_TRUE(Saw("Name: OLD"));  // the record's name, proposed
   EXPECT_FALSE(Saw("Would you like"));
+  EXPECT_TRUE(Saw("Saved NEW.ZVN and NEW.ZDM")) << AllSeen();
   EXPECT_EQ(ConfigurationTexts(data), (std::vector<std::string>{"001C", "1100", "111-"}));
   EXPECT_EQ(Cut(terminal.Row(10), 4, 48), "1100                       0    0        0R");
   EXPECT_EQ(Contents(File("NEW.ZVN")), "CASEID\r\nA\r\nB\r\nC\r\nOUT\r\n");
@@ -306,6 +307,21 @@ TEST_F(TruthTableEditorTest, TheMenusGiveTheCommands) {
                            "Enter NEW Values Using 0, 1, or -.", "Truth Table Summary"}) {
     EXPECT_TRUE(Saw(text)) << text;
   }
+}
+
+TEST_F(TruthTableEditorTest, ClicksOnTheMenuBarAndTheRightButton) {
+  LoadWithCaseIds();
+  // Over "Edit": the Edit menu; Esc. A right click: the CaseIDs of the current line. Over
+  // "Alt-X=Quit": leave.
+  terminal.AddClick(18, 1);
+  Keys({keys::kEsc});
+  terminal.AddClick(10, 12, keys::kRightClick);
+  Keys({keys::kEsc});
+  terminal.AddClick(70, 1);
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Saw("View CaseIDs for Current Configuration"));
+  EXPECT_TRUE(Saw("<CaseIds for 001C"));
+  EXPECT_TRUE(terminal.RemainingEvents() == 0 && !terminal.Exhausted()) << AllSeen();
 }
 
 // ---- Saving new data files.

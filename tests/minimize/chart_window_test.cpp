@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "minimize/chart_minimum_cover.h"
 #include "minimize/exact_minimization.h"
 #include "support/screen_test.h"
 #include "ui/help_topics.h"
@@ -245,6 +246,28 @@ TEST_F(ChartWindowTest, TheListingByHandHasItsTitleAndCounters) {
   // The rows as on the screen: the check mark of a prime chosen by hand is character 0xFB.
   EXPECT_NE(listing.find("\n-11\xFB         o o\n"), std::string::npos) << listing;
   EXPECT_NE(listing.find("\n   \x8E 0 0 1 0 1 1\n"), std::string::npos) << listing;
+}
+
+TEST_F(ChartWindowTest, TheListingCarriesTheCoverStatement) {
+  Function(3, {0, 1, 2, 5, 6, 7});
+  Keys({keys::kF10, keys::kF10});
+  ASSERT_EQ(Stepwise(), kChartStuck);
+  const ChartCoverOutcome outcome = CompleteWithMinimumCover(stuck->Chart());
+  stuck->SetCoverStatement(CoverStatement(outcome));
+  ChartWindow window(console, *stuck, ChartWindowMode::kByHand, Help());
+  const std::filesystem::path file =
+      std::filesystem::path(ZEL_BINARY_DIR) / "test_scratch" / "cover_listing.out";
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::remove(file);
+  window.SetOutputName(file.string());
+  ASSERT_EQ(window.WriteAll(), kOk);
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("   *** Solution ***   Configs Out: 0\nMinimum Cover: 3 Primes "
+                            "(Proven)\n"),
+            std::string::npos)
+      << text.str();
 }
 
 TEST_F(ChartWindowTest, SaveProposesTheProgramsOutputNameAndTakesBackTheNameUsed) {

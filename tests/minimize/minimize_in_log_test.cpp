@@ -3,6 +3,11 @@
 // and find the result in the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "support/log_session.h"
 
 namespace zel {
@@ -56,6 +61,39 @@ TEST_F(MinimizeInLogTest, TenVariablesMinimizedFast) {
   EXPECT_FALSE(record.terms.empty());
   EXPECT_TRUE(LogHas("Minimized Truth Table #1")) << LogDump();
   EXPECT_TRUE(LogHas("Method: Akers (Fast)")) << LogDump();
+  EXPECT_EQ(terminal.ReadsPastEnd(), 0) << LogDump();
+}
+
+TEST_F(MinimizeInLogTest, TwelveVariablesCompletedWithTheFewestPrimes) {
+  OpenFile("WELFARE.ZDM");
+  Build("REFORM",
+        "AGING UNEMPL LEFTPTY UNIONS CORPOR FEDERAL EUMEMBER DEBT GROWTH CATHOLIC PROPREP VETOPTS");
+  // Minimal, the remainders as don't cares; every pass at once; the chart is stuck, and Alt-M
+  // completes it by hand; F10 is Done.
+  terminal.AddKeys({'1', keys::kTab, 'L', keys::kAltO, keys::kAltM, keys::kF9});
+  terminal.AddKeys({keys::kAltM, keys::kF10});
+  RunSession();
+  ASSERT_EQ(log.Count(), 1) << LogDump();
+  const FunctionRecord& record = log.Record(1);
+  EXPECT_EQ(record.n, 12);
+  EXPECT_EQ(record.cover_statement, "Minimum Cover: 6 Primes (Proven)");
+  // The statement stands right under the method line.
+  const std::vector<std::string> lines = LogTexts();
+  const auto method = std::find(lines.begin(), lines.end(), "Method: Quine-McCluskey (Minimal)");
+  ASSERT_NE(method, lines.end()) << LogDump();
+  ASSERT_NE(std::next(method), lines.end());
+  EXPECT_EQ(*std::next(method), "Minimum Cover: 6 Primes (Proven)") << LogDump();
+  // Six primes: five alone and one group of equivalent ones.
+  int primes = 0;
+  for (const Term& term : record.terms) primes += term.label == kLabelGroupLast ? 0 : 1;
+  int in_group = 0;
+  bool inside = false;
+  for (const Term& term : record.terms) {
+    inside = inside || term.label == kLabelGroupFirst;
+    if (inside && term.label != kLabelGroupFirst && term.label != kLabelGroupLast) ++in_group;
+    inside = inside && term.label != kLabelGroupLast;
+  }
+  EXPECT_EQ(primes - in_group, 6) << LogDump();
   EXPECT_EQ(terminal.ReadsPastEnd(), 0) << LogDump();
 }
 

@@ -34,6 +34,25 @@ inline void SetModel(FunctionRecord& record, const std::vector<std::string>& ind
   record.configuration_mask = FullMask(record.n);
 }
 
+// A record with a model only (see SetModel).
+inline FunctionRecord ModelRecord(const std::vector<std::string>& independent,
+                                  const std::string& dependent = "OUT",
+                                  const std::string& file = "SAMPLE.ZDM") {
+  FunctionRecord record;
+  SetModel(record, independent, dependent, file);
+  return record;
+}
+
+// A new hypothesis as the log hands it to the editor: the model, every output 1.
+inline FunctionRecord HypothesisRecord(const std::vector<std::string>& independent,
+                                       const std::string& dependent = "OUT",
+                                       const std::string& file = "SURVEY.ZDM") {
+  FunctionRecord record = ModelRecord(independent, dependent, file);
+  record.output_codes.assign(std::size_t{FullMask(record.n)} + 1, kOutputOne);
+  record.kind = FunctionKind::kHypothesis;
+  return record;
+}
+
 // Appends a term written as text ("1-0", variable 1 first) with its label.
 inline void AddTerm(FunctionRecord& record, const std::string& text, std::uint8_t label = 0) {
   Mask ones = 0;

@@ -64,7 +64,7 @@ inline std::string ReadFile(const std::string& path) {
 class Tmux {
  public:
   explicit Tmux(int width, int height, const std::string& command, const std::string& dir)
-      : socket_("zeltest" + std::to_string(getpid())) {
+      : socket_("zeltest" + std::to_string(getpid()) + "-" + std::to_string(NextNumber())) {
     Run("new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) + " -c " +
         Quoted(dir) + " " + Quoted(command));
   }
@@ -112,6 +112,11 @@ class Tmux {
   }
 
  private:
+  // A server per session: the last test's server may still be going away.
+  static int NextNumber() {
+    static int number = 0;
+    return ++number;
+  }
   std::string socket_;
 };
 

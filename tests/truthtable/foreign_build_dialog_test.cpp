@@ -3,6 +3,7 @@
 // Summary and truth table as the native file of the same data.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "data/same_data_files.h"
@@ -74,6 +75,12 @@ class ForeignBuildDialogTest : public ScreenTest {
 TEST_F(ForeignBuildDialogTest, EveryTypeBuildsTheNativeTruthTable) {
   const std::string dir = test::TestFolder("foreign_build_dialog");
   test::same_data::WriteAll(dir);
+  // The same data as other programs wrote it.
+  for (const char* fixture :
+       {"modern/same118.dta", "modern/same.zsav", "csv/same.csv", "csv/same.tsv"}) {
+    const std::filesystem::path source = std::filesystem::path(ZEL_FIXTURES_DIR) / fixture;
+    std::filesystem::copy_file(source, dir + "written_" + source.filename().string());
+  }
   // The native file has no CASEID variable to test, so its Select If picks by CaseID too.
   const Session native = Build(dir, "same.zdm", kFileNative);
   ASSERT_EQ(native.result, kKeepTruthTable) << AllSeen();
@@ -90,6 +97,10 @@ TEST_F(ForeignBuildDialogTest, EveryTypeBuildsTheNativeTruthTable) {
       {"same.dta", kFileStata, "Stata", "(Byte)"},
       {"same.por", kFileSpssExport, "Xport", "(Float)"},
       {"same.sys", kFileSystat, "Systat", "(Float)"},
+      {"written_same118.dta", kFileStata, "Stata", "(Byte)"},
+      {"written_same.zsav", kFileSpssSystem, "SPSS", "(Float)"},
+      {"written_same.csv", kFileDelimitedText, "CSV", "(Float)"},
+      {"written_same.tsv", kFileDelimitedText, "CSV", "(Float)"},
   };
   for (const auto& f : files) {
     const Session session = Build(dir, f.file, f.type);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/screen_picture.h"
 #include "widget_test_fixture.h"
 #include "widgets/dialog_form.h"
 #include "widgets/text_field.h"
@@ -38,6 +39,28 @@ TEST_F(MessageBoxTest, LaysOutTitleBlankLineLinesBlankLineButtons) {
   const WidgetColours colours = MessageColours(false);
   EXPECT_EQ(AttrAt(x_column, line_row + 2), colours.button_focus_hot);
   EXPECT_EQ(AttrAt(x_column + 1, line_row + 2), colours.button_focus);
+  // The whole box, and its colours: the focused button with its hot letter, the other one.
+  EXPECT_TRUE(testing_support::RowsShow(terminal, line_row - 2, R"(
+╔════════════════ Warning ════════════════╗
+║                                         ║
+║ Are you sure that you want to Exit ZEL? ║
+║                                         ║
+║             eXit     Cancel             ║
+╚═════════════════════════════════════════╝
+)",
+                                        column - 1, column + 41));
+  const testing_support::AttributeLegend legend = {
+      {colours.frame, 'f'},      {colours.body, ' '},         {colours.button, 'b'},
+      {colours.button_hot, 'h'}, {colours.button_focus, 'B'}, {colours.button_focus_hot, 'H'}};
+  EXPECT_TRUE(testing_support::AttributesShow(terminal, legend, line_row - 2, R"(
+fffffffffffffffffffffffffffffffffffffffffff
+f                                         f
+f                                         f
+f                                         f
+f           BBBHBBBB  bhbbbbbb            f
+fffffffffffffffffffffffffffffffffffffffffff
+)",
+                                              column - 1, column + 41));
 }
 
 TEST_F(MessageBoxTest, KeysChooseButtons) {
