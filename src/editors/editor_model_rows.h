@@ -12,9 +12,14 @@ namespace zel {
 inline constexpr int kModelRowFirstColumn = 11;
 inline constexpr int kModelRowLastColumn = 76;
 
-// The text of the two rows from column 11. A name that would end after column 76 starts the
-// second row; a model too long for two rows ends the second row with "..." (twelve names of
-// eight letters do not fit), so it never runs onto the box below.
-std::array<std::string, 2> EditorModelRows(const FunctionRecord& record);
+// Where a name moves to the second row: when it and its " +" would end after column 76, or
+// (the hypothesis editor) when the name alone would end after column 75.
+enum class ModelRowWrap { kNameAndPlus, kNameAlone };
+
+// The text of the two rows from column 11. A name that does not fit starts the second row; a
+// model too long for two rows ends the second row with "..." (twelve names of eight letters do
+// not fit), so it never runs onto the box below.
+std::array<std::string, 2> EditorModelRows(const FunctionRecord& record,
+                                           ModelRowWrap wrap = ModelRowWrap::kNameAndPlus);
 
 }  // namespace zel

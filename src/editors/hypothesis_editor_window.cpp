@@ -120,7 +120,7 @@ void HypothesisEditor::DrawFrame() {
   screen.Fill(kBoxLeft, 3, kBoxRight, 5, colours_.model);
   screen.Write(4, 3, colours_.model, "File:  " + record_.file_name);
   screen.Write(4, 4, colours_.model, "Model:");
-  const std::array<std::string, 2> model = EditorModelRows(record_);
+  const std::array<std::string, 2> model = EditorModelRows(record_, ModelRowWrap::kNameAlone);
   screen.Write(kModelRowFirstColumn, 4, colours_.model, model[0]);
   screen.Write(kModelRowFirstColumn, 5, colours_.model, model[1]);
 

@@ -218,10 +218,44 @@ TEST_F(HypothesisEditorTest, TwelveLongNamesStayWithinTheTwoModelRows) {
   Run();
   EXPECT_EQ(Row(0, 4).substr(3, 7), "Model: ");
   EXPECT_NE(Row(0, 5).find("VARIABL"), std::string::npos);  // wrapped onto row 5
+  EXPECT_EQ(Row(0, 4).substr(10, 66),
+            "OUTCOMES = VARIABLA + VARIABLB + VARIABLC + VARIABLD + VARIABLE + ");
+  // No third row: the names that do not fit are shown as "...".
+  EXPECT_EQ(Row(0, 5).substr(10, 66),
+            "VARIABLF + VARIABLG + VARIABLH + VARIABLI + VARIABLJ + ...        ");
   EXPECT_EQ(Row(0, 5).substr(0, 10), std::string(10, ' '));
   EXPECT_EQ(Row(0, 4).substr(76), "    ");  // nothing past column 76
   EXPECT_EQ(Row(0, 5).substr(76), "    ");
   EXPECT_EQ(Row(0, 7).substr(3, 12), "VVVVVVVVVVVV");
+}
+
+TEST_F(HypothesisEditorTest, AModelNameMovesToRowFiveWhenItWouldPassColumn75) {
+  // "Y =" at column 11, then names of five letters from column 15, eight columns apart: the
+  // eighth starts in column 71.
+  struct Case {
+    std::string eighth;  // the eighth name
+    bool ninth;          // a ninth name follows
+    std::string row4_end;
+    std::string row5;
+  };
+  for (const Case& test :
+       std::vector<Case>{// Ending in column 75 it stays, its " +" reaching column 77.
+                         {"NAMEH", true, "NAMEF + NAMEG + NAMEH +", "NAMEI"},
+                         // The last name, ending in column 76, goes to row 5.
+                         {"NAMEHH", false, "NAMEF + NAMEG +", "NAMEHH"}}) {
+    std::vector<std::string> names = {"NAMEA", "NAMEB", "NAMEC", "NAMED",
+                                      "NAMEE", "NAMEF", "NAMEG", test.eighth};
+    if (test.ninth) names.push_back("NAMEI");
+    record = Model(names, "Y");
+    seen.clear();
+    Keys({keys::kAltX});
+    Run();
+    const std::string row4 = Row(0, 4);
+    EXPECT_EQ(row4.substr(0, row4.find_last_not_of(' ') + 1).substr(10),
+              "Y = NAMEA + NAMEB + NAMEC + NAMED + NAMEE + " + test.row4_end)
+        << test.eighth;
+    EXPECT_EQ(Row(0, 5).substr(10, test.row5.size() + 1), test.row5 + " ") << test.eighth;
+  }
 }
 
 TEST_F(HypothesisEditorTest, SaveWritesTheTitleAndTheLines) {
@@ -255,6 +289,28 @@ TEST_F(HypothesisEditorTest, TheMenusGiveTheirCommands) {
   EXPECT_TRUE(Saw(" eXit Editor ")) << AllSeen();
   EXPECT_TRUE(Saw("Save Hypothesis to an Output File")) << AllSeen();
   EXPECT_EQ(FirstSeen("Methods"), -1);  // two menus only
+}
+
+TEST_F(HypothesisEditorTest, TheMouseOnTheMenuBarAndOnTheLines) {
+  // Two lines; a click on the first line's characters makes it current (the cursor column
+  // stays), one right of them does nothing; the Edit title (column 18) opens its menu, F1
+  // (column 58) asks for help, and "Alt-X=Quit" (column 70) leaves.
+  Type("1");
+  Keys({keys::kEnter});
+  Type("11");
+  terminal.AddClick(6, 9);
+  Type("0");
+  terminal.AddClick(8, 10);  // column n + 4: outside the lines
+  Type("0");
+  terminal.AddClick(18, 1);
+  Keys({'D'});  // Delete Line: the first line goes
+  terminal.AddClick(58, 1);
+  terminal.AddClick(70, 1);
+  Keys({keys::kAltA});
+  ASSERT_EQ(Run(), kOk);
+  EXPECT_EQ(Texts(record), std::vector<std::string>{"11-"});
+  EXPECT_EQ(topics, std::vector<std::uint32_t>{kHelpHypothesisEditor});
+  EXPECT_EQ(terminal.ReadsPastEnd(), 0);
 }
 
 }  // namespace
