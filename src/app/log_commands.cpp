@@ -504,10 +504,9 @@ void LogCommands::RunEditor(bool raw_data) {
 }
 
 void LogCommands::ReadSavedTruthTable(FunctionRecord& record) {
-  // The configuration list in memory still holds the outputs read from the old file, and
-  // the editor may have changed more after its last save; the new function is the file
-  // written last, as opening it again gives it. A table without cases saved no case.
-  if (data_.configurations.empty()) return;
+  // The configuration list in memory still holds the outputs read from the old file (or
+  // nothing, for a data file typed from scratch), and the editor may have changed more after
+  // its last save; the new function is the file written last, as opening it again gives it.
   ClearDataSet(data_);
   data_.truth_table = &record;
   if (runners_.Loader().LoadVariableNames(data_) == kOk) runners_.Loader().ReadTruthTable(data_);
@@ -531,6 +530,7 @@ void LogCommands::NewDataFile() {
     log_.DropLastFunction();
     log_.GiveBackSerial();
   } else {
+    ReadSavedTruthTable(record);
     runners_.BuildOutputArray(data_);
     RenderTruthTable(n);
   }
