@@ -15,9 +15,12 @@
 #include "data/data_set.h"
 #include "model/function_record.h"
 #include "model/truth_table_model.h"
+#include "terminal/console.h"
+#include "terminal/scripted_terminal.h"
 #include "truthtable/build_entries.h"
 #include "truthtable/case_processors.h"
 #include "truthtable/case_reading.h"
+#include "truthtable/case_reading_window.h"
 
 namespace zel {
 namespace {
@@ -87,6 +90,7 @@ class NoWindows : public CaseReadingUi {
 };
 
 // The whole Ok path: a native file of 1,000,000 cases read and built into the truth table.
+// With the screen's reading windows (range 1 = 1) the keyboard is looked at for Esc as well.
 void BM_ReadTruthTableFromFile(benchmark::State& state) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("zel_bench_" + std::to_string(getpid()));
@@ -106,8 +110,12 @@ void BM_ReadTruthTableFromFile(benchmark::State& state) {
   record.directory = dir.string() + "/";
   record.file_type = kFileNative;
   data.truth_table = &record;
-  NoWindows ui;
-  LoadVariableNames(data, ui);
+  NoWindows quiet;
+  ScriptedTerminal terminal;
+  Console console(terminal);
+  ScreenCaseReadingUi screen(console, 0);
+  CaseReadingUi& ui = state.range(1) != 0 ? static_cast<CaseReadingUi&>(screen) : quiet;
+  LoadVariableNames(data, quiet);
   ValidateBuildEntries(data, {"V13", "V1-V12", "", ""});
   PrepareModelForReading(data);
   for (auto _ : state) {
@@ -121,7 +129,11 @@ void BM_ReadTruthTableFromFile(benchmark::State& state) {
   fs::remove_all(dir);
 }
 
-BENCHMARK(BM_ReadTruthTableFromFile)->Arg(16)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTruthTableFromFile)
+    ->Args({16, 0})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zel
