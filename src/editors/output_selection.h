@@ -28,7 +28,7 @@ struct OutputItemChoice {
 // CaseIDs (never for the data matrix editor).
 std::vector<OutputItemChoice> OfferedOutputItems(ListingEditor editor, bool has_case_ids);
 
-// The answer of an editor's choose-what-to-output: go on (the Part's 3) for a non-empty set,
+// The answer of an editor's choose-what-to-output: go on (3) for a non-empty set,
 // else stop (4).
 DialogChoice OutputSelectionAnswer(OutputItems items);
 

@@ -49,7 +49,7 @@ inline constexpr std::uint8_t kDoubleVertical = 186;
 
 }  // namespace cp437
 
-// Only a-z: names and extensions that the Parts upper-case without the national letters.
+// Only a-z: names and extensions are upper-cased without the national letters.
 constexpr char AsciiToUpper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }

@@ -9,7 +9,7 @@ namespace zel {
 
 // A DOS error number (0: none). A type of its own, so that a file service cannot answer one
 // of the program's codes; it passes unchanged into the result codes of the operations that
-// report it (the Parts give those numbers).
+// report it (the screens show those numbers).
 enum DosError : std::uint16_t {
   kNoDosError = 0,
   kFileNotFound = 2,

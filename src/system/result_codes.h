@@ -2,7 +2,7 @@
 // families of answers that pass into them. Each family is a type of its own, so that a
 // function of one family cannot answer another's number (101 is a full disk to a file
 // service and incompatible functions to the intersection); every family keeps the numbers
-// the Parts give and widens to a ResultCode where the log takes the answer.
+// the screens and files show and widens to a ResultCode where the log takes the answer.
 #pragma once
 
 #include <cstdint>
