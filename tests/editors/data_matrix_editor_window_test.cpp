@@ -303,5 +303,15 @@ TEST_F(DataMatrixEditorTest, ASaveUnderANewNameIntoAFullDiskLeavesNoFileAndTheEd
   EXPECT_EQ(left, std::vector<std::string>{"filler"});
 }
 
+TEST_F(DataMatrixEditorTest, TheLastColumnKeepsTheCursorSoASecondValueReplacesTheFirst) {
+  Open({"110-"}, false);
+  Keys({keys::kEnd, '1', keys::kF2, '0', keys::kAltX, keys::kAltQ});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Row(2, 9).substr(3, 4), "1101");  // "-" turned into 1
+  EXPECT_EQ(Row(2, 7).substr(3, 6), "   OUT");
+  EXPECT_EQ(Row(4, 9).substr(3, 4), "1100");
+  EXPECT_EQ(Row(4, 23).substr(0, 14), "   A B c => 0 ");
+}
+
 }  // namespace
 }  // namespace zel
