@@ -76,19 +76,6 @@ void AdjustRecord(FunctionRecord& record) {
 
 }  // namespace
 
-DataMatrixColours DataMatrixColoursFor(bool monochrome) {
-  DataMatrixColours c;
-  if (!monochrome) return c;
-  c.fill = 0x07;
-  c.label = 0x0F;
-  c.rows = 0x07;
-  c.frame = 0x0F;
-  c.heading = 0x0F;
-  c.current = 0x70;
-  c.expression_row = 22;
-  return c;
-}
-
 DataMatrixEditor::DataMatrixEditor(Console& console, DataSet& data, DataMatrixEditorContext context)
     : ListWindow(console),
       data_(data),
@@ -257,16 +244,8 @@ void DataMatrixEditor::ShowExpression(const DataRow& row) {
 
 void DataMatrixEditor::HandleKey(KeyCode key, Line current) {
   Console& console = GetConsole();
-  if (key == keys::kLeftClick) {
-    if (console.keyboard().MouseRow() != 1) return;
-    key = MenuBarRowClick(editor_colours_.bar, console.keyboard().MouseColumn());
-    if (key == keys::kNone) return;
-  }
-  if (key == '/') key = keys::kAltF;
-  if (const int menu = menus_.MenuForKey(key); menu >= 0) {
-    key = menus_.Run(console, menu);
-    if (key == keys::kNone) return;
-  }
+  key = EditorMenuCommand(console, editor_colours_.bar, menus_, key);
+  if (key == keys::kNone) return;
   const bool has_line = current != NoLine();
   switch (key) {
     case '0':

@@ -26,18 +26,6 @@ struct DataMatrixEditorContext {
   std::string* output_name = nullptr;
 };
 
-// The colours of the data matrix editor.
-struct DataMatrixColours {
-  Attribute fill = 0x1F;     // rows 3-5 and the expression rows
-  Attribute label = 0x1E;    // the file line and "Model:"
-  Attribute rows = 0x30;     // box interior and data rows
-  Attribute frame = 0x30;    // box frame, rule and scroll bar
-  Attribute heading = 0x3F;  // row 7 headings and the current CaseID
-  Attribute current = 0x0F;  // the current row's values
-  int expression_row = 23;
-};
-DataMatrixColours DataMatrixColoursFor(bool monochrome);
-
 class DataMatrixEditor final : public ListWindow<DataRow> {
  public:
   // `data.truth_table` is the record the log prepared for the editor.

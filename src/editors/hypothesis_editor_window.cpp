@@ -71,22 +71,6 @@ ListingLineWriter WriterTo(OutputDestination& out) {
 
 }  // namespace
 
-HypothesisColours HypothesisColoursFor(bool monochrome) {
-  HypothesisColours c;
-  c.bar = LogColoursFor(monochrome);
-  // The editors have the File and Edit menus only.
-  c.bar.bar_text = monochrome ? "    ~F~ile        ~E~dit      " : " ~F~ile      ~E~dit      ";
-  if (!monochrome) return c;
-  c.title = 0x70;
-  c.frame = 0x0F;
-  c.text = 0x07;
-  c.heading = 0x0F;
-  c.marker = 0x70;
-  c.model = 0x0F;
-  c.expression_row = 22;
-  return c;
-}
-
 HypothesisEditor::HypothesisEditor(Console& console, FunctionRecord& record, RowList<Term>& lines,
                                    HypothesisEditorSettings settings)
     : ListWindow(console, lines),

@@ -24,19 +24,6 @@ struct HypothesisEditorSettings {
   std::string* output_name = nullptr;
 };
 
-struct HypothesisColours {
-  LogColours bar;
-  Attribute title = 0x4F;    // " HYPOTHESIS EDITOR " on row 2
-  Attribute frame = 0x30;    // the box, the rule under the heading, the scroll bar
-  Attribute text = 0x30;     // the text area and the lines
-  Attribute heading = 0x3F;  // the initials and the hint on row 7
-  Attribute marker = 0x0F;   // the current line's characters
-  Attribute model = 0x1F;    // file and model rows, expression rows
-  int expression_row = 23;   // the first of the two expression rows
-};
-
-HypothesisColours HypothesisColoursFor(bool monochrome);
-
 // How the user left the editor.
 enum class HypothesisAnswer { kAdd, kCancel, kUnchanged };
 

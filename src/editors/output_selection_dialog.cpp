@@ -31,7 +31,9 @@ OutputItems OutputSelection(Console& console, ListingEditor editor, bool has_cas
 
   const std::vector<OutputItemChoice> offered = OfferedOutputItems(editor, has_case_ids);
   DialogForm form(17, 6, 64, 15, "Your Choice");
-  auto& items = form.Add<CheckList>(2, 1, "Please Select ALL Items to Include in Output");
+  // From the first inner column: the bar of the longest item is as wide as the inside; the
+  // title keeps one blank before it.
+  auto& items = form.Add<CheckList>(1, 1, " Please Select ALL Items to Include in Output");
   for (const OutputItemChoice& item : offered) items.AddItem(item.text, item.bit, true);
   items.SetHint(CheckListHint());
   form.Add<DialogButton>(10, 7, "   ~O~k   ", keys::kAltO, kOk).SetHint("Output the Marked Items");

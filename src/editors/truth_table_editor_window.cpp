@@ -181,17 +181,9 @@ void TruthTableEditor::Redraw() {
 
 void TruthTableEditor::HandleKey(KeyCode key, Line current) {
   Console& console = GetConsole();
-  if (key == keys::kLeftClick) {
-    if (console.keyboard().MouseRow() != 1) return;
-    key = MenuBarRowClick(colours_.bar, console.keyboard().MouseColumn());
-    if (key == keys::kNone) return;
-  }
   if (key == keys::kRightClick) key = keys::kAltI;
-  if (key == '/') key = keys::kAltF;
-  if (const int menu = menus_.MenuForKey(key); menu >= 0) {
-    key = menus_.Run(console, menu);
-    if (key == keys::kNone) return;
-  }
+  key = EditorMenuCommand(console, colours_.bar, menus_, key);
+  if (key == keys::kNone) return;
   const bool has_line = current != NoLine();
   switch (key) {
     case keys::kAltW:

@@ -81,6 +81,35 @@ EditorColours EditorColoursFor(bool monochrome) {
   return c;
 }
 
+DataMatrixColours DataMatrixColoursFor(bool monochrome) {
+  DataMatrixColours c;
+  if (!monochrome) return c;
+  c.fill = 0x07;
+  c.label = 0x0F;
+  c.rows = 0x07;
+  c.frame = 0x0F;
+  c.heading = 0x0F;
+  c.current = 0x70;
+  c.expression_row = 22;
+  return c;
+}
+
+HypothesisColours HypothesisColoursFor(bool monochrome) {
+  HypothesisColours c;
+  c.bar = LogColoursFor(monochrome);
+  // The editors have the File and Edit menus only.
+  c.bar.bar_text = monochrome ? "    ~F~ile        ~E~dit      " : " ~F~ile      ~E~dit      ";
+  if (!monochrome) return c;
+  c.title = 0x70;
+  c.frame = 0x0F;
+  c.text = 0x07;
+  c.heading = 0x0F;
+  c.marker = 0x70;
+  c.model = 0x0F;
+  c.expression_row = 22;
+  return c;
+}
+
 ProgressColours ProgressColoursFor(bool monochrome) {
   if (!monochrome) return {};
   return {.normal = 0x70, .highlight = 0x0F};

@@ -98,6 +98,32 @@ struct EditorColours {
 };
 EditorColours EditorColoursFor(bool monochrome);
 
+// The colours of the data matrix editor.
+struct DataMatrixColours {
+  Attribute fill = 0x1F;     // rows 3-5 and the expression rows
+  Attribute label = 0x1E;    // the file line and "Model:"
+  Attribute rows = 0x30;     // box interior and data rows
+  Attribute frame = 0x30;    // box frame, rule and scroll bar
+  Attribute heading = 0x3F;  // row 7 headings and the current CaseID
+  Attribute current = 0x0F;  // the current row's values
+  int expression_row = 23;
+};
+DataMatrixColours DataMatrixColoursFor(bool monochrome);
+
+// The colours of the hypothesis editor.
+struct HypothesisColours {
+  LogColours bar;
+  Attribute title = 0x4F;    // " HYPOTHESIS EDITOR " on row 2
+  Attribute frame = 0x30;    // the box, the rule under the heading, the scroll bar
+  Attribute text = 0x30;     // the text area and the lines
+  Attribute heading = 0x3F;  // the initials and the hint on row 7
+  Attribute marker = 0x0F;   // the current line's characters
+  Attribute model = 0x1F;    // file and model rows, expression rows
+  int expression_row = 23;   // the first of the two expression rows
+};
+
+HypothesisColours HypothesisColoursFor(bool monochrome);
+
 // The progress windows of long computations.
 struct ProgressColours {
   Attribute normal = 0x1F;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -277,12 +278,39 @@ TEST_F(DataMatrixEditorTest, InsertingAndAppendingAtTheMemoryReserveChangeNothin
   EXPECT_EQ(LastRow(10).substr(3, 4), "    ");
 }
 
-
 TEST_F(DataMatrixEditorTest, DeletingTheOnlyRowWithCaseIdsLeavesItsCaseIdEmpty) {
   Open({"Anna,1100"}, true);
   Keys({keys::kAltD, keys::kAltX, keys::kAltQ});
   EXPECT_FALSE(Run());
   EXPECT_EQ(Row(1, 9).substr(3, 20), "              ---?  ");
+}
+
+TEST_F(DataMatrixEditorTest, ASaveUnderANewNameIntoAFullDiskLeavesNoFileAndTheEditorOpen) {
+  std::vector<std::string> rows(300, "1101");
+  Open(rows, false);
+  ZEL_MOUNT_SMALL_TMPFS(disk, 64);
+  disk.Fill();
+  // The failed save keeps the changed flag: Alt-X still asks, and Quit leaves.
+  Keys({'0', keys::kAltN});
+  Type(disk.Dir() + "NEW");
+  Keys({keys::kEnter, keys::kEnter, keys::kEnter, keys::kAltX, keys::kAltQ});
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Saw("Disk is Full!"));
+  EXPECT_TRUE(Saw("Would you like to Create a NEW FILE"));
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(disk.Dir()))
+    left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"filler"});
+}
+
+TEST_F(DataMatrixEditorTest, TheLastColumnKeepsTheCursorSoASecondValueReplacesTheFirst) {
+  Open({"110-"}, false);
+  Keys({keys::kEnd, '1', keys::kF2, '0', keys::kAltX, keys::kAltQ});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Row(2, 9).substr(3, 4), "1101");  // "-" turned into 1
+  EXPECT_EQ(Row(2, 7).substr(3, 6), "   OUT");
+  EXPECT_EQ(Row(4, 9).substr(3, 4), "1100");
+  EXPECT_EQ(Row(4, 23).substr(0, 14), "   A B c => 0 ");
 }
 
 }  // namespace

@@ -83,5 +83,18 @@ TEST_F(OutputSelectionTest, ShowsTheListWithItsHintAndTheButtonHints) {
   EXPECT_EQ(seen[0].substr(12 * 81 + 45, 10), " Cancel   ");
 }
 
+TEST_F(OutputSelectionTest, TheLongestItemStaysInsideTheFrame) {
+  Keys({keys::kAltC});
+  Run(ListingEditor::kTruthTableEditor, true);
+  ASSERT_FALSE(seen.empty());
+  // The dialog spans columns 17 to 64: its side frames stand on every row between the corners.
+  for (int row = 7; row <= 14; ++row) {
+    const std::size_t at = static_cast<std::size_t>(row - 1) * 81;
+    EXPECT_EQ(static_cast<unsigned char>(seen[0][at + 16]), 0xBA) << "left frame, row " << row;
+    EXPECT_EQ(static_cast<unsigned char>(seen[0][at + 63]), 0xBA) << "right frame, row " << row;
+  }
+  EXPECT_NE(seen[0].find("[\xFB] CaseIDs Implied by Each Truth Table Term"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zel
