@@ -73,5 +73,24 @@ TEST_F(GotoCaseIdDialogTest, EnterAndTheArrowsWalkTheControlsInOrder) {
   EXPECT_EQ(state.last_case_id, "x");
 }
 
+TEST_F(GotoCaseIdDialogTest, ArrowsMoveInTheFieldTheGroupsAndAcrossTheButtons) {
+  // Left moves within the field's text; Down leaves the field for Case, then moves inside the
+  // group; Right goes on to Direction, Match and Ok; Down on Ok goes to Cancel and Up back.
+  Type("ab");
+  Keys({keys::kLeft});
+  Type("x");
+  Keys({keys::kDown, keys::kDown, ' ', keys::kRight, keys::kRight, keys::kRight, keys::kDown,
+        keys::kUp, keys::kEnter});
+  EXPECT_EQ(Run(), kGotoCaseIdOk);
+  EXPECT_EQ(state.last_case_id, "axb");
+  EXPECT_EQ(state.settings.case_rule, CaseRule::kSensitive);
+  EXPECT_EQ(state.settings.direction, SearchDirection::kForward);
+  EXPECT_EQ(state.settings.match, MatchRule::kExact);
+  // Down on Ok reaches Cancel, which Enter presses.
+  Keys({keys::kTab, keys::kTab, keys::kTab, keys::kTab, keys::kDown, keys::kEnter});
+  state = {};
+  EXPECT_EQ(Run(), kGotoCaseIdCancel);
+}
+
 }  // namespace
 }  // namespace zel
