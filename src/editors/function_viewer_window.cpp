@@ -161,10 +161,6 @@ void FunctionViewer::Redraw() {
 
 void FunctionViewer::HandleKey(KeyCode key, Line current) {
   Console& console = GetConsole();
-  if (key == keys::kLeftClick) {
-    if (console.keyboard().MouseRow() != 1) return;
-    key = MenuBarRowClick(colours_.bar, console.keyboard().MouseColumn());
-  }
   if (key == keys::kRightClick) key = keys::kAltI;
   if (key == keys::kDoubleClick) {
     // The first click made the row under the mouse current; a double click elsewhere (or
@@ -177,12 +173,7 @@ void FunctionViewer::HandleKey(KeyCode key, Line current) {
     }
     key = keys::kSpace;
   }
-  if (key == '/') key = keys::kAltF;
-  int menu = -1;
-  if (key == keys::kAltF) menu = kFileMenu;
-  if (key == keys::kAltE) menu = kEditMenu;
-  if (key == keys::kAltM) menu = kMethodsMenu;
-  if (menu >= 0) key = menus_.Run(console, menu);
+  key = EditorMenuCommand(console, colours_.bar, menus_, key);
   if (key != keys::kNone) Command(key, current);
 }
 
