@@ -185,6 +185,36 @@ TEST_F(TruthTableEditorTest, AnEmptiedRecodeFieldKeepsItsValueAndShiftsNothing) 
   EXPECT_EQ(data.configurations[0].text, "0010");
 }
 
+TEST_F(TruthTableEditorTest, TheRecodeDialogsKeysMoveBetweenItsControls) {
+  struct Case {
+    std::vector<KeyCode> keys;
+    std::string map;  // "01-" and unchanged: Cancel was pressed
+  };
+  // 001C. Enter and Down go to the next control, Up to the prior one; Right on Ok goes to
+  // Cancel and Left on Cancel back to Ok; other characters are ignored in a value field.
+  const std::vector<Case> cases = {
+      {{keys::kEnter, '5', '0', keys::kDown, keys::kUp, 'x', keys::kEnter, keys::kEnter,
+        keys::kRight, keys::kLeft, keys::kEnter},
+       "00-"},
+      {{keys::kEnter, '0', keys::kEnter, keys::kEnter, keys::kRight, keys::kEnter}, "01-"},
+      {{keys::kDown, keys::kDown, '1', keys::kUp, keys::kUp, '-', keys::kDown, keys::kDown,
+        keys::kDown, keys::kEnter},
+       "-11"},
+  };
+  for (const Case& c : cases) {
+    LoadWithCaseIds();
+    std::vector<KeyCode> keys = {keys::kAltR};
+    keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+    keys.push_back(keys::kAltX);
+    const bool cancelled = c.map == kNoRecode;
+    if (!cancelled) keys.push_back(keys::kAltQ);  // a change: leaving asks
+    Keys(keys);
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(data.configurations[0].recode_map, c.map) << c.keys.size() << " keys";
+    EXPECT_EQ(data.configurations[0].text, cancelled ? "001C" : c.map == "00-" ? "0010" : "0011");
+  }
+}
+
 TEST_F(TruthTableEditorTest, ARecodeLeftAsItWasStillCountsAsAChange) {
   LoadWithCaseIds();
   Keys({keys::kAltR, keys::kAltO, keys::kAltX, keys::kAltE, keys::kAltX, keys::kAltQ});
