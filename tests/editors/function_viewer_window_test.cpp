@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "editors/viewer_data.h"
@@ -320,6 +322,80 @@ TEST_F(FunctionViewerListingTest, EveryItemWritesItsSection) {
     EXPECT_EQ(Has(lines, "MINIMIZED FUNCTION SUMMARY"), c.table);
     EXPECT_EQ(Has(lines, "CASEIDS FOR THE MINIMIZED FUNCTION"), c.case_ids);
   }
+}
+
+// The saved CaseIDs section against the data file read plainly: under each term, "N =" and
+// the CaseIDs are exactly the cases whose values the term covers.
+TEST_F(FunctionViewerListingTest, TheCaseIdsSectionHoldsExactlyTheCoveredCases) {
+  const std::vector<std::string> lines = Save({' ', keys::kDown, ' ', keys::kAltO});
+  std::map<std::string, std::multiset<std::string>> listed;
+  std::map<std::string, std::size_t> n_of;
+  std::string term;
+  for (const std::string& line : lines) {
+    const std::string prefix = " CaseIds for: ";
+    if (line.rfind(prefix, 0) == 0) {
+      const std::size_t end = line.find("   (N = ");
+      ASSERT_NE(end, std::string::npos) << line;
+      term = line.substr(prefix.size(), end - prefix.size());
+      n_of[term] = std::stoul(line.substr(end + 8));
+      listed[term];
+    } else if (!term.empty() && line.rfind("   ", 0) == 0 &&
+               line.rfind("   Configuration: ", 0) != 0) {
+      // Entries of 14 characters (CaseID in 12, "=", code) two blanks apart.
+      for (std::size_t at = 3; at + 14 <= line.size(); at += 16) {
+        std::string id = line.substr(at, 12);
+        id.erase(id.find_last_not_of(' ') + 1);
+        listed[term].insert(id);
+      }
+    }
+  }
+  std::size_t terms = 0;
+  for (const Term& t : table.record.terms) {
+    std::multiset<std::string> expected;
+    for (const std::string& data_line : kLines) {
+      const std::string id = data_line.substr(0, data_line.find(','));
+      const std::string values = data_line.substr(data_line.find(',') + 1);
+      bool covered = true;
+      for (std::size_t i = 0; i < t.text.size(); ++i) {
+        const char v = values[2 * i];
+        if (t.text[i] != '-' && v != '-' && v != t.text[i]) covered = false;
+      }
+      if (covered) expected.insert(id);
+    }
+    ASSERT_EQ(listed.count(t.text), 1u) << t.text;
+    EXPECT_EQ(listed[t.text], expected) << t.text;
+    EXPECT_EQ(n_of[t.text], expected.size()) << t.text;
+    ++terms;
+  }
+  EXPECT_EQ(listed.size(), terms);
+}
+
+TEST_F(FunctionViewerTest, ShiftUpLeavesBackwardForTheNextDialogAndCancelKeepsTheSearch) {
+  // Find x12 forward (the last term), Esc the browser; Shift-Up finds nothing before it. The
+  // next dialog shows the CaseID and Backward; Cancel there keeps both for Shift-Down.
+  Keys({keys::kAltG});
+  Type("x12");
+  Keys({keys::kAltO, keys::kEsc, keys::kShiftUp, keys::kEnter, keys::kAltG});
+  Keys({keys::kAltC, keys::kCtrlPgUp, keys::kShiftDown, keys::kEsc});
+  Run();
+  const int dialog = FirstSeen(" Cannot Find CaseID: x12 ");
+  ASSERT_GE(dialog, 0) << AllSeen();
+  int shown = -1;
+  for (std::size_t k = static_cast<std::size_t>(dialog); k < seen.size(); ++k) {
+    if (seen[k].find("GOTO CASEID") != std::string::npos) {
+      shown = static_cast<int>(k);
+      break;
+    }
+  }
+  ASSERT_GE(shown, 0) << AllSeen();
+  const std::string& box = seen[static_cast<std::size_t>(shown)];
+  EXPECT_NE(box.find("CaseID: x12"), std::string::npos) << box;
+  EXPECT_NE(box.find("(\x07) Backward"), std::string::npos) << box;
+  bool found_again = false;
+  for (std::size_t k = static_cast<std::size_t>(shown); k < seen.size(); ++k) {
+    if (seen[k].find("<CaseIds for 1-1") != std::string::npos) found_again = true;
+  }
+  EXPECT_TRUE(found_again) << "Shift-Down from the first term searches forward again";
 }
 
 TEST_F(FunctionViewerListingTest, NothingMarkedOrCancelWritesNothing) {
