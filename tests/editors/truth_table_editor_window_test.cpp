@@ -176,6 +176,35 @@ TEST_F(TruthTableEditorTest, RecodedOnesSavedCaseByCaseAndTheRecordNamesTheNewFi
   EXPECT_EQ(record.file_type, kFileNative);
 }
 
+TEST_F(TruthTableEditorTest, ACaseIdWithACommaIsSavedWithAStandInAndTheUserIsToldOnce) {
+  LoadWithCaseIds();
+  // The first CaseID of 001C (K2, a 0-case) as a Stata or SPSS file may give it, with output 1.
+  data.configurations[0].case_ids[kCaseClassOne][0].text = MakeCaseIdEntry("Smith, J", '1');
+  Keys({keys::kAltN});
+  Type("NEW");
+  Keys({keys::kEnter, keys::kEnter, keys::kEnter, keys::kAltX});
+  EXPECT_TRUE(Run());
+  const std::vector<std::string> told = {" 1 CaseID held a Comma or a Control Character, ",
+                                         " which a ZEL Data File cannot hold.  It was ",
+                                         " written with \";\" in its Place, so that it Reads ",
+                                         " Back Whole. "};
+  const int shown = FirstSeen(told[0]);
+  ASSERT_GE(shown, 0) << AllSeen();
+  for (const std::string& line : told) {
+    EXPECT_NE(seen[static_cast<std::size_t>(shown)].find(line), std::string::npos) << line;
+  }
+  int times = 0;
+  for (std::size_t k = 0; k < seen.size(); ++k) {
+    if (seen[k].find(told[0]) != std::string::npos &&
+        (k == 0 || seen[k - 1].find(told[0]) == std::string::npos)) {
+      ++times;
+    }
+  }
+  EXPECT_EQ(times, 1);
+  EXPECT_EQ(Contents(File("NEW.ZDM")),
+            "Smith; J,0011\r\nK1,0011\r\nK3,1101\r\nK4,1101\r\nK5,111-\r\n");
+}
+
 TEST_F(TruthTableEditorTest, AnEmptiedRecodeFieldKeepsItsValueAndShiftsNothing) {
   LoadWithCaseIds();
   // 001C: the 0-field emptied, the 1-field set to 0: the map is "00-", the output 0.
