@@ -176,6 +176,35 @@ TEST_F(TruthTableEditorTest, RecodedOnesSavedCaseByCaseAndTheRecordNamesTheNewFi
   EXPECT_EQ(record.file_type, kFileNative);
 }
 
+TEST_F(TruthTableEditorTest, ACaseIdWithACommaIsSavedWithAStandInAndTheUserIsToldOnce) {
+  LoadWithCaseIds();
+  // The first CaseID of 001C (K2, a 0-case) as a Stata or SPSS file may give it, with output 1.
+  data.configurations[0].case_ids[kCaseClassOne][0].text = MakeCaseIdEntry("Smith, J", '1');
+  Keys({keys::kAltN});
+  Type("NEW");
+  Keys({keys::kEnter, keys::kEnter, keys::kEnter, keys::kAltX});
+  EXPECT_TRUE(Run());
+  const std::vector<std::string> told = {" 1 CaseID held a Comma or a Control Character, ",
+                                         " which a ZEL Data File cannot hold.  It was ",
+                                         " written with \";\" in its Place, so that it Reads ",
+                                         " Back Whole. "};
+  const int shown = FirstSeen(told[0]);
+  ASSERT_GE(shown, 0) << AllSeen();
+  for (const std::string& line : told) {
+    EXPECT_NE(seen[static_cast<std::size_t>(shown)].find(line), std::string::npos) << line;
+  }
+  int times = 0;
+  for (std::size_t k = 0; k < seen.size(); ++k) {
+    if (seen[k].find(told[0]) != std::string::npos &&
+        (k == 0 || seen[k - 1].find(told[0]) == std::string::npos)) {
+      ++times;
+    }
+  }
+  EXPECT_EQ(times, 1);
+  EXPECT_EQ(Contents(File("NEW.ZDM")),
+            "Smith; J,0011\r\nK1,0011\r\nK3,1101\r\nK4,1101\r\nK5,111-\r\n");
+}
+
 TEST_F(TruthTableEditorTest, AnEmptiedRecodeFieldKeepsItsValueAndShiftsNothing) {
   LoadWithCaseIds();
   // 001C: the 0-field emptied, the 1-field set to 0: the map is "00-", the output 0.
@@ -183,6 +212,36 @@ TEST_F(TruthTableEditorTest, AnEmptiedRecodeFieldKeepsItsValueAndShiftsNothing) 
   EXPECT_FALSE(Run());
   EXPECT_EQ(data.configurations[0].recode_map, "00-");
   EXPECT_EQ(data.configurations[0].text, "0010");
+}
+
+TEST_F(TruthTableEditorTest, TheRecodeDialogsKeysMoveBetweenItsControls) {
+  struct Case {
+    std::vector<KeyCode> keys;
+    std::string map;  // "01-" and unchanged: Cancel was pressed
+  };
+  // 001C. Enter and Down go to the next control, Up to the prior one; Right on Ok goes to
+  // Cancel and Left on Cancel back to Ok; other characters are ignored in a value field.
+  const std::vector<Case> cases = {
+      {{keys::kEnter, '5', '0', keys::kDown, keys::kUp, 'x', keys::kEnter, keys::kEnter,
+        keys::kRight, keys::kLeft, keys::kEnter},
+       "00-"},
+      {{keys::kEnter, '0', keys::kEnter, keys::kEnter, keys::kRight, keys::kEnter}, "01-"},
+      {{keys::kDown, keys::kDown, '1', keys::kUp, keys::kUp, '-', keys::kDown, keys::kDown,
+        keys::kDown, keys::kEnter},
+       "-11"},
+  };
+  for (const Case& c : cases) {
+    LoadWithCaseIds();
+    std::vector<KeyCode> keys = {keys::kAltR};
+    keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+    keys.push_back(keys::kAltX);
+    const bool cancelled = c.map == kNoRecode;
+    if (!cancelled) keys.push_back(keys::kAltQ);  // a change: leaving asks
+    Keys(keys);
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(data.configurations[0].recode_map, c.map) << c.keys.size() << " keys";
+    EXPECT_EQ(data.configurations[0].text, cancelled ? "001C" : c.map == "00-" ? "0010" : "0011");
+  }
 }
 
 TEST_F(TruthTableEditorTest, ARecodeLeftAsItWasStillCountsAsAChange) {
