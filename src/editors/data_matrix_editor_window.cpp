@@ -110,6 +110,7 @@ DataMatrixEditor::DataMatrixEditor(Console& console, DataSet& data, DataMatrixEd
   SetScrollBarAttribute(colours_.frame);
   SetShowCursor(true);
   SetOutputTitle("ZEL 3.0");
+  ShareOutputName(context_.output_name);
   SetProgressPosition(3, kScreenRows);
 
   BuiltRows built = BuildRows(data, n_, with_case_ids_);
@@ -519,9 +520,7 @@ bool DataMatrixEditor::MaySave() {
 // ---- Listings.
 
 void DataMatrixEditor::SaveOutput() {
-  if (context_.output_name != nullptr) SetOutputName(*context_.output_name);
   SaveOutputDialog(1, kListingTop, kScreenColumns, kListingBottom);
-  if (context_.output_name != nullptr) *context_.output_name = GetOutputName();
   ShowHint();
 }
 

@@ -78,6 +78,7 @@ FunctionViewer::FunctionViewer(Console& console, DataSet& data, FunctionViewerSe
   SetNormalAttribute(colours_.line);
   SetScrollBarAttribute(colours_.frame);
   SetOutputTitle("ZEL 3.0");
+  ShareOutputName(settings_.output_name);
   SetProgressPosition(3, kScreenRows);
   if (HasCaseIds()) {
     headers_.reserve(data.configurations.size());
@@ -204,9 +205,7 @@ void FunctionViewer::Command(KeyCode key, Line current) {
       Search(current);
       return;
     case keys::kAltS:
-      if (settings_.output_name != nullptr) SetOutputName(*settings_.output_name);
       SaveOutputDialog(1, kEditorBoxTop, kScreenColumns, kEditorBoxBottom);
-      if (settings_.output_name != nullptr) *settings_.output_name = GetOutputName();
       ShowStatus();
       return;
     case keys::kAltP:

@@ -88,6 +88,7 @@ HypothesisEditor::HypothesisEditor(Console& console, FunctionRecord& record, Row
   SetNormalAttribute(colours_.text);
   SetScrollBarAttribute(colours_.frame);
   SetOutputTitle("ZEL 3.0");
+  ShareOutputName(settings_.output_name);
   SetProgressPosition(4, kScreenRows);
 }
 
@@ -279,9 +280,7 @@ void HypothesisEditor::Command(KeyCode key, Line current) {
 void HypothesisEditor::Output(bool save) {
   if (LineCount() == 0) return;
   if (save) {
-    if (settings_.output_name != nullptr) SetOutputName(*settings_.output_name);
     SaveOutputDialog(1, 2, kScreenColumns, 24);
-    if (settings_.output_name != nullptr) *settings_.output_name = GetOutputName();
   } else {
     PrintOutputDialog(1, 2, kScreenColumns, 24);
   }

@@ -72,6 +72,7 @@ TruthTableEditor::TruthTableEditor(Console& console, DataSet& data, TruthTableEd
   SetNormalAttribute(colours_.line);
   SetScrollBarAttribute(colours_.frame);
   SetOutputTitle("ZEL 3.0");
+  ShareOutputName(context_.output_name);
   SetProgressPosition(kTextColumn, kScreenRows);
   opening_ = CountOutputs(data.configurations);
   ResetRecodeMaps(data.configurations);
@@ -373,9 +374,7 @@ void TruthTableEditor::Search() {
 // ---- Listings.
 
 void TruthTableEditor::SaveOutput() {
-  if (context_.output_name != nullptr) SetOutputName(*context_.output_name);
   SaveOutputDialog(1, kListingTop, kScreenColumns, kListingBottom);
-  if (context_.output_name != nullptr) *context_.output_name = GetOutputName();
   ShowStatus();
 }
 

@@ -344,9 +344,7 @@ void ChartWindow::HandleKey(KeyCode key, Line current) {
       Scroll(cells_);
       return;
     case keys::kAltS:
-      if (shared_output_name_ != nullptr) SetOutputName(*shared_output_name_);
       SaveOutputDialog(1, 1, 80, 25);
-      if (shared_output_name_ != nullptr) *shared_output_name_ = GetOutputName();
       Redraw();
       return;
     case keys::kAltP:

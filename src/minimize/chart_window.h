@@ -28,10 +28,6 @@ class ChartWindow : public ListWindow<std::size_t>, public ChartStepDisplay {
   // By hand: until Done (F10 on a complete cover, Alt-A, Alt-R: kContinue) or Esc (kCancel).
   ChartKey RunByHand();
 
-  // The program's output name (proposed by Save, the name used goes back); none: the
-  // window's own.
-  void ShareOutputName(std::string* name) { shared_output_name_ = name; }
-
   int ShownStep() const { return shown_step_; }
   std::size_t FirstColumn() const { return first_column_; }
   int VisibleChartColumns() const { return cells_; }
@@ -72,7 +68,6 @@ class ChartWindow : public ListWindow<std::size_t>, public ChartStepDisplay {
   ExactChart& chart_;
   ChartWindowMode mode_;
   ShowHelpTopic help_;
-  std::string* shared_output_name_ = nullptr;
   int shown_step_ = 0;
   std::size_t first_column_ = 0;
   int cells_ = 1;

@@ -62,6 +62,12 @@ DialogChoice OutputWindow::ChooseWhatToOutput() { return DialogChoice::kAccepted
 bool OutputWindow::IsDataFile(const std::string&) { return false; }
 
 void OutputWindow::SaveOutputDialog(int x1, int y1, int x2, int y2) {
+  if (shared_output_name_ != nullptr) output_file_name_ = *shared_output_name_;
+  SaveDialogWithOwnName(x1, y1, x2, y2);
+  if (shared_output_name_ != nullptr) *shared_output_name_ = output_file_name_;
+}
+
+void OutputWindow::SaveDialogWithOwnName(int x1, int y1, int x2, int y2) {
   SetOutputDialogColours();
   DialogForm form(21, 7, 60, 17, "Save Output");
   form.SetColours(output_dialog_colours_);

@@ -48,6 +48,9 @@ class OutputWindow {
   virtual ~OutputWindow();
 
   void SetOutputName(std::string name) { output_file_name_ = std::move(name); }
+  // The program's output name, shared by its windows: Save proposes it and takes back the
+  // name it used. None: the window keeps a name of its own.
+  void ShareOutputName(std::string* name) { shared_output_name_ = name; }
   const std::string& GetOutputName() const { return output_file_name_; }
 
   // The dialogs; (x1, y1)-(x2, y2) is the screen area written when the user picks Screen.
@@ -88,6 +91,8 @@ class OutputWindow {
   WidgetColours& OutputDialogColours() { return output_dialog_colours_; }
 
  private:
+  // The Save dialog on the window's own name.
+  void SaveDialogWithOwnName(int x1, int y1, int x2, int y2);
   // Runs a Save or Print dialog: true when it ended with Ok and the listing may go ahead.
   // With a name field, Ok is refused while the field is empty.
   bool RunOutputDialog(DialogForm& form, TextField* name = nullptr);
@@ -111,6 +116,7 @@ class OutputWindow {
   int printer_patience_ms_ = Printer::kDefaultPatienceMs;
   std::string output_title_;
   std::string output_file_name_;
+  std::string* shared_output_name_ = nullptr;
   OutputMode output_mode_ = OutputMode::kReplace;
   int progress_column_ = 0;
   int progress_row_ = 0;
