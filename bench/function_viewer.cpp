@@ -16,6 +16,7 @@
 #include "minimize/akers.h"
 #include "model/function_record.h"
 #include "model/truth_table_model.h"
+#include "random_case_tables.h"
 #include "terminal/console.h"
 #include "terminal/scripted_terminal.h"
 #include "truthtable/case_processors.h"
@@ -23,51 +24,26 @@
 namespace zel {
 namespace {
 
-constexpr int kConditions = 12;
+constexpr int kConditions = bench::kCaseTableConditions;
 
 // A truth table of `cases` cases with CaseIDs "C0000001"...: the outcome is a rule of the
 // conditions, turned round in one configuration in twenty and mixed in one in fifty
 // (contradictions), so the solution has terms of several sizes; one configuration in eight
 // keeps some cases with a don't care.
-struct Table {
-  DataSet data;
-  FunctionRecord record;
-};
+using Table = bench::CaseTable;
 
 std::unique_ptr<Table> MakeTable(int cases) {
-  auto table = std::make_unique<Table>();
+  auto table = bench::MakeCaseTable(
+      cases, true, 11, [](std::uint32_t bits, std::mt19937& random, std::string& values) {
+        if (bits % 8 == 0 && random() % 16 == 0) values[3] = '-';
+        const std::uint32_t hash = (bits * 2654435761u) >> 20;
+        bool outcome = ((bits & 3) == 3) || ((bits & 0x30) == 0x10) || ((bits & 0x700) == 0x500);
+        if (hash % 20 == 0) outcome = !outcome;
+        if (hash % 50 == 1 && random() % 2 == 0) outcome = !outcome;
+        values[kConditions] = outcome ? '1' : '0';
+      });
   DataSet& data = table->data;
   FunctionRecord& record = table->record;
-  for (int k = 1; k <= kConditions + 1; ++k) data.variables.push_back({"V" + std::to_string(k)});
-  record.file_type = kFileNative;
-  record.case_ids = 1;
-  record.n = kConditions;
-  for (int i = 0; i <= kConditions; ++i) {
-    record.columns[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(i + 1);
-    record.variable_names[static_cast<std::size_t>(i)] = "V" + std::to_string(i + 1);
-  }
-  SetConfigurationMask(record);
-  SetMissingMask(record);
-  data.truth_table = &record;
-  std::mt19937 random(11);
-  TruthTableBuilder builder(data);
-  std::string values(kConditions + 1, '0');
-  for (int c = 0; c < cases; ++c) {
-    const std::uint32_t bits = random() % 4096;
-    for (int k = 0; k < kConditions; ++k)
-      values[static_cast<std::size_t>(k)] = (bits >> k) & 1 ? '1' : '0';
-    if (bits % 8 == 0 && random() % 16 == 0) values[3] = '-';
-    const std::uint32_t hash = (bits * 2654435761u) >> 20;
-    bool outcome = ((bits & 3) == 3) || ((bits & 0x30) == 0x10) || ((bits & 0x700) == 0x500);
-    if (hash % 20 == 0) outcome = !outcome;
-    if (hash % 50 == 1 && random() % 2 == 0) outcome = !outcome;
-    values[kConditions] = outcome ? '1' : '0';
-    char id[16];
-    std::snprintf(id, sizeof id, "C%07d", c + 1);
-    builder.TakeCase(values, id);
-  }
-  data.cases_read = static_cast<std::uint32_t>(cases);
-  FinishConfigurations(data);
   AllocateOutputArray(record);
   BuildOutputArray(data);
   // The solution: Akers' method on outputs 1, the remainders as don't cares.

@@ -16,6 +16,7 @@
 #include "editors/truth_table_editor_window.h"
 #include "model/function_record.h"
 #include "model/truth_table_model.h"
+#include "random_case_tables.h"
 #include "terminal/console.h"
 #include "terminal/scripted_terminal.h"
 #include "truthtable/case_processors.h"
@@ -23,47 +24,20 @@
 namespace zel {
 namespace {
 
-constexpr int kConditions = 12;
+constexpr int kConditions = bench::kCaseTableConditions;
 
-struct Table {
-  DataSet data;
-  FunctionRecord record;
-};
+using Table = bench::CaseTable;
 
 // Cases spread over every configuration, outcomes from a rule with one configuration in
 // twenty contradictory; every tenth configuration recoded.
 std::unique_ptr<Table> MakeTable(int cases, bool case_ids) {
-  auto table = std::make_unique<Table>();
+  auto table = bench::MakeCaseTable(
+      cases, case_ids, 7, [](std::uint32_t bits, std::mt19937& random, std::string& values) {
+        bool outcome = (bits & 3) == 3;
+        if (bits % 20 == 0 && random() % 2 == 0) outcome = !outcome;
+        values[kConditions] = outcome ? '1' : '0';
+      });
   DataSet& data = table->data;
-  FunctionRecord& record = table->record;
-  for (int k = 1; k <= kConditions + 1; ++k) data.variables.push_back({"V" + std::to_string(k)});
-  record.file_type = kFileNative;
-  record.case_ids = case_ids ? 1 : 0;
-  record.n = kConditions;
-  for (int i = 0; i <= kConditions; ++i) {
-    record.columns[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(i + 1);
-    record.variable_names[static_cast<std::size_t>(i)] = "V" + std::to_string(i + 1);
-  }
-  SetConfigurationMask(record);
-  SetMissingMask(record);
-  data.truth_table = &record;
-  std::mt19937 random(7);
-  TruthTableBuilder builder(data);
-  std::string values(kConditions + 1, '0');
-  for (int c = 0; c < cases; ++c) {
-    const std::uint32_t bits = random() % 4096;
-    for (int k = 0; k < kConditions; ++k) {
-      values[static_cast<std::size_t>(k)] = (bits >> k) & 1 ? '1' : '0';
-    }
-    bool outcome = (bits & 3) == 3;
-    if (bits % 20 == 0 && random() % 2 == 0) outcome = !outcome;
-    values[kConditions] = outcome ? '1' : '0';
-    char id[16];
-    std::snprintf(id, sizeof id, "C%07d", c + 1);
-    builder.TakeCase(values, case_ids ? id : "");
-  }
-  data.cases_read = static_cast<std::uint32_t>(cases);
-  FinishConfigurations(data);
   ResetRecodeMaps(data.configurations);
   for (std::size_t k = 0; k < data.configurations.size(); k += 10) {
     Recode(data.configurations[k], "1-0");
