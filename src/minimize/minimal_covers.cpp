@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <queue>
 #include <set>
@@ -187,13 +188,53 @@ std::vector<Part> SplitIntoParts(const CoverProblem& problem, const Reduced& red
   return parts;
 }
 
+// The cheapest `keep` unions of one cover of `a` and one of `b`, cheapest first.
+std::vector<CostedCover> CombineCheapest(const std::vector<CostedCover>& a,
+                                         const std::vector<CostedCover>& b, std::size_t keep) {
+  using Entry = std::tuple<unsigned, std::size_t, std::size_t>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+  std::set<std::pair<std::size_t, std::size_t>> seen;
+  std::vector<CostedCover> combined;
+  if (a.empty() || b.empty()) return combined;
+  queue.emplace(a[0].cost + b[0].cost, 0, 0);
+  seen.emplace(0, 0);
+  while (!queue.empty() && combined.size() < keep) {
+    const auto [cost, i, j] = queue.top();
+    queue.pop();
+    CostedCover cover;
+    cover.cost = cost;
+    std::merge(a[i].rows.begin(), a[i].rows.end(), b[j].rows.begin(), b[j].rows.end(),
+               std::back_inserter(cover.rows));
+    combined.push_back(std::move(cover));
+    if (i + 1 < a.size() && seen.emplace(i + 1, j).second) {
+      queue.emplace(a[i + 1].cost + b[j].cost, i + 1, j);
+    }
+    if (j + 1 < b.size() && seen.emplace(i, j + 1).second) {
+      queue.emplace(a[i].cost + b[j + 1].cost, i, j + 1);
+    }
+  }
+  std::stable_sort(combined.begin(), combined.end(), Cheaper);
+  return combined;
+}
+
 // All covers of a part with `target` rows (fewer, when the part's minimum was not proven and a
-// smaller one turns up: the list then starts again at that size).
+// smaller one turns up: the list then starts again at that size). The search runs over classes
+// of rows with the same columns (a minimal cover never takes two of one class); each cover of
+// classes stands for every choice of one member per class.
 class PartEnumeration {
  public:
-  PartEnumeration(const CoverProblem& part, std::size_t target, std::size_t keep,
-                  Clock::time_point deadline, std::function<bool(std::uint64_t)> poll)
-      : part_(part), target_(target), kept_(keep), deadline_(deadline), poll_(std::move(poll)) {
+  // `part`: one row per class; `members`: each class's rows as covers of one row, cheapest
+  // first.
+  PartEnumeration(const CoverProblem& part, std::vector<std::vector<CostedCover>> members,
+                  std::size_t target, std::size_t keep, Clock::time_point deadline,
+                  std::function<bool(std::uint64_t)> poll)
+      : part_(part),
+        members_(std::move(members)),
+        target_(target),
+        keep_(keep),
+        kept_(keep),
+        deadline_(deadline),
+        poll_(std::move(poll)) {
     covers_.assign(part.rows.size(), EmptyWords(part.column_count));
     rows_of_.assign(part.column_count, EmptyWords(part.rows.size()));
     for (std::size_t r = 0; r < part.rows.size(); ++r) {
@@ -221,12 +262,14 @@ class PartEnumeration {
       count_ = 0;
       kept_.Clear();
     }
-    if (count_ != std::numeric_limits<std::uint64_t>::max()) ++count_;
-    CostedCover cover;
-    cover.rows = chosen_;
-    std::sort(cover.rows.begin(), cover.rows.end());
-    for (std::uint32_t r : cover.rows) cover.cost += part_.costs[r];
-    kept_.Offer(std::move(cover));
+    std::uint64_t choices = 1;
+    for (std::uint32_t c : chosen_) choices = SaturatingProduct(choices, members_[c].size());
+    count_ = count_ > std::numeric_limits<std::uint64_t>::max() - choices
+                 ? std::numeric_limits<std::uint64_t>::max()
+                 : count_ + choices;
+    std::vector<CostedCover> combined(1);
+    for (std::uint32_t c : chosen_) combined = CombineCheapest(combined, members_[c], keep_);
+    for (CostedCover& cover : combined) kept_.Offer(std::move(cover));
   }
 
   // Columns no two of which share a row still available.
@@ -295,7 +338,9 @@ class PartEnumeration {
   }
 
   const CoverProblem& part_;
+  std::vector<std::vector<CostedCover>> members_;
   std::size_t target_;
+  std::size_t keep_;
   CheapestCovers kept_;
   Clock::time_point deadline_;
   std::function<bool(std::uint64_t)> poll_;
@@ -309,35 +354,6 @@ class PartEnumeration {
   Clock::time_point last_poll_ = Clock::now();
   bool stopped_ = false;
 };
-
-// The cheapest `keep` unions of one cover of `a` and one of `b`, cheapest first.
-std::vector<CostedCover> CombineCheapest(const std::vector<CostedCover>& a,
-                                         const std::vector<CostedCover>& b, std::size_t keep) {
-  using Entry = std::tuple<unsigned, std::size_t, std::size_t>;
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-  std::set<std::pair<std::size_t, std::size_t>> seen;
-  std::vector<CostedCover> combined;
-  if (a.empty() || b.empty()) return combined;
-  queue.emplace(a[0].cost + b[0].cost, 0, 0);
-  seen.emplace(0, 0);
-  while (!queue.empty() && combined.size() < keep) {
-    const auto [cost, i, j] = queue.top();
-    queue.pop();
-    CostedCover cover;
-    cover.cost = cost;
-    std::merge(a[i].rows.begin(), a[i].rows.end(), b[j].rows.begin(), b[j].rows.end(),
-               std::back_inserter(cover.rows));
-    combined.push_back(std::move(cover));
-    if (i + 1 < a.size() && seen.emplace(i + 1, j).second) {
-      queue.emplace(a[i + 1].cost + b[j].cost, i + 1, j);
-    }
-    if (j + 1 < b.size() && seen.emplace(i, j + 1).second) {
-      queue.emplace(a[i].cost + b[j + 1].cost, i, j + 1);
-    }
-  }
-  std::stable_sort(combined.begin(), combined.end(), Cheaper);
-  return combined;
-}
 
 }  // namespace
 
@@ -414,9 +430,26 @@ MinimalCovers FindMinimalCovers(const CoverProblem& problem, std::size_t keep,
     if (stopped) {
       part.covers = {first};
     } else {
-      PartEnumeration enumeration(part.problem, target, keep, deadline, [&](std::uint64_t count) {
-        return poll && poll(rows_so_far, bound_so_far, SaturatingProduct(found_before, count));
-      });
+      // One row per class of rows with the same columns.
+      CoverProblem classes;
+      classes.column_count = part.problem.column_count;
+      std::vector<std::vector<CostedCover>> members;
+      std::map<std::vector<std::uint32_t>, std::size_t> class_of;
+      for (std::uint32_t r = 0; r < part.problem.rows.size(); ++r) {
+        const auto [it, added] = class_of.emplace(part.problem.rows[r], members.size());
+        if (added) {
+          classes.rows.push_back(part.problem.rows[r]);
+          classes.costs.push_back(part.problem.costs[r]);
+          members.emplace_back();
+        }
+        classes.costs[it->second] = std::min(classes.costs[it->second], part.problem.costs[r]);
+        members[it->second].push_back({{r}, part.problem.costs[r]});
+      }
+      for (auto& list : members) std::stable_sort(list.begin(), list.end(), Cheaper);
+      PartEnumeration enumeration(
+          classes, std::move(members), target, keep, deadline, [&](std::uint64_t count) {
+            return poll && poll(rows_so_far, bound_so_far, SaturatingProduct(found_before, count));
+          });
       enumeration.Run();
       stopped = enumeration.Stopped();
       part.count = enumeration.Count();

@@ -182,14 +182,20 @@ TEST(MinimalCoversTest, IndependentPartsMultiply) {
 }
 
 TEST(MinimalCoversTest, AStoppedSearchSaysSoAndKeepsWhatItFound) {
-  // Twenty pairs of equal rows in a ring: very many minimal covers, and a stop at once.
+  // Sixty columns and three hundred random rows of about six: a long search, stopped at once.
+  SeededRandom random(7);
   CoverProblem problem;
-  problem.column_count = 40;
-  for (std::uint32_t c = 0; c < 40; ++c) {
-    for (int copy = 0; copy < 2; ++copy) {
-      problem.rows.push_back({c, (c + 1) % 40});
-      problem.costs.push_back(static_cast<std::uint8_t>(copy + 1));
+  problem.column_count = 60;
+  for (int r = 0; r < 300; ++r) {
+    std::vector<std::uint32_t> columns;
+    for (std::uint32_t c = 0; c < 60; ++c) {
+      if (random.Percent(10)) columns.push_back(c);
     }
+    columns.push_back(static_cast<std::uint32_t>(r % 60));
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    problem.rows.push_back(columns);
+    problem.costs.push_back(static_cast<std::uint8_t>(random.Below(6)));
   }
   int polls = 0;
   const MinimalCovers stopped =
