@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "system/helper_process.h"
+
 namespace zel {
 namespace {
 
@@ -72,6 +74,7 @@ void UnregisterScratchDirectory(const std::string& directory) {
 }
 
 void RemoveScratchDirectoriesNow() {
+  if (InHelperProcess()) return;  // the directories are the program's, not a helper's
   for (Place& place : g_places) {
     if (!place.used.exchange(false)) continue;
     RemoveDirectory(place.path);
