@@ -96,6 +96,7 @@ bool RegisterScratchFile(const std::string& path) { return Register(g_file_place
 void UnregisterScratchFile(const std::string& path) { Unregister(g_file_places, path); }
 
 void RemoveScratchFilesNow() {
+  if (InHelperProcess()) return;  // the files are the program's, not a helper's
   for (Place& place : g_file_places) {
     if (place.used.exchange(false)) ::unlink(place.path);
   }

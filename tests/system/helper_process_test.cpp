@@ -1,6 +1,6 @@
 // Helper processes: a helper takes none of the program's signal handlers, is out of the
-// terminal's reach, never removes the program's scratch directories, and ends with the
-// program.
+// terminal's reach, never removes the program's scratch directories and temporaries, and ends
+// with the program.
 #include "system/helper_process.h"
 
 #include <gtest/gtest.h>
@@ -68,19 +68,25 @@ TEST(HelperProcess, RunsWithDefaultSignalsOutOfTheTerminalsReach) {
 
 std::string g_scratch;
 
-TEST(HelperProcess, NeverRemovesTheProgramsScratchDirectories) {
+TEST(HelperProcess, NeverRemovesTheProgramsScratchFiles) {
   ScratchDir dir;
   g_scratch = dir.File("spill");
   std::filesystem::create_directories(g_scratch);
   std::ofstream(g_scratch + "/group1.zzz") << "terms";
+  std::ofstream(g_scratch + ".tmp") << "half a listing";
   ASSERT_TRUE(RegisterScratchDirectory(g_scratch));
+  ASSERT_TRUE(RegisterScratchFile(g_scratch + ".tmp"));
   const int status = InHelper([] {
-    RemoveScratchDirectoriesNow();  // what a fatal signal's path does
+    // What a fatal signal's path does.
+    RemoveScratchDirectoriesNow();
+    RemoveScratchFilesNow();
     return 0;
   });
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(std::filesystem::exists(g_scratch + "/group1.zzz"));
+  EXPECT_TRUE(std::filesystem::exists(g_scratch + ".tmp"));
   UnregisterScratchDirectory(g_scratch);
+  UnregisterScratchFile(g_scratch + ".tmp");
 }
 
 bool Alive(pid_t pid) {
