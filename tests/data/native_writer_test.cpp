@@ -23,6 +23,16 @@ std::string Contents(const std::filesystem::path& path) {
   return text.str();
 }
 
+// The files of a directory, by name.
+std::vector<std::string> FilesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 class CollectingSink : public CaseSink {
  public:
   ResultCode TakeCase(std::string_view values, std::string_view case_id) override {
@@ -101,23 +111,15 @@ TEST_F(NativeWriterTest, AFailureIsReportedAndLeavesNoHalfFile) {
   const std::string missing = dir_ + "no/such/directory/";
   EXPECT_EQ(WriteNativeDataFile(missing, "NEW.ZDM", false, {"A"}, {{"", "1"}}), kPathNotFound);
 
-  // The names file cannot be written (a directory is in its place): the matrix must not be
-  // replaced either.
+  // The names file cannot be written (the second write, after the matrix's): the matrix must
+  // not be replaced either.
   std::ofstream(directory_ / "PAIR.ZDM", std::ios::binary) << "old\r\n";
-  std::filesystem::create_directories(directory_ / "PAIR.ZVN.$$$");
-  EXPECT_NE(WriteNativeDataFile(dir_, "PAIR.ZDM", false, {"A"}, {{"", "1"}}), kOk);
-  EXPECT_EQ(Contents(directory_ / "PAIR.ZDM"), "old\r\n");
-  EXPECT_FALSE(std::filesystem::exists(directory_ / "PAIR.ZDM.$$$"));
-}
-
-// The files of a directory, by name.
-std::vector<std::string> FilesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
+  {
+    ScopedReplaceFault full(ReplaceStep::kWrite, 2, kDiskFull);
+    EXPECT_EQ(WriteNativeDataFile(dir_, "PAIR.ZDM", false, {"A"}, {{"", "1"}}), kDiskFull);
   }
-  std::sort(names.begin(), names.end());
-  return names;
+  EXPECT_EQ(Contents(directory_ / "PAIR.ZDM"), "old\r\n");
+  EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"PAIR.ZDM"}));
 }
 
 TEST_F(NativeWriterTest, ACaseIdWithACommaOrALineEndReadsBackWhole) {
