@@ -377,12 +377,10 @@ bool ChartWindow::MinimumOffered() const {
 }
 
 void ChartWindow::TakeMinimumCover() {
-  ChartCoverOutcome outcome;
   {
     CoverSearchWindow search(GetConsole());
-    outcome = CompleteWithMinimumCover(chart_.Chart(), kCoverTimeLimit, search.AsPoll());
+    zel::TakeMinimumCover(chart_, kCoverTimeLimit, search.AsPoll());
   }
-  chart_.SetCoverStatement(CoverStatement(outcome));
   Redraw();
 }
 
