@@ -90,7 +90,8 @@ std::string MakeFile(zel::FileType type, int cases) {
       break;
     }
     case zel::kFileStata: {
-      name = base + ".dta";
+      // Stata 118 is written below under a name of its own: each row reads its own layout.
+      name = base + "_104.dta";
       if (std::filesystem::exists(dir + name)) return name;
       b = {104, 2, 1, 0};
       U16(b, 14);
@@ -229,7 +230,7 @@ std::string MakeLibraryFile(LibraryFile kind, int cases) {
   const std::string dir = Folder();
   const char* extension = kind == LibraryFile::kCsv   ? ".csv"
                           : kind == LibraryFile::kSav ? ".sav"
-                                                      : ".dta";
+                                                      : "_118.dta";
   const std::string name = "V13_" + std::to_string(cases) + extension;
   if (std::filesystem::exists(dir + name)) return name;
   std::FILE* file = std::fopen((dir + name).c_str(), "wb");

@@ -3,6 +3,7 @@
 
 #include "cli/command_reading_ui.h"
 #include "cli/message_text.h"
+#include "data/file_types.h"
 #include "model/function_record.h"
 #include "system/cp437.h"
 #include "system/file_services.h"
@@ -14,28 +15,10 @@
 namespace zel {
 namespace {
 
-// The type as the file dialog finds it: the fixed extensions, then the settings' lists.
-int TypeOfPath(const Settings& settings, const std::string& path) {
-  const int count = std::min(settings.FileTypeCount(), kFileTypeCount);
-  std::vector<std::string> lists;
-  for (int type = 1; type <= count; ++type) lists.push_back(settings.Extensions(type));
-  const std::string extension = ExtensionOf(path);
-  const int type = FileTypeFromFixedExtension(extension);
-  return type != 0 ? type : FileTypeFromExtension(lists, extension);
-}
-
-int TypeNamed(const std::string& name) {
-  for (int type = kFileNative; type <= kFileSpssSystem; ++type) {
-    if (SameTextIgnoringCase(name, FileTypeName(static_cast<FileType>(type)))) return type;
-  }
-  return 0;
-}
-
 std::string TypeNames() {
   std::string names;
-  for (int type = kFileNative; type <= kFileSpssSystem; ++type) {
-    names += std::string(names.empty() ? "" : ", ") + FileTypeName(static_cast<FileType>(type));
-  }
+  for (const FileTypeRow& row : FileTypes())
+    names += std::string(names.empty() ? "" : ", ") + row.name;
   return names;
 }
 
@@ -49,13 +32,13 @@ CommandStatus Analysis::OpenDataFile(const AnalysisOptions& options, FunctionRec
   if (!FileExists(options.file)) return CommandStatus::Usage("no such file: " + options.file);
   int type = 0;
   if (!options.type.empty()) {
-    type = TypeNamed(options.type);
+    type = FileTypeNamed(options.type);
     if (type == 0) {
       return CommandStatus::Usage("unknown file type \"" + options.type + "\" (the types are " +
                                   TypeNames() + ")");
     }
   } else {
-    type = TypeOfPath(settings_, options.file);
+    type = FileTypeOfPath(settings_, options.file);
     if (type == 0) {
       return CommandStatus::Usage("the extension of " + options.file +
                                   " does not tell its type: name it with --type (" + TypeNames() +

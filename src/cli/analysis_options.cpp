@@ -17,8 +17,8 @@ void AddAnalysisOptions(ArgumentParser& parser, AnalysisOptions& options,
   parser.AddText("--select-if", options.select_if, "TEXT",
                  "Select If conditions, as in the build dialog; \",\" between them means OR");
   parser.AddText("--type", options.type, "NAME",
-                 "The file type by name (ZEL, Gauss, Lotus, Stata, Xport, Systat, CSV, SPSS) "
-                 "when the extension does not tell it");
+                 "The file type by its name or extension (ZEL, Gauss, Lotus, Stata, Xport, "
+                 "Systat, CSV, SPSS, ...) when the extension does not tell it");
   parser.AddFlag("--case-ids", options.case_ids, "List the CaseIDs of every configuration");
   options.format = formats.front();
   parser.AddChoice("--format", options.format, formats, "The form of the results");

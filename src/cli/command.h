@@ -6,6 +6,7 @@
 
 #include "cli/argument_parser.h"
 #include "cli/exit_status.h"
+#include "data/default_settings.h"
 #include "model/settings.h"
 
 namespace zel {
@@ -13,7 +14,7 @@ namespace zel {
 // What a run is given: the settings read at start-up, where the results, the messages and
 // the progress line go (progress nullptr: none).
 struct CommandContext {
-  Settings settings = Settings::Defaults();
+  Settings settings = DefaultSettings();
   std::FILE* out = stdout;
   std::FILE* err = stderr;
   std::FILE* progress = nullptr;

@@ -3,7 +3,7 @@
 
 #include "cli/interruption.h"
 #include "cli/message_text.h"
-#include "system/text_file.h"
+#include "system/file_replacement.h"
 
 namespace zel {
 namespace {
@@ -12,6 +12,7 @@ std::string WriteFailure(const std::string& path, DosError error) {
   std::string text = "cannot write " + path;
   if (error == kDiskFull) return text + " (the disk is full)";
   if (error == kWriteProtected) return text + " (write-protected)";
+  if (error == kNotRegularFile) return text + " (not a plain file)";
   const std::string cause = DosErrorCause(error);
   return cause.empty() ? text : text + " (" + cause + ")";
 }
@@ -27,13 +28,14 @@ CommandStatus DeliverOutput(const std::string& text, const std::string& path, st
   }
   // Put in place whole or not at all, also when Ctrl-C comes meanwhile.
   InterruptionDeferred deferred;
-  TextFileWriter writer;
-  DosError error = writer.Open(path, TextFileWriter::Mode::kReplace);
-  if (error == kNoDosError) error = writer.Write(text);
-  const DosError closed = error == kNoDosError ? writer.Close() : kNoDosError;
-  if (error != kNoDosError) writer.Discard();
-  if (error == kNoDosError) error = closed;
-  if (error != kNoDosError) return CommandStatus::Failure(WriteFailure(path, error));
+  FileReplacement file;
+  DosError error = file.Open(path);
+  if (error == kNoDosError) error = file.Write(text);
+  if (error == kNoDosError) error = file.Commit();
+  if (error != kNoDosError) {
+    file.Discard();
+    return CommandStatus::Failure(WriteFailure(path, error));
+  }
   return CommandStatus::Success();
 }
 

@@ -107,8 +107,9 @@ void RestoreOnSignal(int signal_number) {
   if (!g_restoring) {
     g_restoring = 1;
     LeaveTerminalFromHandler();
-    // The scratch files of a minimization go with the program.
+    // The scratch files of a minimization and the temporaries of a save go with the program.
     RemoveScratchDirectoriesNow();
+    RemoveScratchFilesNow();
   }
   errno = saved_errno;
   std::signal(signal_number, SIG_DFL);

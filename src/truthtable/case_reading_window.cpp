@@ -11,6 +11,7 @@ void ScreenCaseReadingUi::OpenWait(std::string_view text) {
   wait_.Open(text);
   escape_ = std::make_unique<EscapePoll>(console_);
   next_poll_ms_ = SteadyMilliseconds() + first_poll_ms_;
+  calls_ = 0;
 }
 
 void ScreenCaseReadingUi::CloseWait() {
@@ -20,7 +21,9 @@ void ScreenCaseReadingUi::CloseWait() {
 
 bool ScreenCaseReadingUi::StopRequested() {
   if (!escape_) return false;
-  // Asked per case: the keyboard is looked at every 20 ms only.
+  // Asked per case: the clock is read every 64 cases and the keyboard every 20 ms only (a
+  // case costs a fraction of a microsecond, the clock about as much as the case).
+  if ((++calls_ & 63) != 1) return false;
   const std::int64_t now = SteadyMilliseconds();
   if (now < next_poll_ms_) return false;
   next_poll_ms_ = now + 20;

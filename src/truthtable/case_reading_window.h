@@ -33,6 +33,7 @@ class ScreenCaseReadingUi final : public CaseReadingUi {
   std::unique_ptr<EscapePoll> escape_;
   int first_poll_ms_;
   std::int64_t next_poll_ms_ = 0;
+  std::uint32_t calls_ = 0;
 };
 
 }  // namespace zel
