@@ -379,7 +379,14 @@ bool ChartWindow::MinimumOffered() const {
 void ChartWindow::TakeMinimumCover() {
   {
     CoverSearchWindow search(GetConsole());
-    zel::TakeMinimumCover(chart_, kCoverTimeLimit, search.AsPoll());
+    const ChartCoverOutcome outcome =
+        zel::TakeMinimumCover(chart_, kCoverTimeLimit, search.AsPoll());
+    if (outcome.found) {
+      const CoverSearchEnd end = outcome.proven        ? CoverSearchEnd::kProven
+                                 : outcome.interrupted ? CoverSearchEnd::kInterrupted
+                                                       : CoverSearchEnd::kTimeLimit;
+      search.ShowEnd(outcome.primes, outcome.at_least, end);
+    }
   }
   Redraw();
 }
