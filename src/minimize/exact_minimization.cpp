@@ -130,6 +130,13 @@ void ExactChart::ApplyModels() {
   term_at_.clear();
 }
 
+ChartCoverOutcome TakeMinimumCover(ExactChart& chart, std::chrono::milliseconds time_limit,
+                                   const CoverSearchPoll& poll) {
+  const ChartCoverOutcome outcome = CompleteWithMinimumCover(chart.Chart(), time_limit, poll);
+  chart.SetCoverStatement(CoverStatement(outcome));
+  return outcome;
+}
+
 ResultCode MinimizeWithChart(FunctionRecord& function, ChartStepDisplay* display,
                              ReductionOrder order, std::unique_ptr<ExactChart>& stuck) {
   auto chart = std::make_unique<ExactChart>(function);
