@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "system/helper_process.h"
+
 namespace zel {
 namespace {
 
@@ -82,6 +84,7 @@ bool RegisterScratchDirectory(const std::string& directory) {
 void UnregisterScratchDirectory(const std::string& directory) { Unregister(g_places, directory); }
 
 void RemoveScratchDirectoriesNow() {
+  if (InHelperProcess()) return;  // the directories are the program's, not a helper's
   for (Place& place : g_places) {
     if (!place.used.exchange(false)) continue;
     RemoveDirectory(place.path);
@@ -93,6 +96,7 @@ bool RegisterScratchFile(const std::string& path) { return Register(g_file_place
 void UnregisterScratchFile(const std::string& path) { Unregister(g_file_places, path); }
 
 void RemoveScratchFilesNow() {
+  if (InHelperProcess()) return;  // the files are the program's, not a helper's
   for (Place& place : g_file_places) {
     if (place.used.exchange(false)) ::unlink(place.path);
   }
