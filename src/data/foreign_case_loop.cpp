@@ -87,9 +87,6 @@ void FillDataSet(DataSet& data, const ForeignDictionary& dictionary) {
   if (data.truth_table != nullptr) {
     data.truth_table->case_ids = static_cast<std::uint16_t>(CaseIdVariable(dictionary));
   }
-  data.reader_scratch = {static_cast<std::uint32_t>(dictionary.record_length),
-                         static_cast<std::uint32_t>(dictionary.data_position),
-                         static_cast<std::uint32_t>(dictionary.case_count)};
 }
 
 }  // namespace zel

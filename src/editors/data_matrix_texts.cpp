@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "system/cp437.h"
+#include "editors/expression_rows.h"
+#include "model/term_words.h"
 #include "system/text_layout.h"
 
 namespace zel {
@@ -11,7 +12,6 @@ namespace {
 
 // A word whose start column + length would pass this column goes to the second row.
 constexpr int kExpressionLimit = 76;
-constexpr int kExpressionColumn = 4;
 
 const char* const kSummaryLabels[5] = {
     " 0 Configurations              ", " 1 Configurations              ",
@@ -37,26 +37,9 @@ const char* DependentText(std::uint8_t output) {
 
 std::array<std::string, 2> RowExpression(const DataRow& row,
                                          const std::vector<std::string>& names) {
-  std::vector<std::string> words;
-  for (std::size_t i = 0; i < names.size() && i < row.values.size(); ++i) {
-    if (row.values[i] == '1') words.push_back(names[i]);
-    if (row.values[i] == '0') words.push_back(cp437::ToLower(names[i]));
-  }
+  std::vector<std::string> words = TermWords(row.values, names);
   if (const char* dependent = DependentText(row.output)) words.push_back(dependent);
-  std::array<std::string, 2> rows;
-  std::size_t current = 0;
-  for (const std::string& word : words) {
-    std::string& text = rows[current];
-    const int start = kExpressionColumn + static_cast<int>(text.size()) + (text.empty() ? 0 : 1);
-    if (current == 0 && !text.empty() && start + static_cast<int>(word.size()) > kExpressionLimit) {
-      current = 1;
-      rows[1] = word;
-      continue;
-    }
-    if (!text.empty()) text += ' ';
-    text += word;
-  }
-  return rows;
+  return ExpressionRows(words, kExpressionLimit);
 }
 
 std::vector<std::string> MatrixSummaryLines(const std::array<std::uint32_t, 5>& counts) {

@@ -1,7 +1,8 @@
 // The lines of a hypothesis.
 #include "editors/hypothesis_lines.h"
 
-#include "system/cp437.h"
+#include "editors/expression_rows.h"
+#include "model/term_words.h"
 
 namespace zel {
 
@@ -55,27 +56,9 @@ std::string VariableInitials(const FunctionRecord& record) {
 
 std::array<std::string, 2> HypothesisExpressionRows(const FunctionRecord& record,
                                                     const Term& line) {
-  constexpr int kFirstColumn = 4;
-  constexpr int kLastColumn = 76;
-  std::array<std::string, 2> rows;
-  std::size_t row = 0;
-  int column = kFirstColumn;
-  const int n = std::min<int>(record.n, static_cast<int>(line.text.size()));
-  for (int k = 1; k <= n; ++k) {
-    const char value = line.text[static_cast<std::size_t>(k - 1)];
-    if (value == '-') continue;
-    const std::string& name = record.variable_names[static_cast<std::size_t>(k - 1)];
-    const int length = static_cast<int>(name.size());
-    if (column + length > kLastColumn && row == 0) {
-      row = 1;
-      column = kFirstColumn;
-    }
-    std::string& text = rows[row];
-    text.resize(static_cast<std::size_t>(column - kFirstColumn), ' ');
-    text += value == '0' ? cp437::ToLower(name) : name;
-    column += length + 1;
-  }
-  return rows;
+  constexpr int kLimit = 76;
+  return ExpressionRows(TermWords(line.text, std::span(record.variable_names).first(record.n)),
+                        kLimit);
 }
 
 std::vector<std::string> HypothesisQuestionLines(const FunctionRecord& record) {

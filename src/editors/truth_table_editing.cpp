@@ -1,8 +1,9 @@
 // Recoding, searching and the texts of the truth table editor.
 #include "editors/truth_table_editing.h"
 
+#include "editors/expression_rows.h"
 #include "minimize/configuration_sets.h"
-#include "system/cp437.h"
+#include "model/term_words.h"
 #include "system/text_layout.h"
 #include "truthtable/reading_texts.h"
 
@@ -12,8 +13,8 @@ namespace {
 constexpr std::size_t kLineWidth = 80;
 constexpr int kFirstCountColumn = 27;
 constexpr int kCountSpacing = 20;
-constexpr int kExpressionColumn = 4;
-constexpr int kExpressionLastColumn = 77;
+// A word whose start column + length would pass this column goes to the second row.
+constexpr int kExpressionLimit = 77;
 
 bool IsRecodeValue(char c) { return c == '0' || c == '1' || c == '-'; }
 
@@ -130,12 +131,8 @@ std::string ConfigurationLine(const ObservedConfiguration& configuration) {
 
 std::array<std::string, 2> ConfigurationExpression(const FunctionRecord& record,
                                                    const ObservedConfiguration& configuration) {
-  std::vector<std::string> words;
-  for (std::size_t i = 0; i < record.n && i < configuration.text.size(); ++i) {
-    const char value = configuration.text[i];
-    if (value == '1') words.push_back(record.variable_names[i]);
-    if (value == '0') words.push_back(cp437::ToLower(record.variable_names[i]));
-  }
+  std::vector<std::string> words =
+      TermWords(configuration.text, std::span(record.variable_names).first(record.n));
   switch (OutputOf(configuration)) {
     case '0':
       words.emplace_back("= 0");
@@ -153,19 +150,7 @@ std::array<std::string, 2> ConfigurationExpression(const FunctionRecord& record,
       words.emplace_back("= UNKNOWN");
       break;
   }
-  std::array<std::string, 2> rows;
-  std::size_t row = 0;
-  int column = kExpressionColumn;
-  for (const std::string& word : words) {
-    if (row == 0 && column + static_cast<int>(word.size()) > kExpressionLastColumn) {
-      row = 1;
-      column = kExpressionColumn;
-    }
-    if (!rows[row].empty()) rows[row] += ' ';
-    rows[row] += word;
-    column += static_cast<int>(word.size()) + 1;
-  }
-  return rows;
+  return ExpressionRows(words, kExpressionLimit);
 }
 
 std::vector<std::string> SummaryCountLines(const OutputTally& opening, const OutputTally& current) {

@@ -2,9 +2,11 @@
 #include "log/render_function.h"
 
 #include <iterator>
+#include <span>
 #include <string>
+#include <vector>
 
-#include "system/cp437.h"
+#include "model/term_words.h"
 
 namespace zel {
 namespace {
@@ -125,16 +127,11 @@ void AddTermLines(BlockBuilder& block, const FunctionRecord& record, int wrap) {
     } else if (term->label >= kLabelEquivalentFirst) {
       start = std::string("  =") + static_cast<char>(term->label) + "=>";
     }
-    std::string* line = &block.NewLine(0, start);
-    const int length = std::min<int>(record.n, static_cast<int>(term->text.size()));
-    for (int k = 1; k <= length; ++k) {
-      const char value = term->text[static_cast<std::size_t>(k - 1)];
-      if (value == '-') continue;
-      const std::string& name = Name(record, k);
-      line = &block.RoomFor(*line, name.size() + 1, wrap, 0, "  ");
-      *line += ' ';
-      *line += value == '0' ? cp437::ToLower(name) : name;
-    }
+    const std::vector<std::string> rows =
+        WrapWords(TermWords(term->text, std::span(record.variable_names).first(record.n)),
+                  {.width = wrap, .max_rows = 0, .first_lead = start, .next_lead = "  "});
+    std::string* line = nullptr;
+    for (const std::string& row : rows) line = &block.NewLine(0, row);
     if (std::next(term) != record.terms.end()) *line += " +";
     if (term->label == kLabelGroupLast) {
       block.NewLine(1, "  ****************************************");

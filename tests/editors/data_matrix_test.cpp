@@ -195,6 +195,14 @@ TEST(DataMatrixTexts, TheRowExpressionNamesOnesAndLowerCaseZerosAndWraps) {
   EXPECT_EQ(wrapped[1], "LONGNAME LONGNAME LONGNAME LONGNAME => LOGICAL");
 }
 
+TEST(DataMatrixTexts, ANameEndingAtColumn76StartsTheSecondRow) {
+  std::vector<std::string> names(8, "EIGHTLET");
+  names.push_back("X");
+  const auto rows = RowExpression(Row("000000001-"), names);
+  EXPECT_EQ(rows[0], "eightlet eightlet eightlet eightlet eightlet eightlet eightlet eightlet");
+  EXPECT_EQ(rows[1], "X => 0 OR 1");
+}
+
 TEST(DataMatrixTexts, TheListingStandsTheNamesVerticallyOverTheValues) {
   std::list<DataRow> rows = {Row("101"), Row("0-L")};
   MatrixTable table;

@@ -95,6 +95,16 @@ TEST(HypothesisLines, TheExpressionNamesTheLiteralsAndWrapsAtColumn76) {
   EXPECT_LE(3 + static_cast<int>(rows[0].size()), 76);
 }
 
+TEST(HypothesisLines, ANameEndingAtColumn76StartsTheSecondRow) {
+  // Eight names of eight letters end at column 74; "X" would start at 76 and end there.
+  std::vector<std::string> names(8, "EIGHTLET");
+  names.push_back("X");
+  const FunctionRecord record = Model(names);
+  const auto rows = HypothesisExpressionRows(record, Line(record, "111111111"));
+  EXPECT_EQ(rows[0].size(), 71u);
+  EXPECT_EQ(rows[1], "X");
+}
+
 TEST(HypothesisLines, TheQuestionNamesANewOrAnEditedHypothesis) {
   FunctionRecord record = Model({"A"});
   EXPECT_EQ(HypothesisQuestionLines(record),

@@ -167,6 +167,17 @@ TEST(ConfigurationExpression, ANameThatWouldPassColumn77StartsTheSecondRow) {
   EXPECT_EQ(rows[1], "VARIAB18 VARIAB19 VARIAB20 VARIAB21 = 1");
 }
 
+TEST(ConfigurationExpression, ANameMayEndAtColumn76) {
+  FunctionRecord record;
+  record.n = 9;
+  for (std::size_t i = 0; i < 8; ++i) record.variable_names[i] = "EIGHTLET";
+  record.variable_names[8] = "X";
+  const auto rows = ConfigurationExpression(record, Configuration("0000000011", {0, 1, 0}));
+  // "X" starts at column 76: start + length is 77, which does not exceed 77.
+  EXPECT_EQ(rows[0], "eightlet eightlet eightlet eightlet eightlet eightlet eightlet eightlet X");
+  EXPECT_EQ(rows[1], "= 1");
+}
+
 TEST(ResetRecodeMaps, EveryConfigurationStartsUnrecoded) {
   testing_support::ScratchDir dir;
   WriteNativePair(dir.Dir(), "T", {"A", "B", "C", "OUT"}, {"0011", "0010", "1110", "111-"});

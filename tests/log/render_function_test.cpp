@@ -114,6 +114,32 @@ TEST(RenderFunctionTest, ATermOfTwelveVariablesWrapsWithTwoBlanks) {
   EXPECT_EQ(texts.back(), "");
 }
 
+TEST(RenderFunctionTest, ATermLineMayFillTheWrapWidthAndTheLabelCounts) {
+  Log log;
+  FunctionRecord& record = log.Record(log.AddFunction());
+  std::vector<std::string> names(7, "EIGHTLET");
+  names.insert(names.end(), {"FOUR", "FOUR", "X"});
+  SetModel(record, names, "OUT");
+  record.kind = FunctionKind::kMinimized;
+  record.minimized_set_letters = "1";
+  AddTerm(record, "111111111-");
+  AddTerm(record, "111111111-", kLabelBracketFirst);  // "  [A]" before the names
+  AddTerm(record, "1111111110");
+  RenderFunction(log, std::nullopt, 1);
+  std::vector<std::string> texts = Texts(log.display.lines);
+  texts.erase(texts.begin(), texts.end() - 6);
+  const std::string names_row =
+      " EIGHTLET EIGHTLET EIGHTLET EIGHTLET EIGHTLET EIGHTLET EIGHTLET FOUR";
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       " " + names_row + " FOUR +",  // 74 characters, then the " +"
+                       "  [A]" + names_row,
+                       "   FOUR +",
+                       " " + names_row + " FOUR",
+                       "   x",
+                       "",
+                   }));
+}
+
 TEST(RenderFunctionTest, ATruthTableShowsItsDescriptionAndSelectIfOnly) {
   Log log;
   FunctionRecord& record = log.Record(log.AddFunction());

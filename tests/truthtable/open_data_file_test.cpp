@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/default_settings.h"
 #include "model/function_record.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
@@ -40,7 +41,7 @@ class OpenDataFileTest : public ScreenTest {
   testing_support::ScratchDir scratch_;
   std::string dir_;
   std::string directory;
-  Settings settings = Settings::Defaults();
+  Settings settings = DefaultSettings();
   DataSet data;
   FunctionRecord record;
 };
@@ -139,6 +140,18 @@ TEST_F(OpenDataFileTest, DelimitedTextAndSpssSystemFilesOpenWithoutAsking) {
     EXPECT_EQ(data.Variable(5).name, "Y");
   }
   EXPECT_TRUE(settings == before);  // no extension list learnt them
+  EXPECT_FALSE(terminal.Exhausted());
+}
+
+TEST_F(OpenDataFileTest, PortableFilesOpenWithoutAskingWhateverTheListsHold) {
+  fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "readstat" / "missing.por",
+                fs::path(dir_) / "MISSING.por");
+  settings.SetExtensions(1, ".ZVN .ZDM .POR");
+  Choose("MISSING.por");
+  EXPECT_EQ(Run(), kOk) << AllSeen();
+  EXPECT_FALSE(Saw("File Type?"));
+  EXPECT_EQ(record.file_type, kFileSpssExport);
+  EXPECT_GT(data.VariableCount(), 0);
   EXPECT_FALSE(terminal.Exhausted());
 }
 
