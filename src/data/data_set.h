@@ -42,6 +42,9 @@ struct DataVariable {
   // 1-based byte offset in a record (GAUSS, Stata, SYSTAT, SPSS decoded record) or the
   // column number + 1 (Lotus); unused for native files.
   std::uint32_t position = 0;
+  // The name as the file holds it where that differs from `name` (longer, lower case,
+  // accented); empty otherwise.
+  std::string long_name{};
 };
 
 struct DataSet {
@@ -51,7 +54,7 @@ struct DataSet {
   // Variable k (1-based) is variables[k - 1]; at most 255. Native files exclude CASEID.
   std::vector<DataVariable> variables;
 
-  // Set when the names could not be read because two of them become equal when cut.
+  // Set when names that became equal when cut were made unique, to tell the user once.
   std::optional<NameClash> name_clash;
 
   // Case accumulation. Counts are 32-bit: files of millions of cases count right.

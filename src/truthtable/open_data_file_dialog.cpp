@@ -62,7 +62,10 @@ ResultCode OpenDataFile(Console& console, DataSet& data, Settings& settings, std
   ClearDataSet(data);
   data.truth_table = &record;
   ScreenCaseReadingUi ui(console);
-  return LoadVariableNames(data, ui);
+  const ResultCode result = LoadVariableNames(data, ui);
+  // Told when the file is opened, not again whenever its names are read for a function.
+  if (result == kOk && data.name_clash) ui.ShowNameClash(record, *data.name_clash);
+  return result;
 }
 
 }  // namespace zel

@@ -31,9 +31,7 @@ class QuietUi : public CaseReadingUi {
     errors.push_back(kNoCaseEntered);
     no_case_lines = NoCaseEnteredLines(data);
   }
-  void ShowNameClash(const FunctionRecord&, const NameClash&) override {
-    errors.push_back(kVariableNamesClash);
-  }
+  void ShowNameClash(const FunctionRecord&, const NameClash&) override {}
   void ShowOutOfMemory(const DataSet& data) override {
     errors.push_back(kOutOfMemory);
     out_of_memory_lines = OutOfMemoryLines(data);
