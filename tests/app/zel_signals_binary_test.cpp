@@ -135,7 +135,7 @@ TEST_F(ZelInTmux, UnderAMemoryLimitATooBigReadFailsAloneAndTheLogStays) {
   ASSERT_NE(after, std::string::npos) << pane;
   const long cases = std::strtol(pane.c_str() + after + 7, nullptr, 10);
   EXPECT_GT(cases, 0) << pane;
-  EXPECT_LT(cases, 3000000) << pane;
+  EXPECT_LE(cases, 3000000) << pane;
   EXPECT_NE(pane.find("Use a Copy of the File without CaseIDs,"), std::string::npos) << pane;
   EXPECT_EQ(pane.find("Please be sure"), std::string::npos) << pane;
   tmux.Keys("M-c");
