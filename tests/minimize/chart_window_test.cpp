@@ -13,6 +13,7 @@
 #include "minimize/chart_minimum_cover.h"
 #include "minimize/cover_search_window.h"
 #include "minimize/exact_minimization.h"
+#include "support/file_contents.h"
 #include "support/screen_test.h"
 #include "ui/help_topics.h"
 
@@ -253,10 +254,7 @@ TEST_F(ChartWindowTest, TheListingReproducesTheChartPageByPage) {
   window.SetOutputName(file.string());
   window.SetOutputMode(OutputMode::kReplace);
   ASSERT_EQ(window.WriteAll(), kOk);
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string listing = text.str();
+  const std::string listing = testing_support::FileContents(file);
   EXPECT_NE(listing.find("File : STRIKES.ZDM"), std::string::npos) << listing;
   EXPECT_NE(listing.find("Model: STRIKE = UNION + WAGES + INFL"), std::string::npos);
   EXPECT_NE(listing.find("PRIME IMPLICANT CHART - ZEL MINIMIZATION"), std::string::npos);
@@ -287,10 +285,7 @@ TEST_F(ChartWindowTest, TheListingByHandHasItsTitleAndCounters) {
   std::filesystem::remove(file);
   window.SetOutputName(file.string());
   ASSERT_EQ(window.WriteAll(), kOk);
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string listing = text.str();
+  const std::string listing = testing_support::FileContents(file);
   EXPECT_NE(listing.find("PRIME IMPLICANT CHART -- MINIMIZATION BY HAND"), std::string::npos)
       << listing;
   EXPECT_NE(listing.find("   Configs Out: 4"), std::string::npos) << listing;
@@ -315,13 +310,11 @@ TEST_F(ChartWindowTest, TheListingCarriesTheCoverStatement) {
   std::filesystem::remove(file);
   window.SetOutputName(file.string());
   ASSERT_EQ(window.WriteAll(), kOk);
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_NE(text.str().find("   *** Solution ***   Configs Out: 0\nMinimum Cover: 3 Primes "
-                            "(Proven)\n"),
+  const std::string listing = testing_support::FileContents(file);
+  EXPECT_NE(listing.find("   *** Solution ***   Configs Out: 0\nMinimum Cover: 3 Primes "
+                         "(Proven)\n"),
             std::string::npos)
-      << text.str();
+      << listing;
 }
 
 TEST_F(ChartWindowTest, SaveProposesTheProgramsOutputNameAndTakesBackTheNameUsed) {
