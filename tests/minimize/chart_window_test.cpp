@@ -397,5 +397,49 @@ TEST_F(ChartWindowTest, ColumnsScrollByOneAndByAWindowWidth) {
   EXPECT_EQ(firsts, (std::vector<std::size_t>{0, 0, 1, 26, 26, 0}));
 }
 
+TEST_F(ChartWindowTest, AltLTakesEveryMinimalModelInTheStepDisplayAndByHand) {
+  // The cyclic chart of six columns and six primes has two covers of three primes.
+  Function(3, {0, 1, 2, 5, 6, 7});
+  Keys({keys::kAltL});
+  EXPECT_EQ(Stepwise(), kOk) << AllSeen();
+  EXPECT_TRUE(Saw("Alt-L=All Minima"));
+  EXPECT_EQ(function.TermCount(), 3);
+  EXPECT_EQ(function.cover_statement, "Minimum Cover: 3 Primes (Proven)");
+  EXPECT_EQ(function.method_notes,
+            (std::vector<std::string>{"Model 1 of 2: 3 Primes (All Models Found)"}));
+  ASSERT_EQ(function.further_models.size(), 1u);
+  EXPECT_EQ(function.further_models[0].notes,
+            (std::vector<std::string>{"Model 2 of 2: 3 Primes (All Models Found)"}));
+  std::vector<std::string> first;
+  std::vector<std::string> second;
+  for (const Term& t : function.terms) first.push_back(t.text);
+  for (const Term& t : function.further_models[0].terms) second.push_back(t.text);
+  EXPECT_NE(first, second);
+  for (const Term& t : function.terms) EXPECT_EQ(t.label, 0);
+
+  // By hand, after a prime chosen: the models replace the choice.
+  Function(3, {0, 1, 2, 5, 6, 7});
+  Keys({keys::kF10, keys::kF10});
+  ASSERT_EQ(Stepwise(), kChartStuck);
+  Keys({keys::kSpace, keys::kAltL});
+  EXPECT_EQ(MinimizeByHand(console, stuck, Help()), kOk) << AllSeen();
+  EXPECT_EQ(function.TermCount(), 3);
+  EXPECT_EQ(function.further_models.size(), 1u);
+}
+
+TEST_F(ChartWindowTest, AltLWithoutRoomInTheLogAddsNothing) {
+  Function(3, {0, 1, 2, 5, 6, 7});
+  // The keys typed ahead go to the search window: the message and the chart read past the
+  // script's end (Esc).
+  Keys({keys::kAltL});
+  EXPECT_EQ(MinimizeWithChartOnScreen(console, function, ReductionOrder::kRowsThenEssentials,
+                                      Help(), stuck, nullptr, 0),
+            kCancelled)
+      << AllSeen();
+  EXPECT_TRUE(Saw("All Minima Found 2 Models: the Log Has Room")) << AllSeen();
+  EXPECT_TRUE(function.further_models.empty());
+  EXPECT_TRUE(function.method_notes.empty());
+}
+
 }  // namespace
 }  // namespace zel
