@@ -9,6 +9,7 @@
 #include "cli/log_text.h"
 #include "cli/message_text.h"
 #include "cli/minimization_progress.h"
+#include "editors/fit_figures.h"
 #include "minimize/akers_function.h"
 #include "minimize/exact_minimization.h"
 #include "minimize/minimization_errors.h"
@@ -140,6 +141,7 @@ CommandStatus Minimize(Analysis& analysis, const MinimizationOptions& options,
   figures.primes = PrimesOf(record);
   record.minimization_number = log.TakeMinimizationNumber();
   record.kind = FunctionKind::kMinimized;
+  AddFitNotes(record, analysis.Data().configurations);
   RenderAtEnd(log, result.minimized);
 
   if (options.complement) {
