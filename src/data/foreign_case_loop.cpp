@@ -41,7 +41,7 @@ ResultCode ForeignCaseStep::Take(const ForeignCaseValues& values) {
     for (const int column : model_columns_) {
       values_[static_cast<std::size_t>(column - 1)] = values.Code(column, dont_care_);
     }
-    if (case_id_column_ != 0) case_id_ = CaseIdFromRaw(values.Value(case_id_column_));
+    if (case_id_column_ != 0) case_id_ = values.CaseId(case_id_column_);
   }
   return sink_.TakeCase(values_, case_id_);
 }

@@ -75,6 +75,12 @@ std::vector<std::string> FileSummaryLines(const DataSet& data) {
   for (const auto& row : rows) {
     lines.push_back(row.label + RightAligned(row.number, width) + "     ");
   }
+  if (data.unclosed_quote_line != 0) {
+    lines.emplace_back();
+    lines.push_back("     A Quote Opened on Line " + std::to_string(data.unclosed_quote_line) +
+                    " is Never Closed: ");
+    lines.emplace_back("     the Rest of the File was Read as One Value. ");
+  }
   return lines;
 }
 
