@@ -72,6 +72,9 @@ struct DataSet {
   // Delimited text: the line where a quote that was never closed opened a field, which then
   // took the rest of the file; 0 for none.
   std::uint32_t unclosed_quote_line = 0;
+  // Per model variable: values of a foreign file that were there but not 0, 1 or 2, and so
+  // read as missing (before Missing-->Don't Care).
+  std::array<std::uint32_t, kMaxModelVariables> other_values{};
   std::uint32_t frequency_cases_read = 0;
   std::uint32_t frequency_cases_dropped = 0;
   std::uint32_t frequency_cases_converted = 0;

@@ -32,7 +32,12 @@ class QuietUi : public CaseReadingUi {
     no_case_lines = NoCaseEnteredLines(data);
   }
   void ShowNameClash(const FunctionRecord&, const NameClash&) override {}
+  void ShowOutOfMemory(const DataSet& data) override {
+    errors.push_back(kOutOfMemory);
+    out_of_memory_lines = OutOfMemoryLines(data);
+  }
   std::vector<std::string> waits;
+  std::vector<std::string> out_of_memory_lines;
   std::vector<std::string> no_case_lines;
   std::vector<ResultCode> errors;
 };
@@ -162,6 +167,8 @@ TEST_F(ReadingFilesTest, LowMemoryStopsWith301) {
     EXPECT_EQ(ReadTruthTable(data_, ui_), kOutOfMemory);
   }
   EXPECT_EQ(ui_.errors, std::vector<ResultCode>{kOutOfMemory});
+  EXPECT_EQ(ui_.out_of_memory_lines[0], " ZEL Ran Out of Memory Reading STRIKES.ZDM ");
+  EXPECT_EQ(ui_.out_of_memory_lines[1], " after 0 Cases. ");
 }
 
 class BadFilesTest : public ReadingFilesTest {
@@ -173,6 +180,42 @@ class BadFilesTest : public ReadingFilesTest {
   testing_support::ScratchDir scratch_;
   std::string dir_;
 };
+
+// 2,000 cases of 10 conditions: the window says after how many cases the memory ran out, and
+// asks for a file without CaseIDs only when the file has them. With CaseIDs a budget lets the
+// cases in and the CaseIDs run out of it; without, the budget is too small from the start.
+TEST_F(BadFilesTest, AReadOutOfMemorySaysAfterHowManyCases) {
+  for (const bool case_ids : {true, false}) {
+    SCOPED_TRACE(case_ids);
+    std::string names = case_ids ? "CASEID\r\n" : "";
+    for (char v = 'A'; v <= 'J'; ++v) names += std::string(1, v) + "\r\n";
+    Write("MANY.ZVN", names + "Y\r\n");
+    std::string cases;
+    for (int k = 0; k < 2000; ++k) {
+      if (case_ids) cases += "C" + std::to_string(k) + ",";
+      for (int v = 0; v < 11; ++v) cases += ((k * 7 >> v) & 1) != 0 ? "1 " : "0 ";
+      cases += "\r\n";
+    }
+    Write("MANY.ZDM", cases);
+    ASSERT_EQ(Open(dir_, "MANY.ZDM"), kOk);
+    std::uint32_t read = 0;
+    for (std::size_t more = case_ids ? 16384 : 0; more < 4000000; more += 4096) {
+      ScopedMemoryBudget budget(kMemoryReserve + more);
+      if (Build({"Y", "A B C D E F G H I J", "", ""}) != kOutOfMemory) continue;
+      read = data_.cases_read;
+      if (read > 0 || !case_ids) break;
+    }
+    EXPECT_EQ(read, case_ids ? 2000U : 0U);
+    std::vector<std::string> expected = {" ZEL Ran Out of Memory Reading MANY.ZDM ",
+                                         " after " + std::to_string(read) + " Cases. ",
+                                         "",
+                                         " Select Fewer Cases with Select If, ",
+                                         " Use a Copy of the File without CaseIDs, ",
+                                         " or Give ZEL More Memory. "};
+    if (!case_ids) expected.erase(expected.begin() + 4);
+    EXPECT_EQ(ui_.out_of_memory_lines, expected);
+  }
+}
 
 TEST_F(BadFilesTest, EmptyFileHasNoVariablesOrNoCases) {
   Write("EMPTY.ZVN", "A\r\nB\r\n");
@@ -228,6 +271,52 @@ TEST_F(BadFilesTest, ForeignBytesReadAsMissingValues) {
   ASSERT_EQ(Open(dir_, "BINARY.ZDM"), kOk);
   ASSERT_GT(data_.VariableCount(), 1);
   EXPECT_EQ(Build({"X2", "X1", "", ""}), kNoCaseEntered);
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST_F(ReadingFilesTest, ValuesNot0Or1Or2AreCountedPerModelVariable) {
+  testing_support::ScratchDir scratch;
+  const std::string dir = scratch.Dir() + "/";
+  std::filesystem::copy_file(std::string(ZEL_FIXTURES_DIR) + "/modern/accents.sav",
+                             dir + "accents.sav");
+  // NA and empty fields are the file's missing values; "yes", 3 and -1 are not (1.7 is a
+  // don't care).
+  std::ofstream(dir + "cars.csv") << "a,b,y\n1,NA,yes\n0,,1\n3,1,0\n1.7,1,1\n-1,0,3\n";
+  const struct {
+    const char* file;
+    FileType type;
+    BuildEntries entries;
+    std::array<std::uint32_t, 4> counts;  // per model variable, the dependent last
+    std::uint32_t dropped;
+  } cases[] = {
+      {"accents.sav",
+       kFileSpssSystem,
+       {"mean_co2", "uberlebt grosse carb", "", ""},
+       {0, 0, 3, 0},
+       3},
+      {"cars.csv", kFileDelimitedText, {"y", "a b", "", ""}, {2, 0, 2, 0}, 4},
+      // Before Missing-->Don't Care: the values are counted all the same.
+      {"cars.csv", kFileDelimitedText, {"y", "a b", "a b y", ""}, {2, 0, 2, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    ClearDataSet(data_);
+    record_ = FunctionRecord();
+    record_.file_name = c.file;
+    record_.directory = dir;
+    record_.file_type = c.type;
+    data_.truth_table = &record_;
+    ASSERT_EQ(LoadVariableNames(data_, ui_), kOk) << c.file;
+    ASSERT_EQ(Build(c.entries), kOk) << c.file;
+    const std::array<std::uint32_t, 4> counts = {data_.other_values[0], data_.other_values[1],
+                                                 data_.other_values[2], data_.other_values[3]};
+    EXPECT_EQ(counts, c.counts) << c.file << " " << c.entries.missing;
+    EXPECT_EQ(data_.cases_dropped, c.dropped) << c.file << " " << c.entries.missing;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "model/function_record.h"
 
 namespace zel {
@@ -98,6 +101,39 @@ TEST(ReadingTexts, FileSummaryTellsOfAQuoteNeverClosed) {
   EXPECT_EQ(lines[9], "     the Rest of the File was Read as One Value. ");
 }
 
+TEST(ReadingTexts, FileSummaryNamesVariablesWithValuesNot0Or1Or2) {
+  DataSet data;
+  FunctionRecord record;
+  data.truth_table = &record;
+  for (const char* name : {"A", "CARB", "GEAR", "VS", "AM", "Y"}) data.variables.push_back({name});
+  record.n = 5;
+  for (int i = 0; i <= 5; ++i) record.columns[static_cast<std::size_t>(i)] = i + 1;
+  data.cases_read = 32;
+  data.tally = {9, 8, 0, 0, 0};
+  data.cases_dropped = 15;
+  const std::vector<std::string> seven = FileSummaryLines(data);
+  ASSERT_EQ(seven.size(), 7U);  // nothing to say: the seven lines alone
+
+  data.other_values[1] = 15;
+  std::vector<std::string> expected = seven;
+  expected.insert(
+      expected.end(),
+      {"", "     Values not 0, 1 or 2 (Missing): ", "       CARB                 15     "});
+  EXPECT_EQ(FileSummaryLines(data), expected);
+
+  // At most three, in model order, and how many more.
+  data.other_values[2] = 7;
+  data.other_values[3] = 1;
+  data.other_values[4] = 123456;
+  data.other_values[5] = 2;
+  expected = seven;
+  expected.insert(expected.end(),
+                  {"", "     Values not 0, 1 or 2 (Missing): ",
+                   "       CARB                 15     ", "       GEAR                  7     ",
+                   "       VS                    1     ", "       and 2 more "});
+  EXPECT_EQ(FileSummaryLines(data), expected);
+}
+
 TEST(ReadingTexts, ReadErrorLinesNameTheFileOrTheSelectIf) {
   FunctionRecord record;
   record.file_name = "STRIKES.ZDM";
@@ -106,8 +142,29 @@ TEST(ReadingTexts, ReadErrorLinesNameTheFileOrTheSelectIf) {
   EXPECT_EQ(ReadErrorLines(kNoCaseEntered, record)[1], " Please check your SelectIf Conditions ");
   const std::vector<std::string> expected = {
       " ZEL has detected an Error Loading STRIKES.ZDM ", " from Directory /home/ann/data/. ",
-      " Please be sure that this is a ZEL ", " Data File before trying to Load it again. "};
+      " The File was not Found. ", " Please be sure that this is a ZEL ",
+      " Data File before trying to Load it again. "};
   EXPECT_EQ(ReadErrorLines(kFileNotFound, record), expected);
+  // The causes the program knows get a line of their own; the others only the lines above.
+  const std::pair<ResultCode, const char*> causes[] = {
+      {kDiskReadError, " The File Ends too Early or could not be Read. "},
+      {kWrongFileSignature, " The File does not Begin as Files of this Type Do. "},
+      {kTooManyVariables, " The File has more than 255 Variables. "},
+      {kTooManyOpenFiles, nullptr}};
+  for (const auto& [code, cause] : causes) {
+    std::vector<std::string> lines = expected;
+    if (cause != nullptr) {
+      lines[2] = cause;
+    } else {
+      lines.erase(lines.begin() + 2);
+    }
+    EXPECT_EQ(ReadErrorLines(code, record), lines) << code;
+  }
+  // Out of memory is not a bad file.
+  const std::vector<std::string> memory = ReadErrorLines(kOutOfMemory, record);
+  EXPECT_EQ(memory[2], " ZEL Ran Out of Memory Reading it. ");
+  EXPECT_EQ(std::find(memory.begin(), memory.end(), " Please be sure that this is a ZEL "),
+            memory.end());
   EXPECT_EQ(ChangedFileWarningLines().size(), 11U);
 }
 
