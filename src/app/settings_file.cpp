@@ -1,6 +1,7 @@
 // The settings file, read and written byte for byte.
 #include "app/settings_file.h"
 
+#include "data/default_settings.h"
 #include "system/binary_file.h"
 #include "system/file_replacement.h"
 #include "system/file_services.h"
@@ -16,7 +17,7 @@ void LoadSettings(const std::string& path, Settings& settings) {
   ok = ok && file.Size(size) == kOk && size == kSettingsSize &&
        file.ReadExact(settings.bytes.data(), kSettingsSize) == kOk;
   file.Close();
-  if (!ok) settings = Settings::Defaults();
+  if (!ok) settings = DefaultSettings();
 }
 
 namespace {

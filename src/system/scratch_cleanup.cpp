@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "system/helper_process.h"
+
 namespace zel {
 namespace {
 
@@ -89,6 +91,7 @@ bool RegisterScratchDirectory(const std::string& directory) {
 void UnregisterScratchDirectory(const std::string& directory) { Unregister(g_places, directory); }
 
 void RemoveScratchDirectoriesNow() {
+  if (InHelperProcess()) return;  // the directories are the program's, not a helper's
   for (Place& place : g_places) {
     if (!place.used.exchange(false)) continue;
     RemoveDirectory(place.path);
@@ -116,6 +119,7 @@ void UnregisterFileToCutBack(int fd) {
 }
 
 void RemoveScratchFilesNow() {
+  if (InHelperProcess()) return;  // the files are the program's, not a helper's
   for (Place& place : g_file_places) {
     if (place.used.exchange(false)) ::unlink(place.path);
   }
