@@ -41,16 +41,53 @@ std::vector<std::string> NamesIn(const std::string& dir) {
   return names;
 }
 
-bool SaveUnderWay(const std::string& dir, bool append) {
+// Part of the new listing is written: the temporary of a Replace has grown, or the file an
+// Append goes to.
+bool PartWritten(const std::string& dir, bool append) {
+  struct stat st {};
   if (append) {
-    struct stat st {};
     return stat((dir + "ZEL.OUT").c_str(), &st) == 0 &&
            st.st_size > static_cast<off_t>(std::string(kOldListing).size());
   }
   for (const std::string& name : NamesIn(dir)) {
-    if (name.rfind(".ZEL.OUT.zel-", 0) == 0) return true;
+    if (name.rfind(".ZEL.OUT.zel-", 0) == 0 && stat((dir + name).c_str(), &st) == 0 &&
+        st.st_size > 0) {
+      return true;
+    }
   }
   return false;
+}
+
+// The program still holds the listing open: the save has not ended.
+bool Saving(pid_t pid, const std::string& dir) {
+  const std::string fds = "/proc/" + std::to_string(pid) + "/fd/";
+  for (const std::string& fd : NamesIn(fds)) {
+    char target[4096];
+    const ssize_t length = readlink((fds + fd).c_str(), target, sizeof target - 1);
+    if (length <= 0) continue;
+    const std::string path(target, static_cast<std::size_t>(length));
+    if (path == dir + "ZEL.OUT" || path.rfind(dir + ".ZEL.OUT.zel-", 0) == 0) return true;
+  }
+  return false;
+}
+
+// `signal` waits for the (stopped) process.
+bool Pending(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  const unsigned long long bit = 1ULL << (signal - 1);
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0) {
+      if ((std::stoull(line.substr(7), nullptr, 16) & bit) != 0) return true;
+    }
+  }
+  return false;
+}
+
+bool Stopped(pid_t pid) {
+  std::ifstream stat_file("/proc/" + std::to_string(pid) + "/stat");
+  std::string pid_field, name, state;
+  stat_file >> pid_field >> name >> state;
+  return state == "T";
 }
 
 bool Running(pid_t pid) { return kill(pid, 0) == 0; }
@@ -115,14 +152,27 @@ TEST_P(SaveSignalTest, LeavesTheOldListingAndNoTemporary) {
     tmux.Keys("M-r");
   }
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!SaveUnderWay(dir.Dir(), c.append) && std::chrono::steady_clock::now() < end) {
+  while (!PartWritten(dir.Dir(), c.append) && std::chrono::steady_clock::now() < end) {
   }
-  ASSERT_TRUE(SaveUnderWay(dir.Dir(), c.append)) << tmux.Pane();
+  // Held still while the signal is sent, so that it surely comes in the middle of the save.
+  kill(pid, SIGSTOP);
+  for (int waited = 0; !Stopped(pid) && waited < 5000; ++waited) usleep(1000);
+  ASSERT_TRUE(Stopped(pid));
+  if (!Saving(pid, dir.Dir())) {
+    kill(pid, SIGCONT);
+    GTEST_SKIP() << "the save ended before the program could be stopped";
+  }
   if (c.signal != 0) {
     kill(pid, c.signal);
   } else {
+    // The system sends the hang-up (and wakes the program) once the terminal is gone.
     tmux.Run("kill-server");
+    for (int waited = 0; !Pending(pid, SIGHUP) && Stopped(pid) && waited < 5000; ++waited) {
+      usleep(1000);
+    }
   }
+  ASSERT_TRUE(Pending(pid, c.signal != 0 ? c.signal : SIGHUP) || !Stopped(pid));
+  kill(pid, SIGCONT);
   for (int waited = 0; Running(pid) && waited < 10000; waited += 10) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
