@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "minimize/chart_driver.h"
+#include "minimize/chart_minimal_models.h"
+#include "minimize/chart_minimum_cover.h"
 #include "minimize/prime_implicant_chart.h"
 #include "minimize/prime_implicant_progress.h"
 #include "model/function_record.h"
@@ -46,13 +48,25 @@ class ExactChart {
   const std::string& CoverStatement() const { return cover_statement_; }
   void SetCoverStatement(std::string statement) { cover_statement_ = std::move(statement); }
 
+  // All Minima: the solution becomes the first of `models` instead, with its statements, and
+  // the others go to the function's further models.
+  void TakeModels(ChartModels models) { models_ = std::move(models); }
+
  private:
+  void ApplyModels();
+
   FunctionRecord& function_;
   std::list<Term> terms_;  // the rows' terms, in the order the chart was built from
   std::vector<std::list<Term>::iterator> term_at_;
   PrimeImplicantChart chart_;
   std::string cover_statement_;
+  ChartModels models_;
 };
+
+// Alt-M on a chart: the minimum-cover search completes the rows now chosen, and what it could
+// say of them becomes the chart's cover statement.
+ChartCoverOutcome TakeMinimumCover(ExactChart& chart, std::chrono::milliseconds time_limit,
+                                   const CoverSearchPoll& poll = {});
 
 // Builds the chart, reduces it (showing each step on `display` when given) and on 0 leaves the
 // solution in the function. 2: stuck, `stuck` holds the chart for minimization by hand. 303:

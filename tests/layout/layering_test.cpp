@@ -6,21 +6,17 @@
 #include <sstream>
 
 #include "layout/include_rules.h"
+#include "support/file_contents.h"
 
 namespace zel::layout {
 namespace {
 
+using testing_support::FileContents;
+
 const std::filesystem::path kSourceDir =
     std::filesystem::path(ZEL_FIXTURES_DIR) / ".." / ".." / "src";
 
-std::string ReadWhole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-IncludeRules TreeRules() { return ReadIncludeRules(ReadWhole(kSourceDir / "LAYERS.md")); }
+IncludeRules TreeRules() { return ReadIncludeRules(FileContents(kSourceDir / "LAYERS.md")); }
 
 TEST(Layering, TheRulesTableIsReadWithEveryFolderOfTheTree) {
   const IncludeRules rules = TreeRules();
@@ -43,7 +39,7 @@ TEST(Layering, EveryIncludeOfTheTreeKeepsToTheRules) {
     if (ext != ".h" && ext != ".cpp") continue;
     ++files;
     const std::string from = std::filesystem::relative(entry.path(), kSourceDir).generic_string();
-    for (const std::string& to : QuotedIncludes(ReadWhole(entry.path())))
+    for (const std::string& to : QuotedIncludes(FileContents(entry.path())))
       if (auto why = CheckInclude(rules, from, to)) violations += *why + "\n";
   }
   EXPECT_GT(files, 100);
@@ -71,7 +67,13 @@ TEST(Layering, WrongIncludesAreFoundAndRightOnesPass) {
       {"app/main_loop.cpp", "editors/function_viewer_window.h", true},
       {"editors/function_viewer.cpp", "algebra/complement.h", true},
       {"algebra/complement.cpp", "editors/function_viewer.h", false},
-      {"data/native_reader.cpp", "gtest/gtest.h", true},  // not one of ours
+      {"data/native_reader.cpp", "gtest/gtest.h", true},                    // not one of ours
+      {"cli/minimize_command.cpp", "minimize/exact_minimization.h", true},  // on the core
+      {"cli/minimize_command.cpp", "minimize/chart_window.h", false},       // never a screen
+      {"cli/minimize_command.cpp", "widgets/message_box.h", false},
+      {"cli/minimize_command.cpp", "app/settings_file.h", false},
+      {"app/main.cpp", "cli/command_line_run.h", true},
+      {"minimize/exact_minimization.cpp", "cli/command.h", false},
   };
   for (const Case& c : cases) {
     const auto why = CheckInclude(rules, c.from, c.to);
