@@ -14,15 +14,16 @@
 #include <thread>
 #include <vector>
 
+#include "support/file_contents.h"
 #include "support/scratch_dir.h"
 #include "support/tmux_session.h"
 
 namespace zel {
 namespace {
 
+using testing_support::FileContents;
 using testing_support::Output;
 using testing_support::Quoted;
-using testing_support::ReadFile;
 using testing_support::ScratchDir;
 using testing_support::Tmux;
 using testing_support::ZelInTmux;
@@ -177,7 +178,7 @@ TEST_P(SaveSignalTest, LeavesTheOldListingAndNoTemporary) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ASSERT_FALSE(Running(pid)) << "the signal did not end the program";
-  EXPECT_EQ(ReadFile(dir.File("ZEL.OUT")), kOldListing);
+  EXPECT_EQ(FileContents(dir.File("ZEL.OUT")), kOldListing);
   for (const std::string& name : NamesIn(dir.Dir())) {
     EXPECT_TRUE(name == "BIG.ZDM" || name == "BIG.ZVN" || name == "ZEL.OUT" || name == "exit.txt" ||
                 name.rfind("ZEL.", 0) == 0)
