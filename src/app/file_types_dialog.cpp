@@ -1,8 +1,11 @@
-// The file-type dialog: six extension lists, Save or Cancel.
+// The file-type dialog: the extension lists of the listed types, Save or Cancel.
 #include "app/file_types_dialog.h"
 
-#include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "data/file_types.h"
 #include "widgets/dialog_button.h"
 #include "widgets/dialog_form.h"
 #include "widgets/text_field.h"
@@ -14,19 +17,6 @@ namespace {
 constexpr int kSave = 7;
 constexpr int kCancel = 8;
 constexpr const char* kTitle = "Enter File Extensions, Including the .";
-
-struct FieldText {
-  const char* label;
-  const char* hint;
-};
-constexpr std::array<FieldText, kFileTypeCount> kFields = {{
-    {"        ZEL:", "ZEL Data Files (Default = .ZVN .ZDM)"},
-    {"      Gauss:", "Gauss System Files (Default = .DHT)"},
-    {"  Lotus 123:", "Lotus 123 Files (Default = .WKS .WK1)"},
-    {"      Stata:", "Stata System Files (Default = .DTA)"},
-    {"Spss EXPORT:", "Spss EXPORT Files (Default = .XPT)"},
-    {"     Systat:", "Systat System Files (Default = .SYS)"},
-}};
 
 KeyCode TranslateKey(DialogForm& form, KeyCode key) {
   bool on_field = dynamic_cast<TextField*>(&form.Focused()) != nullptr;
@@ -57,14 +47,15 @@ ResultCode EditFileTypes(Console& console, Settings& settings) {
   DialogForm form(6, 7, 75, 18, kTitle);
   form.SetInsertMode(true);
   form.SetHintColumn(3);
-  std::array<TextField*, kFileTypeCount> fields{};
-  for (int k = 1; k <= kFileTypeCount; ++k) {
-    const FieldText& text = kFields[static_cast<std::size_t>(k - 1)];
-    TextField& field = form.Add<TextField>(15, k + 1, text.label, 53, 80);
-    field.SetText(settings.Extensions(k));
-    field.SetHint(text.hint);
-    field.SetId(k);
-    fields[static_cast<std::size_t>(k - 1)] = &field;
+  // Field k is the list of type k, on the dialog's row k + 1.
+  std::vector<std::pair<FileType, TextField*>> fields;
+  for (const FileTypeRow& row : FileTypes()) {
+    if (!row.listed) continue;
+    TextField& field = form.Add<TextField>(15, row.type + 1, row.list_label, 53, 80);
+    field.SetText(settings.Extensions(row.type));
+    field.SetHint(std::string(row.list_files) + " (Default = " + row.default_list + ")");
+    field.SetId(row.type);
+    fields.emplace_back(row.type, &field);
   }
   DialogButton& save = form.Add<DialogButton>(18, 9, "  ~S~ave  ", keys::kAltS, kSave);
   save.SetHint("Save ALL Changes and Return to the Log");
@@ -77,8 +68,7 @@ ResultCode EditFileTypes(Console& console, Settings& settings) {
 
   int result = form.Run(console);
   if (result == kSave)
-    for (int k = 1; k <= kFileTypeCount; ++k)
-      settings.SetExtensions(k, fields[static_cast<std::size_t>(k - 1)]->Text());
+    for (const auto& [type, field] : fields) settings.SetExtensions(type, field->Text());
   screen.WritePlain(1, kScreenRows, std::string(kScreenColumns, ' '));
   return result == kSave ? kOk : kCancelled;
 }

@@ -1,7 +1,9 @@
 // The settings file, read and written byte for byte.
 #include "app/settings_file.h"
 
+#include "data/default_settings.h"
 #include "system/binary_file.h"
+#include "system/file_replacement.h"
 #include "system/file_services.h"
 
 namespace zel {
@@ -15,7 +17,7 @@ void LoadSettings(const std::string& path, Settings& settings) {
   ok = ok && file.Size(size) == kOk && size == kSettingsSize &&
        file.ReadExact(settings.bytes.data(), kSettingsSize) == kOk;
   file.Close();
-  if (!ok) settings = Settings::Defaults();
+  if (!ok) settings = DefaultSettings();
 }
 
 namespace {
@@ -33,19 +35,23 @@ ResultCode WriteRecord(const std::string& path, const Settings& settings) {
 bool SaveSettings(const std::string& given_path, const Settings& settings) {
   if (given_path.empty()) return false;
   // A link is written through, so that it keeps naming the file it named (a dangling one
-  // too: the file is made where it points).
-  const std::string path = FinalLinkTarget(given_path);
+  // too: the file is made where it points); another user's link in a shared folder is not.
+  std::string path;
+  if (TrustedLinkTarget(given_path, path) != kNoDosError) return false;
   // Replaced only where its permission bits allow writing in place: a settings file made
   // read-only stays as it is, even for root.
   if (!IsRegularOrMissing(path)) return false;
   if (FileExists(path) && !IsWritableFile(path)) return false;
-  // Written beside the file and moved over it, so a full disk leaves the old file whole.
-  const std::string temporary = path + ".new";
-  const ResultCode written = WriteRecord(temporary, settings);
-  if (written == kOk && RenameFile(temporary, path) == kOk) return true;
-  EraseFile(temporary);
+  FileReplacement replacement;
+  DosError code = replacement.Open(path);
+  if (code == kNoDosError) {
+    code = replacement.Write(
+        std::string_view(reinterpret_cast<const char*>(settings.bytes.data()), kSettingsSize));
+  }
+  if (code == kNoDosError) code = replacement.Commit();
+  if (code == kNoDosError) return true;
   // A directory we may not create files in, but a settings file we may write.
-  return written == kAccessDenied && FileExists(path) && WriteRecord(path, settings) == kOk;
+  return code == kAccessDenied && FileExists(path) && WriteRecord(path, settings) == kOk;
 }
 
 }  // namespace zel

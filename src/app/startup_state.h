@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/settings.h"
+#include "data/default_settings.h"
 
 namespace zel {
 
@@ -18,7 +18,7 @@ struct StartupState {
   bool default_chart_reduction = true;  // DefaultChartReduction (cleared by /T)
   std::string default_output_name = "ZEL.OUT";  // DefaultOutputName
   std::uint8_t last_shift_state = 0;            // LastShiftState
-  Settings settings = Settings::Defaults();
+  Settings settings = DefaultSettings();
   bool skip_banner_wait = false;  // tests: show the banner without waiting 2 seconds
 };
 

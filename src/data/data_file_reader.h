@@ -20,7 +20,7 @@ class DataFileReader {
 // Result of a file type that has no reader (yet): the loader's generic error window shows.
 inline constexpr ResultCode kNoReaderForFileType = kWrongFileSignature;
 
-// The reader of a file type, or nullptr. Each reader registers itself in the dispatch source.
+// The reader of a file type (its row in the table of file types), or nullptr.
 const DataFileReader* ReaderForFileType(FileType type);
 
 // Dispatch on data.truth_table->file_type (which must be set).

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/file_types.h"
 #include "data/name_clash.h"
 #include "data/variable_type.h"
 #include "model/observed_configuration.h"
@@ -18,22 +19,6 @@
 namespace zel {
 
 struct FunctionRecord;
-
-// File types of the function record.
-using FileType = std::uint8_t;
-inline constexpr FileType kFileNative = 1;
-inline constexpr FileType kFileGauss = 2;
-inline constexpr FileType kFileLotus = 3;
-inline constexpr FileType kFileStata = 4;
-inline constexpr FileType kFileSpssExport = 5;
-inline constexpr FileType kFileSystat = 6;
-// Recognised by their extensions alone; the settings record has no list for them.
-inline constexpr FileType kFileDelimitedText = 7;  // .CSV, .TSV
-inline constexpr FileType kFileSpssSystem = 8;     // .SAV, .ZSAV
-
-// "ZEL", "Gauss", "Lotus", "Stata", "Xport", "Systat", "CSV", "SPSS" for types 1..8; ""
-// otherwise.
-const char* FileTypeName(FileType type);
 
 // Value codes of a case record.
 inline constexpr char kCodeZero = '0';
@@ -57,6 +42,9 @@ struct DataVariable {
   // 1-based byte offset in a record (GAUSS, Stata, SYSTAT, SPSS decoded record) or the
   // column number + 1 (Lotus); unused for native files.
   std::uint32_t position = 0;
+  // The name as the file holds it where that differs from `name` (longer, lower case,
+  // accented); empty otherwise.
+  std::string long_name{};
 };
 
 struct DataSet {
@@ -66,11 +54,8 @@ struct DataSet {
   // Variable k (1-based) is variables[k - 1]; at most 255. Native files exclude CASEID.
   std::vector<DataVariable> variables;
 
-  // Set when the names could not be read because two of them become equal when cut.
+  // Set when names that became equal when cut were made unique, to tell the user once.
   std::optional<NameClash> name_clash;
-
-  // Record length, first data position and the like, kept between names and cases.
-  std::array<std::uint32_t, 3> reader_scratch{};
 
   // Case accumulation. Counts are 32-bit: files of millions of cases count right.
   std::uint32_t cases_read = 0;

@@ -78,18 +78,12 @@ void FillDataSet(DataSet& data, const ForeignDictionary& dictionary) {
   data.variables.clear();
   data.variables.reserve(dictionary.variables.size());
   for (const ForeignVariable& source : dictionary.variables) {
-    DataVariable variable;
-    variable.name = source.name;
-    variable.type = source.type;
-    variable.position = source.position;
-    data.variables.push_back(std::move(variable));
+    data.variables.push_back({source.name, source.type, source.position,
+                              source.long_name != source.name ? source.long_name : std::string()});
   }
   if (data.truth_table != nullptr) {
     data.truth_table->case_ids = static_cast<std::uint16_t>(CaseIdVariable(dictionary));
   }
-  data.reader_scratch = {static_cast<std::uint32_t>(dictionary.record_length),
-                         static_cast<std::uint32_t>(dictionary.data_position),
-                         static_cast<std::uint32_t>(dictionary.case_count)};
 }
 
 }  // namespace zel

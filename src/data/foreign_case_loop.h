@@ -51,8 +51,8 @@ ResultCode ReadForeignCases(DataSet& data, CaseSink& sink, ForeignCaseCursor& cu
                             char dont_care);
 
 // Fills the data set's variables from a dictionary: names, types, positions, the record's
-// CaseID indicator (the CASEID variable's number) and the reader scratch (record length,
-// data position, announced cases). The dictionary must hold at most 255 variables.
+// CaseID indicator (the CASEID variable's number). The dictionary must hold at most 255
+// variables.
 void FillDataSet(DataSet& data, const ForeignDictionary& dictionary);
 
 }  // namespace zel

@@ -23,8 +23,8 @@ struct ForeignDictionary {
   std::uint64_t record_length = 0;
   std::uint64_t data_position = 0;  // where the cases start
   std::uint64_t case_count = 0;     // cases the header announces (Stata)
-  // Set by the types whose names are cut to 8 characters: two variables whose names become
-  // equal are then reported instead of letting the later one hide the earlier.
+  // Set by the types whose names are cut to 8 characters: names that become equal are then
+  // made unique instead of letting the later one hide the earlier.
   bool names_must_differ = false;
 };
 

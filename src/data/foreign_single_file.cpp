@@ -28,8 +28,8 @@ ResultCode ReadForeignFileNames(DataSet& data, const ForeignDictionaryReader& re
   const ResultCode code = OpenWithDictionary(data, read_dictionary, input, dictionary);
   if (code != kOk) return code;
   if (dictionary.names_must_differ) {
-    data.name_clash = FindNameClash(dictionary);
-    if (data.name_clash) return kVariableNamesClash;
+    NameClash clash = MakeNamesUnique(dictionary.variables);
+    if (!clash.columns.empty()) data.name_clash = std::move(clash);
   }
   FillDataSet(data, dictionary);
   return kOk;

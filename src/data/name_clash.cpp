@@ -2,45 +2,54 @@
 #include "data/name_clash.h"
 
 #include <map>
+#include <set>
 
+#include "data/base_letters.h"
+#include "data/foreign_text.h"
 #include "data/value_decoding.h"
+#include "system/cp437.h"
 
 namespace zel {
 
 std::string ShortVariableName(std::string_view long_name, int column) {
   std::string name;
-  for (const char ch : long_name) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x21 || c > 0x7F) continue;
-    name.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : ch);
-    if (name.size() == kVariableNameLength) break;
+  for (const char32_t c : ForeignCodePoints(long_name)) {
+    if (c >= 0x21 && c <= 0x7F) {
+      name.push_back(AsciiToUpper(static_cast<char>(c)));
+    } else {
+      name += BaseLetters(c);
+    }
+    if (name.size() >= kVariableNameLength) break;
   }
+  if (name.size() > kVariableNameLength) name.resize(kVariableNameLength);
   if (name.empty()) name = "X" + std::to_string(column);
   return name;
 }
 
-std::optional<NameClash> FindNameClash(const ForeignDictionary& dictionary) {
-  // Columns of each name, in file order; the first name whose second column comes first wins.
-  std::map<std::string, std::vector<int>> columns;
-  const auto& variables = dictionary.variables;
-  for (std::size_t k = 0; k < variables.size(); ++k) {
-    columns[variables[k].name].push_back(static_cast<int>(k + 1));
+NameClash MakeNamesUnique(std::vector<ForeignVariable>& variables) {
+  std::set<std::string> taken;
+  std::map<std::string, std::size_t> count;
+  for (const ForeignVariable& v : variables) {
+    taken.insert(v.name);
+    ++count[v.name];
   }
-  const std::vector<int>* first = nullptr;
-  int clashing_names = 0;
-  for (const auto& [name, numbers] : columns) {
-    if (numbers.size() < 2) continue;
-    ++clashing_names;
-    if (first == nullptr || numbers[1] < (*first)[1]) first = &numbers;
-  }
-  if (first == nullptr) return std::nullopt;
   NameClash clash;
-  clash.name = variables[static_cast<std::size_t>(first->front() - 1)].name;
-  for (const int number : *first) {
-    const ForeignVariable& v = variables[static_cast<std::size_t>(number - 1)];
-    clash.columns.push_back({number, v.long_name.empty() ? v.name : v.long_name});
+  std::set<std::string> seen;
+  for (std::size_t k = 0; k < variables.size(); ++k) {
+    ForeignVariable& v = variables[k];
+    const std::string cut = v.name;
+    if (count[cut] < 2) continue;
+    if (!seen.insert(cut).second) {
+      // The number takes the last places; the names of the file and those given stay free.
+      for (int suffix = 2;; ++suffix) {
+        const std::string digits = std::to_string(suffix);
+        v.name = cut.substr(0, kVariableNameLength - digits.size()) + digits;
+        if (taken.insert(v.name).second) break;
+      }
+    }
+    clash.columns.push_back(
+        {static_cast<int>(k + 1), v.long_name.empty() ? cut : v.long_name, v.name});
   }
-  clash.further_names = clashing_names - 1;
   return clash;
 }
 

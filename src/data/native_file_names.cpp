@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "system/file_replacement.h"
 #include "system/file_services.h"
 
 namespace zel {
@@ -46,6 +47,10 @@ NativeFilePair NativeFileNames(std::string_view directory, std::string_view pick
             dir + Companion(directory, base, extension, "ZDM")};
   }
   return {dir + Companion(directory, base, extension, "ZVN"), dir + Picked(directory, picked_name)};
+}
+
+std::string NativePairCommitMarker(const NativeFilePair& pair) {
+  return CommitMarkerPath(pair.matrix_path);
 }
 
 }  // namespace zel

@@ -16,4 +16,8 @@ struct NativeFilePair {
 // takes the case of the picked one. `directory` ends with '/' or is empty (current directory).
 NativeFilePair NativeFileNames(std::string_view directory, std::string_view picked_name);
 
+// The marker a save of the pair leaves while it puts the two files in place (beside the data
+// matrix); a read or save that finds it finishes that save first.
+std::string NativePairCommitMarker(const NativeFilePair& pair);
+
 }  // namespace zel

@@ -15,6 +15,7 @@
 #include "model/select_if_evaluation.h"
 #include "system/cp437.h"
 #include "system/dos_error.h"
+#include "system/file_replacement.h"
 #include "system/file_services.h"
 
 namespace zel {
@@ -158,6 +159,9 @@ std::string NativeVariableName(std::string_view line) {
 
 ResultCode NativeReader::ReadVariableNames(DataSet& data) const {
   FunctionRecord& record = *data.truth_table;
+  // A save of this pair that a crash interrupted is finished before the pair is read.
+  CompleteInterruptedCommit(
+      NativePairCommitMarker(NativeFileNames(record.directory, record.file_name)));
   const NativeFilePair pair = NativeFileNames(record.directory, record.file_name);
   data.variables.clear();
   BufferedText file;

@@ -2,11 +2,11 @@
 // of writing them: a save that fails leaves the old pair (or no pair) exactly as it was.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "system/file_replacement.h"
 #include "system/result_codes.h"
 
 namespace zel {
@@ -37,14 +37,15 @@ std::string NativeNamesText(bool case_ids, const std::vector<std::string>& names
 // One data matrix line without its line end: "ID,codes" (the ID made writable) or "codes".
 std::string NativeMatrixLine(bool case_ids, const NativeCase& row);
 
-// Writes a native pair case by case. Both files are written under temporary names in the
-// directory of the final ones and renamed into place only when both are complete; a failure
-// anywhere removes the temporary files and leaves the old files as they were. The result
-// codes are DOS error numbers.
+// Writes a native pair case by case. Both files are written as replacements of the old ones
+// (system/file_replacement.h) and put in place together only when both are complete; a
+// failure anywhere leaves the old files as they were, and a crash during the commit leaves a
+// marker that the next save or read of the pair finishes. The result codes are DOS error
+// numbers.
 class NativeDataFileWriter {
  public:
   NativeDataFileWriter() = default;
-  ~NativeDataFileWriter();  // a pair that was not committed is removed
+  ~NativeDataFileWriter() = default;  // a pair that was not committed is removed
   NativeDataFileWriter(const NativeDataFileWriter&) = delete;
   NativeDataFileWriter& operator=(const NativeDataFileWriter&) = delete;
 
@@ -63,15 +64,12 @@ class NativeDataFileWriter {
 
  private:
   ResultCode Fail(ResultCode code);
-  void RemoveTemporaries();
 
   std::string names_path_;
   std::string matrix_path_;
-  std::string names_temporary_;
-  std::string matrix_temporary_;
-  std::FILE* matrix_ = nullptr;
+  FileReplacement names_;
+  FileReplacement matrix_;
   bool case_ids_ = false;
-  bool open_ = false;
   ResultCode error_ = kOk;
   int changed_case_ids_ = 0;
   std::string line_;  // reused for every case

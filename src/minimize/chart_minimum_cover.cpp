@@ -31,7 +31,19 @@ ChartCoverOutcome CompleteWithMinimumCover(PrimeImplicantChart& chart,
   }
   const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - start);
-  const MinimumCover cover = FindMinimumCover(problem, time_limit - spent, poll);
+  int selected_by_rules = 0;
+  for (const ChartRow& row : chart.Rows()) {
+    if (row.status == RowStatus::kSelected) ++selected_by_rules;
+  }
+  const auto selected = static_cast<std::size_t>(selected_by_rules);
+  // The figures shown during the search count the rows the rules selected, as the statement.
+  CoverSearchPoll counted;
+  if (poll) {
+    counted = [&](std::size_t best, std::size_t at_least) {
+      return poll(best == 0 ? 0 : selected + best, selected + at_least);
+    };
+  }
+  const MinimumCover cover = FindMinimumCover(problem, time_limit - spent, counted);
   if (!cover.complete) return outcome;
 
   // The chosen rows, and every open row with the same cover over the remaining columns.
@@ -41,15 +53,12 @@ ChartCoverOutcome CompleteWithMinimumCover(PrimeImplicantChart& chart,
   for (std::size_t r = 0; r < chart_row.size(); ++r) {
     if (chosen_covers.contains(restricted[r].Words())) rows.push_back(chart_row[r]);
   }
-  int selected_by_rules = 0;
-  for (const ChartRow& row : chart.Rows()) {
-    if (row.status == RowStatus::kSelected) ++selected_by_rules;
-  }
   chart.ChooseRows(rows);
   outcome.found = true;
   outcome.proven = cover.proven;
-  outcome.primes = static_cast<std::size_t>(selected_by_rules) + cover.rows.size();
-  outcome.at_least = static_cast<std::size_t>(selected_by_rules) + cover.lower_bound;
+  outcome.interrupted = cover.interrupted;
+  outcome.primes = selected + cover.rows.size();
+  outcome.at_least = selected + cover.lower_bound;
   return outcome;
 }
 

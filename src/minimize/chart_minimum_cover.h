@@ -16,6 +16,7 @@ struct ChartCoverOutcome {
   bool proven = false;
   std::size_t primes = 0;    // in the solution: the rows the rules selected and the cover
   std::size_t at_least = 0;  // no solution has fewer
+  bool interrupted = false;  // the search child died: the search ended there
 };
 
 ChartCoverOutcome CompleteWithMinimumCover(PrimeImplicantChart& chart,

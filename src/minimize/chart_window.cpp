@@ -381,6 +381,12 @@ void ChartWindow::TakeMinimumCover() {
   {
     CoverSearchWindow search(GetConsole());
     outcome = CompleteWithMinimumCover(chart_.Chart(), kCoverTimeLimit, search.AsPoll());
+    if (outcome.found) {
+      const CoverSearchEnd end = outcome.proven        ? CoverSearchEnd::kProven
+                                 : outcome.interrupted ? CoverSearchEnd::kInterrupted
+                                                       : CoverSearchEnd::kTimeLimit;
+      search.ShowEnd(outcome.primes, outcome.at_least, end);
+    }
   }
   chart_.SetCoverStatement(CoverStatement(outcome));
   Redraw();

@@ -10,10 +10,7 @@
 // twice the cost of any cover, and the search may stop once the count is proven (a gap of K/2).
 #include "minimize/cover_search.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <CbcEventHandler.hpp>
@@ -22,11 +19,10 @@
 #include <CoinPackedMatrix.hpp>
 #include <OsiClpSolverInterface.hpp>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <sstream>
 #include <string>
+
+#include "minimize/running_cover_search.h"
 
 namespace zel {
 namespace {
@@ -49,7 +45,12 @@ Scale ScaleOf(const CoverProblem& problem) {
   return scale;
 }
 
+// A report is written whole: a stop (SIGTERM) waits until it is in the pipe.
 void WriteAll(int fd, const std::string& text) {
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTERM);
+  sigprocmask(SIG_BLOCK, &stop, nullptr);
   const char* data = text.data();
   std::size_t left = text.size();
   while (left > 0) {
@@ -58,6 +59,7 @@ void WriteAll(int fd, const std::string& text) {
     data += written;
     left -= static_cast<std::size_t>(written);
   }
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
 }
 
 // Writes "S count cost rows..." for a better cover, "B bound" for a better bound.
@@ -82,15 +84,13 @@ class Reporter {
     }
     best_count_ = chosen.size();
     best_cost_ = cost;
-    std::string line = "S " + std::to_string(chosen.size()) + " " + std::to_string(cost);
-    for (std::uint32_t r : chosen) line += " " + std::to_string(r);
-    WriteAll(fd_, line + "\n");
+    WriteAll(fd_, CoverReportLine(chosen, cost));
   }
   void Bound(double objective_bound) {
     const std::size_t bound = scale_.CountBound(objective_bound);
     if (bound <= bound_) return;
     bound_ = bound;
-    WriteAll(fd_, "B " + std::to_string(bound) + "\n");
+    WriteAll(fd_, BoundReportLine(bound));
   }
 
  private:
@@ -136,13 +136,10 @@ int PassInHandler(CbcModel* model, int where_from) {
   return 0;
 }
 
-[[noreturn]] void RunChild(int fd, const CoverProblem& problem, double seconds,
-                           const std::vector<std::uint32_t>& known) {
-  const int null_fd = open("/dev/null", O_WRONLY);
-  if (null_fd >= 0) {
-    dup2(null_fd, STDOUT_FILENO);
-    dup2(null_fd, STDERR_FILENO);
-  }
+}  // namespace
+
+void RunCoverSolver(int fd, const CoverProblem& problem, double seconds,
+                    const std::vector<std::uint32_t>& known) {
   const Scale scale = ScaleOf(problem);
   const int row_count = static_cast<int>(problem.rows.size());
   std::vector<std::vector<int>> rows_of(problem.column_count);
@@ -199,112 +196,29 @@ int PassInHandler(CbcModel* model, int where_from) {
   reporter.Bound(model.getBestPossibleObjValue());
   // A search that ran to its end without a cover under the cutoff proves the known one.
   const bool finished = model.isProvenOptimal() || model.isProvenInfeasible();
-  WriteAll(fd, std::string("P ") + (finished ? "1" : "0") + (found ? " 1" : " 0") + "\n");
-  _exit(0);
+  WriteAll(fd, EndReportLine(finished, found));
 }
-
-// The parent's side: reads the child's lines into the result.
-class ReportReader {
- public:
-  ReportReader(CoverSearchResult& result, std::size_t known) : result_(result), known_(known) {}
-  void Take(const char* data, std::size_t size) {
-    pending_.append(data, size);
-    std::size_t end;
-    while ((end = pending_.find('\n')) != std::string::npos) {
-      Line(pending_.substr(0, end));
-      pending_.erase(0, end + 1);
-    }
-  }
-  std::size_t BestCount() const { return result_.best.size(); }
-
- private:
-  void Line(const std::string& line) {
-    std::istringstream in(line);
-    char kind = 0;
-    in >> kind;
-    if (kind == 'S') {
-      std::size_t count = 0;
-      unsigned cost = 0;
-      in >> count >> cost;
-      std::vector<std::uint32_t> rows;
-      std::uint32_t row = 0;
-      while (in >> row) rows.push_back(row);
-      if (rows.size() == count && !rows.empty()) result_.best = std::move(rows);
-    } else if (kind == 'B') {
-      std::size_t bound = 0;
-      in >> bound;
-      result_.lower_bound = std::max(result_.lower_bound, bound);
-    } else if (kind == 'P') {
-      int finished = 0;
-      int found = 0;
-      in >> finished >> found;
-      if (finished == 1 && !result_.best.empty()) {
-        result_.lower_bound = std::max(result_.lower_bound, result_.best.size());
-      } else if (finished == 1 && found == 0 && known_ > 0) {
-        result_.lower_bound = std::max(result_.lower_bound, known_);
-      }
-    }
-  }
-
-  CoverSearchResult& result_;
-  std::size_t known_;
-  std::string pending_;
-};
-
-}  // namespace
 
 CoverSearchResult SearchMinimumCover(const CoverProblem& problem,
                                      std::chrono::milliseconds time_limit,
                                      const CoverSearchPoll& poll,
                                      const std::vector<std::uint32_t>& known) {
-  CoverSearchResult result;
-  if (problem.rows.empty()) return result;
+  if (problem.rows.empty()) return {};
   const Clock::time_point start = Clock::now();
-  int fds[2];
-  if (pipe(fds) != 0) return result;
-  std::fflush(nullptr);  // nothing buffered is written twice
-  const pid_t child = fork();
-  if (child < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    return result;
-  }
-  if (child == 0) {
-    close(fds[0]);
-    // The solver overshoots its limit by a little (its checks are apart): it gets less, and
-    // the parent ends it at the limit itself if need be, keeping what it was sent.
-    const double seconds = std::chrono::duration<double>(time_limit).count();
-    RunChild(fds[1], problem, 0.85 * seconds - 0.3, known);
-  }
-  close(fds[1]);
-  ReportReader reader(result, known.size());
-  // Ending the child and reading its last lines take a few milliseconds.
+  // The solver overshoots its limit by a little (its checks are apart): it gets less, and
+  // the search is stopped at the limit if need be, keeping what it was sent.
+  const double seconds = std::chrono::duration<double>(time_limit).count();
+  RunningCoverSearch search(problem, 0.85 * seconds - 0.3, known);
+  // Stopping the child and reading its last lines take a few milliseconds.
   const Clock::time_point deadline = start + time_limit - std::chrono::milliseconds(40);
-  bool open = true;
-  while (open) {
-    pollfd watch{fds[0], POLLIN, 0};
-    if (::poll(&watch, 1, 20) > 0) {
-      char buffer[65536];
-      const ssize_t got = read(fds[0], buffer, sizeof buffer);
-      if (got > 0) {
-        reader.Take(buffer, static_cast<std::size_t>(got));
-      } else if (got == 0 || errno != EINTR) {
-        open = false;
-      }
-    }
-    if (!open) break;
-    if ((poll && poll(reader.BestCount(), result.lower_bound)) || Clock::now() > deadline) {
-      kill(child, SIGKILL);
+  while (search.Collect(std::chrono::milliseconds(20))) {
+    if ((poll && poll(search.BestCount(), search.Result().lower_bound)) ||
+        Clock::now() > deadline) {
+      search.Stop();
       break;
     }
   }
-  close(fds[0]);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  const std::size_t count = result.best.empty() ? known.size() : result.best.size();
-  result.proven = count > 0 && result.lower_bound >= count;
-  return result;
+  return search.Result();
 }
 
 }  // namespace zel

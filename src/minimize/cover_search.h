@@ -22,6 +22,7 @@ struct CoverSearchResult {
   std::vector<std::uint32_t> best;  // rows of the best cover found, increasing; empty: none
   std::size_t lower_bound = 0;      // no cover has fewer rows
   bool proven = false;              // `best` has the fewest rows
+  bool interrupted = false;         // the search child died (killed from outside, failed)
 };
 
 // Called about every 20 ms with the best count so far (0 while none) and the bound; answers
@@ -34,5 +35,10 @@ CoverSearchResult SearchMinimumCover(const CoverProblem& problem,
                                      std::chrono::milliseconds time_limit,
                                      const CoverSearchPoll& poll,
                                      const std::vector<std::uint32_t>& known = {});
+
+// The solver's side, run in the search child: writes its reports to `fd` for `seconds` at
+// most (see RunningCoverSearch).
+void RunCoverSolver(int fd, const CoverProblem& problem, double seconds,
+                    const std::vector<std::uint32_t>& known);
 
 }  // namespace zel

@@ -5,6 +5,7 @@
 
 #include "system/clock.h"
 #include "system/text_layout.h"
+#include "terminal/key_codes.h"
 
 namespace zel {
 namespace {
@@ -12,7 +13,32 @@ namespace {
 constexpr int kLeft = 19;
 constexpr int kRight = 61;
 constexpr int kTop = 9;
-constexpr int kBottom = 15;
+constexpr int kBottom = 16;
+constexpr int kEndRow = kTop + 6;
+
+const char* const kSearchHint = "~Esc~=Stop Search";
+const char* const kEndHint = "~Enter~ or ~Esc~=Back to the Chart";
+constexpr int kHintColumn = 3;
+
+const char* EndText(CoverSearchEnd end) {
+  switch (end) {
+    case CoverSearchEnd::kProven:
+      return "Proven: No Cover has Fewer Primes.";
+    case CoverSearchEnd::kStopped:
+      return "Stopped: the Best Cover Found is Kept.";
+    case CoverSearchEnd::kTimeLimit:
+      return "Time Limit Reached: Best Cover Kept.";
+    case CoverSearchEnd::kInterrupted:
+      return "Search Process Ended: Best Cover Kept.";
+  }
+  return "";
+}
+
+void WriteRow25(ProgressFrame& frame, const char* hint) {
+  Screen& screen = frame.GetScreen();
+  screen.Fill(1, kScreenRows, kScreenColumns, kScreenRows, frame.Normal());
+  screen.WriteHighlighted(kHintColumn, kScreenRows, frame.Normal(), frame.Highlight(), hint);
+}
 
 }  // namespace
 
@@ -28,10 +54,11 @@ CoverSearchWindow::CoverSearchWindow(Console& console) : frame_(console) {
   box.hint = "~Esc~=Stop";
   box.clear_hint_row = true;
   frame_.Open(box);
+  WriteRow25(frame_, kSearchHint);
   Poll(0, 0);
 }
 
-bool CoverSearchWindow::Poll(std::size_t best, std::size_t at_least) {
+void CoverSearchWindow::DrawFigures(std::size_t best, std::size_t at_least) {
   Screen& screen = frame_.GetScreen();
   const int left = kLeft + 2;
   screen.WriteHighlighted(left, kTop + 2, frame_.Normal(), frame_.Highlight(),
@@ -41,12 +68,44 @@ bool CoverSearchWindow::Poll(std::size_t best, std::size_t at_least) {
   screen.WriteHighlighted(left, kTop + 3, frame_.Normal(), frame_.Highlight(),
                           "~At Least Needed:~  " + RightAligned(at_least, 6) + " Primes");
   frame_.WriteElapsed(left, kTop + 4, start_);
+}
+
+bool CoverSearchWindow::Poll(std::size_t best, std::size_t at_least) {
+  DrawFigures(best, at_least);
   if (stopped_) {
     frame_.GetConsole().RefreshThrottled();
   } else {
     stopped_ = frame_.CancelRequested();
   }
   return stopped_;
+}
+
+void CoverSearchWindow::ShowEnd(std::size_t best, std::size_t at_least, CoverSearchEnd end) {
+  if (stopped_ && end != CoverSearchEnd::kProven) end = CoverSearchEnd::kStopped;
+  DrawFigures(best, at_least);
+  Screen& screen = frame_.GetScreen();
+  screen.Fill(kLeft + 1, kEndRow, kRight - 1, kEndRow, frame_.Normal());
+  screen.Write(kLeft + 2, kEndRow, frame_.Highlight(), EndText(end));
+  screen.Fill(kEscapeHintColumn, 1, kScreenColumns, 1, frame_.Normal());
+  WriteRow25(frame_, kEndHint);
+  // Keys typed while the search ran (unless Esc stopped it) come to this window first.
+  frame_.GiveBackTypedKeys();
+  Console& console = frame_.GetConsole();
+  console.Refresh();  // the final figures, even when a key typed ahead closes the window
+  for (;;) {
+    const KeyCode key = console.ReadKey();
+    if (key == keys::kEnter || key == keys::kEsc) return;
+    if (key == keys::kLeftClick && console.keyboard().MouseRow() == kScreenRows) {
+      // "Enter" and "Esc" of the hint.
+      const int column = console.keyboard().MouseColumn();
+      if ((column >= kHintColumn && column < kHintColumn + 5) ||
+          (column >= kHintColumn + 9 && column < kHintColumn + 12)) {
+        return;
+      }
+      continue;
+    }
+    if (!keys::IsMouseKey(key)) console.Beep();
+  }
 }
 
 }  // namespace zel

@@ -1,5 +1,7 @@
 // The progress window of the minimum-cover search: the best cover found so far, the bound, the
 // elapsed time; Esc (or a click on the hint's "Esc") ends the search and keeps the best cover.
+// When the search has ended the window shows its final figures and why it ended, and stays
+// until Enter or Esc takes the user back to the chart.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +13,9 @@
 
 namespace zel {
 
+// Why a search ended.
+enum class CoverSearchEnd { kProven, kStopped, kTimeLimit, kInterrupted };
+
 class CoverSearchWindow {
  public:
   explicit CoverSearchWindow(Console& console);
@@ -20,8 +25,15 @@ class CoverSearchWindow {
   CoverSearchPoll AsPoll() {
     return [this](std::size_t best, std::size_t at_least) { return Poll(best, at_least); };
   }
+  bool StopRequested() const { return stopped_; }
+
+  // The final figures and why the search ended (kStopped when the user stopped it, else
+  // `end`); waits for Enter or Esc (or a click on either in a hint).
+  void ShowEnd(std::size_t best, std::size_t at_least, CoverSearchEnd end);
 
  private:
+  void DrawFigures(std::size_t best, std::size_t at_least);
+
   ProgressFrame frame_;  // puts back what the window covered
   std::int32_t start_ = 0;
   bool stopped_ = false;

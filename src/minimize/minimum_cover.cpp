@@ -256,7 +256,7 @@ std::size_t DisjointColumnsBound(const CoverProblem& problem) {
 // search's own heuristics there), and the exact search goes on with that cover as its cutoff
 // for the rest of the time, raising the bound.
 void SearchCore(const CoverProblem& core, Clock::time_point deadline, const CoverSearchPoll& poll,
-                std::size_t forced, Cover& best, std::size_t& bound) {
+                std::size_t forced, Cover& best, std::size_t& bound, bool& interrupted) {
   using std::chrono::milliseconds;
   bool stopped = false;
   const CoverSearchPoll counted = [&](std::size_t found, std::size_t at_least) {
@@ -269,6 +269,7 @@ void SearchCore(const CoverProblem& core, Clock::time_point deadline, const Cove
   };
   const auto take = [&](const CoverSearchResult& searched) {
     bound = std::max(bound, searched.lower_bound);
+    interrupted = interrupted || searched.interrupted;
     if (CoversAll(core, searched.best)) {
       Cover found{searched.best, CostOf(core, searched.best)};
       if (Better(found, best)) best = std::move(found);
@@ -276,7 +277,7 @@ void SearchCore(const CoverProblem& core, Clock::time_point deadline, const Cove
   };
   const milliseconds total = left();
   take(SearchMinimumCover(core, std::max(std::min(left(), total / 10), milliseconds(50)), counted));
-  if (stopped || bound >= best.rows.size() || left() <= milliseconds(100)) return;
+  if (stopped || interrupted || bound >= best.rows.size() || left() <= milliseconds(100)) return;
   Cover improved = best;
   ImproveCover(core, improved.rows, Clock::now() + total * 45 / 100, bound, counted);
   improved.cost = CostOf(core, improved.rows);
@@ -319,7 +320,9 @@ MinimumCover FindMinimumCover(const CoverProblem& problem, std::chrono::millisec
   if (core.column_count > 0) {
     best = GreedyCover(core);
     bound = DisjointColumnsBound(core);
-    if (bound < best.rows.size()) SearchCore(core, start + time_limit, poll, forced, best, bound);
+    if (bound < best.rows.size()) {
+      SearchCore(core, start + time_limit, poll, forced, best, bound, result.interrupted);
+    }
   }
   result.rows = reduction.Forced();
   for (std::uint32_t r : best.rows) result.rows.push_back(core_row[r]);

@@ -17,6 +17,7 @@ struct MinimumCover {
   bool complete = false;          // false only when some column has no row at all
   bool proven = false;            // no cover has fewer rows
   std::size_t lower_bound = 0;    // every cover has at least this many rows
+  bool interrupted = false;       // the search child died: the search ended there
   std::vector<std::size_t> rows;  // the cover, increasing
 };
 

@@ -26,7 +26,7 @@ struct FunctionRecord {
   // The data file (kept whole; no 8.3 cut).
   std::string file_name;
   std::string directory;       // ends with '/'
-  std::uint8_t file_type = 0;  // 1 native .. 6 SYSTAT
+  std::uint8_t file_type = 0;  // a row of the table of file types (data/file_types.h)
   // Native: 1 when the file has CaseIDs; other types: the data-set column of CASEID; else 0.
   std::uint16_t case_ids = 0;
   std::uint16_t data_set_serial = 0;

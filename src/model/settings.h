@@ -1,7 +1,8 @@
 // The 660-byte settings record, kept for the whole run and stored byte for byte in the
-// settings file: the last file mask and the extension lists of the six data-file types.
+// settings file: the last file mask and the extension lists of the six listed file types.
 // Plain data, so that every layer may read it; the file is read and written in
-// settings_file.h.
+// settings_file.h, and the record of the defaults comes from the table of file types
+// (data/default_settings.h).
 #pragma once
 
 #include <algorithm>
@@ -14,7 +15,8 @@
 namespace zel {
 
 inline constexpr std::size_t kSettingsSize = 660;
-inline constexpr int kFileTypeCount = 6;
+// The record has room for this many extension lists, list k for file type k.
+inline constexpr int kExtensionListCount = 6;
 inline constexpr std::size_t kSettingsStringMax = 80;
 
 // Offsets in the record.
@@ -22,16 +24,13 @@ inline constexpr std::size_t kLastFileMaskOffset = 0;
 inline constexpr std::size_t kFileTypeCountOffset = 81;
 inline constexpr std::size_t kReservedOffset = 568;
 inline constexpr std::size_t kReservedSize = 92;
-// Type k (1..6): 1 native, 2 GAUSS, 3 Lotus 1-2-3, 4 Stata, 5 SPSS export, 6 SYSTAT.
+// The list of type k (1..6).
 constexpr std::size_t ExtensionListOffset(int type) {
   return 1 + 81 * static_cast<std::size_t>(type);
 }
 
 struct Settings {
   std::array<std::uint8_t, kSettingsSize> bytes{};  // exactly as in the file
-
-  // A record of the defaults (reserved bytes zero).
-  static Settings Defaults();
 
   std::string LastFileMask() const { return StringAt(kLastFileMaskOffset); }
   void SetLastFileMask(std::string_view mask) { SetStringAt(kLastFileMaskOffset, mask); }
@@ -41,11 +40,11 @@ struct Settings {
   }
   // Extension list of type 1..6 ("" for other types).
   std::string Extensions(int type) const {
-    return type >= 1 && type <= kFileTypeCount ? StringAt(ExtensionListOffset(type))
-                                               : std::string();
+    return type >= 1 && type <= kExtensionListCount ? StringAt(ExtensionListOffset(type))
+                                                    : std::string();
   }
   void SetExtensions(int type, std::string_view list) {
-    if (type >= 1 && type <= kFileTypeCount) SetStringAt(ExtensionListOffset(type), list);
+    if (type >= 1 && type <= kExtensionListCount) SetStringAt(ExtensionListOffset(type), list);
   }
 
   // A length-prefixed string[80] at `offset`; a length byte above 80 is read as 80.
@@ -62,18 +61,5 @@ struct Settings {
 
   bool operator==(const Settings&) const = default;
 };
-
-inline Settings Settings::Defaults() {
-  Settings s;
-  s.SetLastFileMask("*.ZDM");
-  s.SetFileTypeCount(kFileTypeCount);
-  s.SetExtensions(1, ".ZVN .ZDM");
-  s.SetExtensions(2, ".DHT");
-  s.SetExtensions(3, ".WKS .WK1");
-  s.SetExtensions(4, ".DTA");
-  s.SetExtensions(5, ".XPT");
-  s.SetExtensions(6, ".SYS");
-  return s;
-}
 
 }  // namespace zel

@@ -105,18 +105,34 @@ DosError OpenRegularFileForReading(const std::string& path, std::FILE*& file) {
   return kNoDosError;
 }
 
-std::string FinalLinkTarget(const std::string& path) {
+namespace {
+
+// A link another user could have planted: in a sticky directory that others may write, and
+// owned neither by us nor by the directory's owner (the rule of the kernel's protected links).
+bool IsPlantedLink(const std::string& link, const struct stat& link_status) {
+  struct stat directory {};
+  const std::string folder = DirectoryOf(link);
+  if (stat(folder.empty() ? "." : folder.c_str(), &directory) != 0) return true;
+  const bool shared = (directory.st_mode & S_ISVTX) != 0 && (directory.st_mode & S_IWOTH) != 0;
+  return shared && link_status.st_uid != geteuid() && link_status.st_uid != directory.st_uid;
+}
+
+}  // namespace
+
+DosError TrustedLinkTarget(const std::string& path, std::string& target) {
   std::string current = path;
   for (int hop = 0; hop < 40; ++hop) {  // the system's own bound on a chain of links
     struct stat st {};
-    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
-    std::string target(4096, '\0');
-    const ssize_t length = readlink(current.c_str(), target.data(), target.size() - 1);
-    if (length <= 0) return current;
-    target.resize(static_cast<std::size_t>(length));
-    current = target.front() == '/' ? target : DirectoryOf(current) + target;
+    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    if (IsPlantedLink(current, st)) return kAccessDenied;
+    std::string next(4096, '\0');
+    const ssize_t length = readlink(current.c_str(), next.data(), next.size() - 1);
+    if (length <= 0) break;
+    next.resize(static_cast<std::size_t>(length));
+    current = next.front() == '/' ? next : DirectoryOf(current) + next;
   }
-  return current;
+  target = current;
+  return kNoDosError;
 }
 
 bool DirectoryExists(const std::string& path) {
@@ -135,11 +151,6 @@ DosError EraseFile(const std::string& path) {
   if (path.empty()) return kFileNotFound;
   if (DirectoryExists(path)) return kAccessDenied;
   return unlink(path.c_str()) == 0 ? kNoDosError : LastDosErrorForPath(path);
-}
-
-DosError RenameFile(const std::string& from, const std::string& to) {
-  if (from.empty() || to.empty()) return kFileNotFound;
-  return std::rename(from.c_str(), to.c_str()) == 0 ? kNoDosError : LastDosError();
 }
 
 DosError FileSize(const std::string& path, std::uint64_t& size) {

@@ -1,4 +1,4 @@
-// File services of the DOS layer: existence, erasing, renaming, date and time stamps,
+// File services of the DOS layer: existence, erasing, date and time stamps,
 // directory listings, masks and case-blind companion files. Failures answer with the DOS
 // error numbers (result_codes.h). Directories are written with a trailing "/".
 #pragma once
@@ -29,13 +29,15 @@ DosError OpenRegularFile(const std::string& path, int flags, int& fd);
 // The same for fopen's "rb".
 DosError OpenRegularFileForReading(const std::string& path, std::FILE*& file);
 // The path a chain of symbolic links ends at, whether or not that exists; `path` itself
-// when it is no link. Writing there writes through the links.
-std::string FinalLinkTarget(const std::string& path);
+// when it is no link. Writing there writes through the links. A link in a shared directory
+// (sticky and writable by others) is followed only when it belongs to this process's user or
+// to the directory's owner: another user's link there could send a save anywhere, so it gives
+// kAccessDenied.
+DosError TrustedLinkTarget(const std::string& path, std::string& target);
 bool DirectoryExists(const std::string& path);
 // Both paths name one existing file (links followed, hard links too).
 bool IsSameFile(const std::string& a, const std::string& b);
 DosError EraseFile(const std::string& path);
-DosError RenameFile(const std::string& from, const std::string& to);
 // Size in bytes.
 DosError FileSize(const std::string& path, std::uint64_t& size);
 

@@ -36,7 +36,6 @@ enum AlgebraError : std::uint16_t {
 // Reading a data file into a truth table (besides DOS errors, 301 and 305).
 enum ReaderError : std::uint16_t {
   kWrongFileSignature = 304,
-  kVariableNamesClash = 308,  // two variable names become equal when cut to 8 characters
   kNoCaseEntered = 501,
   kChangedFileDeclined = 502,
 };

@@ -1,4 +1,4 @@
-// Scratch directories removed on fatal signals, with async-signal-safe calls only.
+// Scratch directories and files removed on fatal signals, with async-signal-safe calls only.
 #include "system/scratch_cleanup.h"
 
 #include <dirent.h>
@@ -9,10 +9,13 @@
 #include <atomic>
 #include <cstring>
 
+#include "system/helper_process.h"
+
 namespace zel {
 namespace {
 
 constexpr int kPlaces = 4;
+constexpr int kFilePlaces = 8;  // a data pair's commit holds three at once
 constexpr std::size_t kPathRoom = 4096;
 
 // A place is written only while `used` is false, then published by setting it.
@@ -21,6 +24,26 @@ struct Place {
   char path[kPathRoom] = {};
 };
 Place g_places[kPlaces];
+Place g_file_places[kFilePlaces];
+
+template <int N>
+bool Register(Place (&places)[N], const std::string& path) {
+  if (path.empty() || path.size() >= kPathRoom) return false;
+  for (Place& place : places) {
+    if (place.used.load()) continue;
+    std::memcpy(place.path, path.c_str(), path.size() + 1);
+    place.used.store(true);
+    return true;
+  }
+  return false;
+}
+
+template <int N>
+void Unregister(Place (&places)[N], const std::string& path) {
+  for (Place& place : places) {
+    if (place.used.load() && path == place.path) place.used.store(false);
+  }
+}
 
 // The entries of the Linux directory stream, as getdents64 gives them.
 struct LinuxDirent64 {
@@ -55,26 +78,27 @@ void RemoveDirectory(const char* path) {
 }  // namespace
 
 bool RegisterScratchDirectory(const std::string& directory) {
-  if (directory.empty() || directory.size() >= kPathRoom) return false;
-  for (Place& place : g_places) {
-    if (place.used.load()) continue;
-    std::memcpy(place.path, directory.c_str(), directory.size() + 1);
-    place.used.store(true);
-    return true;
-  }
-  return false;
+  return Register(g_places, directory);
 }
 
-void UnregisterScratchDirectory(const std::string& directory) {
-  for (Place& place : g_places) {
-    if (place.used.load() && directory == place.path) place.used.store(false);
-  }
-}
+void UnregisterScratchDirectory(const std::string& directory) { Unregister(g_places, directory); }
 
 void RemoveScratchDirectoriesNow() {
+  if (InHelperProcess()) return;  // the directories are the program's, not a helper's
   for (Place& place : g_places) {
     if (!place.used.exchange(false)) continue;
     RemoveDirectory(place.path);
+  }
+}
+
+bool RegisterScratchFile(const std::string& path) { return Register(g_file_places, path); }
+
+void UnregisterScratchFile(const std::string& path) { Unregister(g_file_places, path); }
+
+void RemoveScratchFilesNow() {
+  if (InHelperProcess()) return;  // the files are the program's, not a helper's
+  for (Place& place : g_file_places) {
+    if (place.used.exchange(false)) ::unlink(place.path);
   }
 }
 

@@ -116,13 +116,6 @@ DosError WriteAllTo(int fd, const char* data, std::size_t size) {
   return kNoDosError;
 }
 
-// The permission bits a new file gets: what the process's file mask leaves of rw-rw-rw-.
-mode_t NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
 }  // namespace
 
 TextFileWriter::~TextFileWriter() { Discard(); }
@@ -134,9 +127,8 @@ DosError TextFileWriter::Open(const std::string& path, Mode mode) {
   mode_ = mode;
   created_ = false;
   old_length_ = -1;
-  temporary_.clear();
   if (path.empty()) return kFileNotFound;
-  target_ = FinalLinkTarget(path);
+  if (const DosError code = TrustedLinkTarget(path, target_); code != kNoDosError) return code;
   struct stat st {};
   const bool exists = stat(target_.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) return kAccessDenied;
@@ -158,24 +150,13 @@ DosError TextFileWriter::Open(const std::string& path, Mode mode) {
     old_length_ = exists ? static_cast<long long>(st.st_size) : 0;
     return kNoDosError;
   }
-  std::string pattern = DirectoryOf(target_) + "." + FileNameOf(target_) + ".zel-XXXXXX";
-  const int fd = mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    // A directory that takes no new files, but a file that may be written: in place.
-    if (exists && (error == EACCES || error == EPERM)) {
-      fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-      return fd_ < 0 ? LastDosErrorForPath(target_) : kNoDosError;
-    }
-    return DosErrorForPath(error, target_);
+  const DosError opened = replacement_.Open(target_);
+  // A directory that takes no new files, but a file that may be written: in place.
+  if (opened == kAccessDenied && exists) {
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    return fd_ < 0 ? LastDosErrorForPath(target_) : kNoDosError;
   }
-  fchmod(fd, exists ? (st.st_mode & 07777) : NewFileMode());
-  if (exists && geteuid() == 0 && fchown(fd, st.st_uid, st.st_gid) != 0) {
-    // The listing keeps root as its owner then; nothing is lost by it.
-  }
-  fd_ = fd;
-  temporary_ = pattern;
-  return kNoDosError;
+  return opened;
 }
 
 DosError TextFileWriter::Flush() {
@@ -186,8 +167,9 @@ DosError TextFileWriter::Flush() {
 }
 
 DosError TextFileWriter::Write(std::string_view text) {
-  if (fd_ < 0) return kFileNotOpen;
+  if (!IsOpen()) return kFileNotOpen;
   if (error_ != kNoDosError) return error_;
+  if (replacement_.IsOpen()) return error_ = replacement_.Write(text);
   buffer_.append(text);
   if (buffer_.size() >= kWriteBufferSize) Flush();
   return error_;
@@ -199,9 +181,8 @@ DosError TextFileWriter::WriteLine(std::string_view text) {
 }
 
 void TextFileWriter::Undo() {
-  if (!temporary_.empty()) {
-    ::unlink(temporary_.c_str());
-  } else if (mode_ == Mode::kAppend && old_length_ >= 0) {
+  replacement_.Discard();
+  if (fd_ >= 0 && mode_ == Mode::kAppend && old_length_ >= 0) {
     if (created_) {
       ::unlink(target_.c_str());
     } else if (ftruncate(fd_, static_cast<off_t>(old_length_)) != 0) {
@@ -211,30 +192,25 @@ void TextFileWriter::Undo() {
 }
 
 DosError TextFileWriter::Close() {
-  if (fd_ < 0) return error_;
+  if (!IsOpen()) return error_;
+  if (replacement_.IsOpen()) {
+    if (error_ == kNoDosError) error_ = replacement_.Commit();
+    replacement_.Discard();
+    return error_;
+  }
   Flush();
-  // Replace: the text must be on the disk before it takes the old file's place.
-  if (error_ == kNoDosError && !temporary_.empty() && fsync(fd_) != 0) error_ = LastDosError();
   if (error_ != kNoDosError) Undo();
   if (::close(fd_) != 0 && error_ == kNoDosError) error_ = LastDosError();
   fd_ = -1;
-  if (!temporary_.empty()) {
-    if (error_ == kNoDosError && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      error_ = LastDosError();
-    }
-    if (error_ != kNoDosError) ::unlink(temporary_.c_str());
-    temporary_.clear();
-  }
   return error_;
 }
 
 void TextFileWriter::Discard() {
-  if (fd_ < 0) return;
+  if (!IsOpen()) return;
   buffer_.clear();
   Undo();
-  ::close(fd_);
+  if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  temporary_.clear();
   if (error_ == kNoDosError) error_ = kFileNotOpen;  // later writes and Close find no file
 }
 

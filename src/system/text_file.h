@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "system/file_replacement.h"
 #include "system/result_codes.h"
 
 namespace zel {
@@ -38,10 +39,11 @@ class TextFileReader {
 // Reads every line of a text file.
 DosError ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 
-// Replace writes the new text under a temporary name beside the file and moves it over the
-// old one only when all of it is written, so a full disk or a failure leaves the old file
-// whole. Append remembers the file's length and cuts it back to that length when the
-// writing fails. Links are written through; a device or a pipe is written in place.
+// Replace writes the new text as a FileReplacement, put over the old file only when all of it
+// is written, so a full disk or a failure leaves the old file whole. Append remembers the
+// file's length and cuts it back to that length when the writing fails. Links are written
+// through when they may be trusted (TrustedLinkTarget); a device or a pipe is written in place,
+// and so is a file whose folder takes no new files.
 class TextFileWriter {
  public:
   enum class Mode { kReplace, kAppend };
@@ -60,15 +62,15 @@ class TextFileWriter {
   DosError Close();
   // Gives up what was written: the file stays as it was before Open.
   void Discard();
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return fd_ >= 0 || replacement_.IsOpen(); }
 
  private:
   DosError Flush();
   void Undo();
 
-  int fd_ = -1;
-  std::string target_;     // the file the text is for, links followed
-  std::string temporary_;  // Replace: where the text is written until Close ("" in place)
+  FileReplacement replacement_;  // Replace, when the file's folder takes a new file
+  int fd_ = -1;                  // Append, or written in place
+  std::string target_;           // the file the text is for, links followed
   Mode mode_ = Mode::kReplace;
   bool created_ = false;       // Append: the file did not exist before
   long long old_length_ = -1;  // Append: the length to cut back to (-1: not a plain file)

@@ -27,6 +27,7 @@
 
 #include "system/clock.h"
 #include "system/cp437.h"
+#include "system/helper_process.h"
 #include "system/scratch_cleanup.h"
 
 namespace zel {
@@ -99,16 +100,18 @@ void LeaveTerminalFromHandler() {
 }
 
 void RestoreAtExit() {
-  if (g_open_terminal != nullptr) g_open_terminal->Close();
+  // A helper process that calls exit() leaves the program's terminal alone.
+  if (g_open_terminal != nullptr && !InHelperProcess()) g_open_terminal->Close();
 }
 
 void RestoreOnSignal(int signal_number) {
   const int saved_errno = errno;
-  if (!g_restoring) {
+  if (!g_restoring && !InHelperProcess()) {
     g_restoring = 1;
     LeaveTerminalFromHandler();
-    // The scratch files of a minimization go with the program.
+    // The scratch files of a minimization and the temporaries of a save go with the program.
     RemoveScratchDirectoriesNow();
+    RemoveScratchFilesNow();
   }
   errno = saved_errno;
   std::signal(signal_number, SIG_DFL);

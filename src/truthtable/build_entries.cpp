@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "data/foreign_text.h"
 #include "data/whole_name_match.h"
 #include "model/function_record.h"
 #include "model/truth_table_model.h"
@@ -269,7 +270,14 @@ std::string PickListEntry(const DataVariable& variable) {
   entry.resize(kMaxVariableNameLength, ' ');
   entry += "  ";
   entry += VariableTypeSuffix(variable.type);
-  return entry.substr(0, 20);
+  entry.resize(20, ' ');
+  if (variable.long_name.empty()) return entry.substr(0, entry.find_last_not_of(' ') + 1);
+  // The name the file holds, so that names cut alike can be told apart.
+  constexpr std::size_t kLongNameWidth = 44;
+  std::string long_name = Cp437FromUtf8Text(variable.long_name);
+  if (long_name.size() > kLongNameWidth)
+    long_name = long_name.substr(0, kLongNameWidth - 3) + "...";
+  return entry + "  " + long_name;
 }
 
 const char* PickListTitle(BuildField field) {

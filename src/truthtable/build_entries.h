@@ -61,7 +61,8 @@ std::vector<std::string> BuildMessageLines(const BuildProblem& problem);
 // The entries of a record that already holds a truth table (n > 0); empty entries otherwise.
 BuildEntries EntriesFromRecord(const DataSet& data);
 
-// A pick-list line: the name padded to 8, two blanks and the type suffix.
+// A pick-list line: the name padded to 8, two blanks and the type suffix; where the file
+// holds the name otherwise (longer, lower case), that name follows in column 23.
 std::string PickListEntry(const DataVariable& variable);
 // The pick list's title for a field.
 const char* PickListTitle(BuildField field);

@@ -66,10 +66,6 @@ ResultCode LoadVariableNames(DataSet& data, CaseReadingUi& ui) {
   ResultCode result = kOk;
   if (!declined) result = ReadVariableNames(data);
   ui.CloseWait();
-  if (result == kVariableNamesClash && data.name_clash) {
-    ui.ShowNameClash(record, *data.name_clash);
-    return result;
-  }
   if (result != kOk) {
     ui.ShowReadError(result, record);
     return result;

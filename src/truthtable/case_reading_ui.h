@@ -23,7 +23,7 @@ class CaseReadingUi {
   // The "File Error" window for a failed load or read of the record's file (501: no case
   // entered the truth table).
   virtual void ShowReadError(ResultCode code, const FunctionRecord& record) = 0;
-  // The names could not be loaded: two of them become equal when cut to 8 characters.
+  // Names that became equal when cut to 8 characters were made unique: which got which.
   virtual void ShowNameClash(const FunctionRecord& record, const NameClash& clash) = 0;
   // A clean read that let no case in (501); the data set tells what dropped the cases.
   virtual void ShowNoCaseEntered(const DataSet& data) {

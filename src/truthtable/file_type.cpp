@@ -1,13 +1,13 @@
-// File type by extension: the highest type whose list names the extension wins.
+// File type by extension: a fixed extension first, then the highest type whose list names it.
 #include "truthtable/file_type.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "data/data_set.h"
 #include "system/cp437.h"
+#include "system/file_services.h"
 
 namespace zel {
-namespace {}  // namespace
 
 int FileTypeFromExtension(std::span<const std::string> extension_lists,
                           std::string_view extension) {
@@ -22,11 +22,15 @@ int FileTypeFromExtension(std::span<const std::string> extension_lists,
   return 0;
 }
 
-int FileTypeFromFixedExtension(std::string_view extension) {
-  const std::string wanted = AsciiToUpper(extension);
-  if (wanted == ".CSV" || wanted == ".TSV") return kFileDelimitedText;
-  if (wanted == ".SAV" || wanted == ".ZSAV") return kFileSpssSystem;
-  return 0;
+FileType FileTypeOfPath(const Settings& settings, std::string_view path) {
+  const std::string extension = ExtensionOf(std::string(path));
+  const FileType fixed = FileTypeFromFixedExtension(extension);
+  if (fixed != 0) return fixed;
+  const int count =
+      std::min({settings.FileTypeCount(), kExtensionListCount, ListedFileTypeCount()});
+  std::vector<std::string> lists;
+  for (int type = 1; type <= count; ++type) lists.push_back(settings.Extensions(type));
+  return static_cast<FileType>(FileTypeFromExtension(lists, extension));
 }
 
 }  // namespace zel

@@ -1,9 +1,13 @@
-// Deciding a data file's type from the extension lists of the settings.
+// Deciding a data file's type from its extension: the fixed extensions of the table of file
+// types, then the extension lists of the settings.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "data/file_types.h"
+#include "model/settings.h"
 
 namespace zel {
 
@@ -13,10 +17,9 @@ namespace zel {
 // (ExtensionOf of the file services).
 int FileTypeFromExtension(std::span<const std::string> extension_lists, std::string_view extension);
 
-// The types the settings record has no list for, known by their extensions alone: ".CSV"
-// and ".TSV" delimited text, ".SAV" and ".ZSAV" SPSS system files (the whole extension,
-// without regard to case). Numbered above the six, they come before the lists. 0 for any
-// other extension.
-int FileTypeFromFixedExtension(std::string_view extension);
+// The type of the file at `path` as the file dialog finds it: a fixed extension (".CSV",
+// ".SAV", ".POR", ...) whatever the lists hold, else the settings' lists (as many as the
+// record's FileTypeCount says). 0 when neither names it: the user is asked.
+FileType FileTypeOfPath(const Settings& settings, std::string_view path);
 
 }  // namespace zel

@@ -2,6 +2,8 @@
 #include "truthtable/file_type_dialog.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "ui/help_topics.h"
 #include "widgets/dialog_button.h"
@@ -11,7 +13,8 @@
 
 namespace zel {
 
-int AskFileType(Console& console, const std::string& file_name, const ShowHelpTopic& help) {
+int AskFileType(Console& console, const std::string& file_name, FileType preselected,
+                const ShowHelpTopic& help) {
   enum { kOkButton = 1, kCancelButton = 2, kHelpButton = 3 };
   const std::string prompt = "Select the File Type for " + file_name;
   const int width = std::clamp(static_cast<int>(prompt.size()) + 4, 40, kScreenColumns - 2);
@@ -19,12 +22,17 @@ int AskFileType(Console& console, const std::string& file_name, const ShowHelpTo
   DialogForm form(left, 6, left + width - 1, 17, "File Type?");
   form.Add<StaticText>(2, 1, prompt.substr(0, static_cast<std::size_t>(width - 4)));
   RadioGroup& types = form.Add<RadioGroup>(3, 2, "");
-  types.AddItem("~Z~el", keys::kAltZ);
-  types.AddItem("~G~auss", keys::kAltG);
-  types.AddItem("~L~otus", keys::kAltL);
-  types.AddItem("~S~tata", keys::kAltS);
-  types.AddItem("e~X~port", keys::kAltX);
-  types.AddItem("s~Y~stat", keys::kAltY);
+  // The offered types in the table's order; item k is offered[k - 1].
+  std::vector<FileType> offered;
+  for (const FileTypeRow& row : FileTypes()) {
+    const std::string_view choice = row.choice;
+    const std::size_t tilde = choice.find('~');
+    if (tilde == std::string_view::npos || tilde + 1 >= choice.size()) continue;
+    types.AddItem(row.choice, keys::AltKey(choice[tilde + 1]));
+    offered.push_back(row.type);
+  }
+  const auto marked = std::find(offered.begin(), offered.end(), preselected);
+  if (marked != offered.end()) types.SetSelected(static_cast<int>(marked - offered.begin()) + 1);
   types.SetHint("To Select:  Highlight and Press Space Bar OR Press Alt+UpperCase Letter");
   const int buttons_left = (width - 2 - 32) / 2 + 1;
   auto& ok = form.Add<DialogButton>(buttons_left, 10, "   ~O~k   ", keys::kAltO, kOkButton);
@@ -48,7 +56,12 @@ int AskFileType(Console& console, const std::string& file_name, const ShowHelpTo
   form.SetFocus(types);
   for (;;) {
     const int result = form.Run(console);
-    if (result == kOkButton) return types.Selected();
+    if (result == kOkButton) {
+      const int item = types.Selected();
+      return item >= 1 && item <= static_cast<int>(offered.size())
+                 ? offered[static_cast<std::size_t>(item - 1)]
+                 : 0;
+    }
     if (result != kHelpButton) return 0;
     if (help) help(kHelpFileType);
   }

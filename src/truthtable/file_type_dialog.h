@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "data/file_types.h"
 #include "terminal/console.h"
 
 namespace zel {
@@ -11,7 +12,9 @@ namespace zel {
 // Shows a help topic (the caller knows where the help file is).
 using ShowHelpTopic = std::function<void(std::uint32_t topic_offset)>;
 
-// The chosen type (1 native .. 6 SYSTAT), or 0 when the user cancelled.
-int AskFileType(Console& console, const std::string& file_name, const ShowHelpTopic& help);
+// Offers the types of the table that have a choice, `preselected` marked (the first when it
+// is not offered). The chosen type, or 0 when the user cancelled.
+int AskFileType(Console& console, const std::string& file_name, FileType preselected,
+                const ShowHelpTopic& help);
 
 }  // namespace zel

@@ -1,8 +1,6 @@
 // Choosing a data file and its type.
 #include "truthtable/open_data_file_dialog.h"
 
-#include <vector>
-
 #include "model/function_record.h"
 #include "system/file_services.h"
 #include "truthtable/case_reading.h"
@@ -52,13 +50,8 @@ ResultCode OpenDataFile(Console& console, DataSet& data, Settings& settings, std
     break;
   }
 
-  const int count = std::min(settings.FileTypeCount(), kFileTypeCount);
-  std::vector<std::string> lists;
-  for (int type = 1; type <= count; ++type) lists.push_back(settings.Extensions(type));
-  const std::string extension = ExtensionOf(record.file_name);
-  int type = FileTypeFromFixedExtension(extension);
-  if (type == 0) type = FileTypeFromExtension(lists, extension);
-  if (type == 0) type = AskFileType(console, record.file_name, help);
+  int type = FileTypeOfPath(settings, record.file_name);
+  if (type == 0) type = AskFileType(console, record.file_name, kFileNative, help);
   if (type == 0) {
     ForgetFile(record);
     return kCancelled;
@@ -69,7 +62,10 @@ ResultCode OpenDataFile(Console& console, DataSet& data, Settings& settings, std
   ClearDataSet(data);
   data.truth_table = &record;
   ScreenCaseReadingUi ui(console);
-  return LoadVariableNames(data, ui);
+  const ResultCode result = LoadVariableNames(data, ui);
+  // Told when the file is opened, not again whenever its names are read for a function.
+  if (result == kOk && data.name_clash) ui.ShowNameClash(record, *data.name_clash);
+  return result;
 }
 
 }  // namespace zel

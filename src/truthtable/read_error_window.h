@@ -17,7 +17,8 @@ void ShowReadErrorWindow(Console& console, ResultCode code, const FunctionRecord
 // The "File Error" window of a read that let no case in, saying why; Again goes back.
 void ShowNoCaseEnteredWindow(Console& console, const DataSet& data);
 
-// The "File Error" window of names that become equal when cut, with the one button Cancel.
+// The "Warning" window of names that became equal when cut and were made unique: a box with
+// the one button Ok, or a window that scrolls when the list is longer than a box can hold.
 void ShowNameClashWindow(Console& console, const FunctionRecord& record, const NameClash& clash);
 
 }  // namespace zel

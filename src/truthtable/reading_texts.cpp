@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/foreign_text.h"
 #include "model/function_record.h"
 #include "system/text_layout.h"
 
@@ -116,29 +117,29 @@ std::vector<std::string> NoCaseEnteredLines(const DataSet& data) {
 }
 
 std::vector<std::string> NameClashLines(const FunctionRecord& record, const NameClash& clash) {
-  // Columns listed, and characters of a name shown, before the rest is summed up.
-  constexpr std::size_t kListed = 6;
+  // Characters of a long name shown before it is cut.
   constexpr std::size_t kNameWidth = 40;
+  std::vector<std::string> names;
+  std::size_t width = 0;
+  for (const NameClash::Column& column : clash.columns) {
+    std::string name = Cp437FromUtf8Text(column.long_name);
+    if (name.size() > kNameWidth) name = name.substr(0, kNameWidth - 3) + "...";
+    width = std::max(width, name.size());
+    names.push_back(std::move(name));
+  }
   std::vector<std::string> lines;
   lines.push_back(" The names of " + std::to_string(clash.columns.size()) + " columns of " +
                   record.file_name + " ");
-  lines.emplace_back(" are the same in their first 8 characters: ");
-  for (std::size_t i = 0; i < clash.columns.size() && i < kListed; ++i) {
-    std::string name = clash.columns[i].long_name;
-    if (name.size() > kNameWidth) name = name.substr(0, kNameWidth - 3) + "...";
-    lines.push_back("   column " + std::to_string(clash.columns[i].number) + ": " + name + " ");
+  lines.emplace_back(" are the same in their first 8 characters; ");
+  lines.emplace_back(" ZEL has made them unique: ");
+  lines.emplace_back("");
+  for (std::size_t i = 0; i < clash.columns.size(); ++i) {
+    names[i].resize(width, ' ');
+    lines.push_back("   " + names[i] + "  " + clash.columns[i].name + " ");
   }
-  if (clash.columns.size() > kListed) {
-    lines.push_back("   and " + std::to_string(clash.columns.size() - kListed) + " more ");
-  }
-  lines.push_back(" all become " + clash.name + ". Rename them in the file ");
-  lines.emplace_back(" so that their first 8 characters differ, ");
-  lines.emplace_back(" then open the file again. ");
-  if (clash.further_names > 0) {
-    lines.push_back(" (" + std::to_string(clash.further_names) +
-                    (clash.further_names == 1 ? " other name clashes" : " other names clash") +
-                    " as well.) ");
-  }
+  lines.emplace_back("");
+  lines.emplace_back(" Alt-V in the Build Dialog Shows each Name ");
+  lines.emplace_back(" with the File's Full Name beside it. ");
   return lines;
 }
 

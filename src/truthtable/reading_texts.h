@@ -28,8 +28,8 @@ std::vector<std::string> NoCaseEnteredLines(const DataSet& data);
 
 std::vector<std::string> ChangedFileWarningLines();
 
-// The text lines of the "File Error" window for names that become equal when cut: which
-// columns, their names in the file, what they become and what to do.
+// The lines of the "Warning" window for names that became equal when cut: each column's name
+// in the file and the name it got, and where to see them again.
 std::vector<std::string> NameClashLines(const FunctionRecord& record, const NameClash& clash);
 
 }  // namespace zel

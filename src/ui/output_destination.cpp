@@ -8,7 +8,9 @@ namespace zel {
 OutputDestination::OutputDestination(std::vector<std::string> printer_command)
     : printer_command_(std::move(printer_command)) {}
 
-OutputDestination::~OutputDestination() { Close(); }
+// Only Close puts a listing in place: one left unclosed (an error unwinding, memory run out
+// half way) is given up.
+OutputDestination::~OutputDestination() { Discard(); }
 
 ResultCode OutputDestination::Keep(ResultCode code) {
   if (error_ == kOk) error_ = code;

@@ -23,7 +23,7 @@ class OutputDestination {
   // For the printer: how long the spooler may take nothing in, and what stops printing.
   void SetPrinterPatience(int milliseconds) { printer_patience_ms_ = milliseconds; }
   void SetPrinterCancelCheck(std::function<bool()> cancel) { printer_cancel_ = std::move(cancel); }
-  ~OutputDestination();
+  ~OutputDestination();  // what was not closed is discarded
   OutputDestination(const OutputDestination&) = delete;
   OutputDestination& operator=(const OutputDestination&) = delete;
 

@@ -53,6 +53,8 @@ class ProgressFrame {
   bool CancelRequested();
   // The run failed: keys typed ahead are dropped instead of given back.
   void ForgetTypedKeys() { escape_.ForgetKeptKeys(); }
+  // The keys typed meanwhile go back to the keyboard now, for a window that stays open.
+  void GiveBackTypedKeys() { escape_.GiveBackKeys(); }
 
  private:
   Console& console_;

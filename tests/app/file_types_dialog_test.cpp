@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
+#include "data/default_settings.h"
 #include "support/scratch_dir.h"
 #include "system/binary_file.h"
 #include "terminal/scripted_terminal.h"
@@ -23,7 +24,7 @@ class FileTypesDialog : public ::testing::Test {
     return EditFileTypes(console, settings);
   }
   ScriptedTerminal terminal;
-  Settings settings = Settings::Defaults();
+  Settings settings = DefaultSettings();
 };
 
 TEST_F(FileTypesDialog, ShowsTheSixListsAndTheButtonsInTheirPlaces) {
@@ -47,7 +48,7 @@ TEST_F(FileTypesDialog, ShowsTheSixListsAndTheButtonsInTheirPlaces) {
   // The first field has the focus and its hint is on row 25 from column 3.
   EXPECT_EQ(terminal.Row(25).substr(2, 36), "ZEL Data Files (Default = .ZVN .ZDM)");
   EXPECT_EQ(terminal.CursorRow(), 9);
-  EXPECT_EQ(settings, Settings::Defaults());
+  EXPECT_EQ(settings, DefaultSettings());
 }
 
 TEST_F(FileTypesDialog, SaveStoresTheListsAsTyped) {
@@ -73,9 +74,9 @@ TEST_F(FileTypesDialog, CancelAndEscLeaveTheSettingsAlone) {
     fresh.AddText("XYZ");
     fresh.AddKey(leave);
     Console console(fresh);
-    Settings s = Settings::Defaults();
+    Settings s = DefaultSettings();
     EXPECT_EQ(EditFileTypes(console, s), kCancelled);
-    EXPECT_EQ(s, Settings::Defaults());
+    EXPECT_EQ(s, DefaultSettings());
   }
 }
 
@@ -96,7 +97,7 @@ TEST_F(FileTypesDialog, RightOnSaveGoesToCancel) {
   terminal.AddKey(keys::kRight);                            // to Cancel
   terminal.AddKey(keys::kEnter);
   EXPECT_EQ(Run(), kCancelled);
-  EXPECT_EQ(settings, Settings::Defaults());
+  EXPECT_EQ(settings, DefaultSettings());
 }
 
 TEST_F(FileTypesDialog, LeftAndRightMoveInAFieldAndInsSwitchesToOverwriting) {

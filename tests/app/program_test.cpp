@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/default_settings.h"
 #include "support/scratch_dir.h"
 #include "system/binary_file.h"
 #include "system/file_services.h"
@@ -99,7 +100,7 @@ TEST(Program, MonochromeSwitchGivesTheMonochromeLook) {
 TEST(Program, SettingsComeFromTheDirectoryOfD) {
   ScratchDir dir;
   std::filesystem::create_directory(dir.File("conf"));
-  Settings custom = Settings::Defaults();
+  Settings custom = DefaultSettings();
   custom.SetExtensions(2, ".GAU");
   custom.bytes[600] = 0x5A;  // reserved, kept
   std::vector<std::uint8_t> bytes(custom.bytes.begin(), custom.bytes.end());

@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/lock_indicator.h"
 #include "app/settings_file.h"
+#include "data/default_settings.h"
 #include "support/scratch_dir.h"
 #include "support/small_tmpfs.h"
 #include "system/binary_file.h"
@@ -89,7 +90,7 @@ TEST(CommandLine, HelpAndSettingsFilesAreFoundWithoutRegardToCase) {
 }
 
 TEST(Settings, DefaultsAreLaidOutAtTheirOffsets) {
-  Settings s = Settings::Defaults();
+  Settings s = DefaultSettings();
   EXPECT_EQ(s.bytes[0], 5);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&s.bytes[1]), 5), "*.ZDM");
   EXPECT_EQ(s.bytes[81], 6);
@@ -110,16 +111,16 @@ TEST(SettingsFile, MissingOrWrongSizedFilesGiveTheDefaults) {
   Settings s;
   s.bytes.fill(0xAA);
   LoadSettings(dir.File("none.DEF"), s);
-  EXPECT_EQ(s, Settings::Defaults());
+  EXPECT_EQ(s, DefaultSettings());
   for (std::size_t size : {std::size_t{659}, std::size_t{0}, std::size_t{661}}) {
     std::vector<std::uint8_t> bytes(size, 3);
     ASSERT_EQ(WriteWholeFile(dir.File("bad.DEF"), bytes), kOk);
     s.bytes.fill(0xAA);
     LoadSettings(dir.File("bad.DEF"), s);
-    EXPECT_EQ(s, Settings::Defaults()) << size << " bytes";
+    EXPECT_EQ(s, DefaultSettings()) << size << " bytes";
   }
   LoadSettings(dir.Dir(), s);  // a directory
-  EXPECT_EQ(s, Settings::Defaults());
+  EXPECT_EQ(s, DefaultSettings());
 }
 
 TEST(SettingsFile, RoundTripKeepsEveryByteIncludingTheReserved) {
@@ -143,17 +144,17 @@ TEST(SettingsFile, RoundTripKeepsEveryByteIncludingTheReserved) {
 
 TEST(SettingsFile, UnwritableFileIsIgnoredAndAFullDiskKeepsTheOldFile) {
   ScratchDir dir;
-  EXPECT_FALSE(SaveSettings(dir.File("nodir/ZEL.DEF"), Settings::Defaults()));
-  EXPECT_FALSE(SaveSettings(dir.Dir(), Settings::Defaults()));
-  EXPECT_FALSE(SaveSettings("", Settings::Defaults()));
+  EXPECT_FALSE(SaveSettings(dir.File("nodir/ZEL.DEF"), DefaultSettings()));
+  EXPECT_FALSE(SaveSettings(dir.Dir(), DefaultSettings()));
+  EXPECT_FALSE(SaveSettings("", DefaultSettings()));
 }
 
 TEST(SettingsFile, ALinkedSettingsFileIsWrittenThroughTheLink) {
   ScratchDir dir;
   std::filesystem::create_directory(dir.File("shared"));
-  ASSERT_TRUE(SaveSettings(dir.File("shared/ZEL.DEF"), Settings::Defaults()));
+  ASSERT_TRUE(SaveSettings(dir.File("shared/ZEL.DEF"), DefaultSettings()));
   std::filesystem::create_symlink(dir.File("shared/ZEL.DEF"), dir.File("ZEL.DEF"));
-  Settings changed = Settings::Defaults();
+  Settings changed = DefaultSettings();
   changed.SetExtensions(3, ".WK3");
   EXPECT_TRUE(SaveSettings(dir.File("ZEL.DEF"), changed));
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("ZEL.DEF")));
@@ -165,11 +166,11 @@ TEST(SettingsFile, ALinkedSettingsFileIsWrittenThroughTheLink) {
 // Also as root, who passes every access test: the file's own bits decide.
 TEST(SettingsFile, AReadOnlySettingsFileIsLeftAsItIs) {
   ScratchDir dir;
-  ASSERT_TRUE(SaveSettings(dir.File("ZEL.DEF"), Settings::Defaults()));
+  ASSERT_TRUE(SaveSettings(dir.File("ZEL.DEF"), DefaultSettings()));
   std::filesystem::permissions(dir.File("ZEL.DEF"), std::filesystem::perms::owner_read |
                                                         std::filesystem::perms::group_read |
                                                         std::filesystem::perms::others_read);
-  Settings changed = Settings::Defaults();
+  Settings changed = DefaultSettings();
   changed.SetExtensions(3, ".WK3");
   EXPECT_FALSE(SaveSettings(dir.File("ZEL.DEF"), changed));
   Settings back;
@@ -181,7 +182,7 @@ TEST(SettingsFile, ADanglingLinkIsWrittenThroughNotReplaced) {
   ScratchDir dir;
   std::filesystem::create_directory(dir.File("shared"));
   std::filesystem::create_symlink("shared/ZEL.DEF", dir.File("ZEL.DEF"));
-  Settings changed = Settings::Defaults();
+  Settings changed = DefaultSettings();
   changed.SetExtensions(3, ".WK3");
   EXPECT_TRUE(SaveSettings(dir.File("ZEL.DEF"), changed));
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("ZEL.DEF")));
@@ -192,11 +193,11 @@ TEST(SettingsFile, ADanglingLinkIsWrittenThroughNotReplaced) {
 
 TEST(SettingsFile, AFullDiskKeepsTheOldFileWhole) {
   ZEL_MOUNT_SMALL_TMPFS(disk, 64);
-  Settings old = Settings::Defaults();
+  Settings old = DefaultSettings();
   old.SetExtensions(3, ".OLD");
   ASSERT_TRUE(SaveSettings(disk.File("ZEL.DEF"), old));
   disk.Fill();
-  Settings changed = Settings::Defaults();
+  Settings changed = DefaultSettings();
   changed.SetExtensions(3, ".WK3");
   EXPECT_FALSE(SaveSettings(disk.File("ZEL.DEF"), changed));
   Settings back;
@@ -216,7 +217,7 @@ TEST(SettingsFile, APipeOrDeviceIsNeverReadOrWritten) {
 }
 
 TEST(SettingsRecord, LongTextsAreCutAt80AndLengthBytesAbove80ReadAs80) {
-  Settings s = Settings::Defaults();
+  Settings s = DefaultSettings();
   s.SetExtensions(1, std::string(90, 'e'));
   EXPECT_EQ(s.bytes[82], 80);
   EXPECT_EQ(s.Extensions(1), std::string(80, 'e'));

@@ -1,7 +1,8 @@
 // The real zel binary in a real terminal (tmux) meeting signals, poor terminals and too
 // little memory: a stop (SIGTSTP) gives the shell a clean terminal (no mouse reporting) and fg
 // brings the screen back; a terminating signal leaves no mouse reporting behind; TERM=dumb
-// says what is needed; under ulimit -v a read too big for the memory fails alone.
+// says what is needed; under ulimit -v a read too big for the memory fails alone; the
+// minimum-cover search child killed from outside leaves the program and its terminal working.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -130,6 +131,77 @@ TEST_F(ZelInTmux, UnderAMemoryLimitATooBigReadFailsAloneAndTheLogStays) {
   tmux.Keys("M-c");
   ASSERT_TRUE(tmux.WaitFor("Model: SURVIVED = DEVELOP + URBAN")) << tmux.Pane();
   EXPECT_EQ(tmux.Pane().find("Model: Y"), std::string::npos) << tmux.Pane();
+  EXPECT_FALSE(std::ifstream(dir.File("exit.txt")).good()) << "the program ended";
+  tmux.Keys("M-x");
+  ASSERT_TRUE(tmux.WaitFor("Are you sure that you want to Exit ZEL?")) << tmux.Pane();
+  tmux.Keys("M-x");
+  ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
+  usleep(100 * 1000);
+  EXPECT_EQ(ReadFile(dir.File("exit.txt")), "EXIT=0\n");
+}
+
+// A dense random truth table of 12 conditions: its chart is stuck and its minimum cover takes
+// the search its whole time limit. The search child gets SIGTERM, as from a user who kills
+// the busy process seen in top: the program keeps its keys, its chart and its exit.
+TEST_F(ZelInTmux, KillingTheSearchChildStopsOnlyTheSearch) {
+  ScratchDir dir;
+  {
+    std::ofstream names(dir.File("RANDOM.ZVN"), std::ios::binary);
+    names << "CASEID\r\n";
+    for (char v = 'A'; v <= 'L'; ++v) names << v << "\r\n";
+    names << "Y\r\n";
+    std::ofstream cases(dir.File("RANDOM.ZDM"), std::ios::binary);
+    std::uint64_t state = 40;
+    for (int c = 0; c < 4096; ++c) {
+      state = state * 6364136223846793005ull + 1442695040888963407ull;
+      const int draw = static_cast<int>((state >> 33) % 100);
+      if (draw < 40) continue;  // a remainder
+      cases << "C" << c << ",";
+      for (int v = 0; v < 12; ++v) cases << ((c >> v) & 1) << " ";
+      cases << (draw < 80 ? 1 : 0) << "\r\n";
+    }
+  }
+  Tmux tmux(80, 25, Command(dir), dir.Dir());
+  ASSERT_TRUE(tmux.WaitFor("Open a Data File and Begin Building a Truth Table", 15)) << tmux.Pane();
+  tmux.Keys("Escape");
+  ASSERT_TRUE(tmux.WaitFor("F1=Help  Alt-X=Quit")) << tmux.Pane();
+  tmux.Keys("M-o");
+  ASSERT_TRUE(tmux.WaitFor("Select A File")) << tmux.Pane();
+  tmux.Keys("Tab Enter");
+  ASSERT_TRUE(tmux.WaitFor("BUILD A TRUTH TABLE")) << tmux.Pane();
+  tmux.Keys("Y Tab 'A B C D E F G H I J K L' Tab Tab M-o");
+  ASSERT_TRUE(tmux.WaitFor("File Summary", 30)) << tmux.Pane();
+  // Minimize: the 1s, the remainders as don't cares, Minimal; every pass at once.
+  tmux.Keys("M-m");
+  ASSERT_TRUE(tmux.WaitFor("SELECT CONFIGURATIONS TO MINIMIZE")) << tmux.Pane();
+  tmux.Keys("1 Tab L M-o M-m");
+  ASSERT_TRUE(tmux.WaitFor("F9 Finish", 60)) << tmux.Pane();
+  tmux.Keys("F9");
+  ASSERT_TRUE(tmux.WaitFor("Complete Solution:", 60)) << tmux.Pane();
+  tmux.Keys("M-m");
+  ASSERT_TRUE(tmux.WaitFor("Searching for the Minimum Cover")) << tmux.Pane();
+  EXPECT_TRUE(tmux.WaitFor("Esc=Stop Search")) << tmux.Pane();
+  // The oldest of that command line: the search child has the program's own.
+  std::string program = Output("pgrep -o -f " + Quoted("^" + binary_ + " /D" + dir.Dir()));
+  while (!program.empty() && program.back() == '\n') program.pop_back();
+  ASSERT_FALSE(program.empty());
+  std::string child;
+  for (int k = 0; k < 200 && child.empty(); ++k) {
+    child = Output("pgrep -P " + program);
+    if (child.empty()) usleep(20 * 1000);
+  }
+  ASSERT_FALSE(child.empty()) << "no search child seen";
+  ASSERT_EQ(std::system(("kill -TERM " + child).c_str()), 0);
+  ASSERT_TRUE(tmux.WaitFor("Search Process Ended: Best Cover Kept.")) << tmux.Pane();
+  EXPECT_TRUE(tmux.WaitFor("Enter or Esc=Back to the Chart")) << tmux.Pane();
+  // Esc closes the search window, not the chart: the statement stands on it.
+  tmux.Keys("Escape");
+  ASSERT_TRUE(tmux.WaitFor("Best Cover Found:")) << tmux.Pane();
+  ASSERT_TRUE(tmux.WaitFor("Complete Solution:")) << tmux.Pane();
+  EXPECT_EQ(tmux.Pane().find("Searching for the Minimum Cover"), std::string::npos) << tmux.Pane();
+  tmux.Keys("F10");
+  ASSERT_TRUE(tmux.WaitFor("Minimized Truth Table #1", 30)) << tmux.Pane();
+  EXPECT_NE(tmux.Pane().find("Best Cover Found:"), std::string::npos) << tmux.Pane();
   EXPECT_FALSE(std::ifstream(dir.File("exit.txt")).good()) << "the program ended";
   tmux.Keys("M-x");
   ASSERT_TRUE(tmux.WaitFor("Are you sure that you want to Exit ZEL?")) << tmux.Pane();

@@ -1,4 +1,4 @@
-// Variables of the data set, file type names and the reader dispatch.
+// Variables of the data set and the reader dispatch.
 #include "data/data_set.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +30,6 @@ TEST(FindVariable, ComparesExactlyAndGivesZeroWhenNotFound) {
   EXPECT_EQ(FindVariable(data, "age"), 0);  // callers upper-case what the user typed
   EXPECT_EQ(FindVariable(data, "AG"), 0);
   EXPECT_EQ(FindVariable(DataSet{}, "AGE"), 0);
-}
-
-TEST(FileTypeName, NamesTheSixTypesAndTheTwoKnownByTheirExtensions) {
-  const char* expected[] = {"ZEL", "Gauss", "Lotus", "Stata", "Xport", "Systat", "CSV", "SPSS"};
-  for (FileType type = 1; type <= 8; ++type) EXPECT_STREQ(FileTypeName(type), expected[type - 1]);
-  EXPECT_STREQ(FileTypeName(0), "");
-  EXPECT_STREQ(FileTypeName(9), "");
 }
 
 TEST(VariableTypeSuffix, ShowsTheTypeInThePickList) {

@@ -120,19 +120,29 @@ TEST(DelimitedTextReader, LongNamesCutAndAnEmptyNameNumbered) {
   EXPECT_EQ(file.Names(), (std::vector<std::string>{"X1", "INCOMELE", "CASEID", "SPACED"}));
   EXPECT_EQ(file.record.case_ids, 3);
 
+  EXPECT_TRUE(file.data.Variable(1).long_name.empty());
+  EXPECT_EQ(file.data.Variable(2).long_name, "Income level");
+  EXPECT_FALSE(file.data.name_clash.has_value());
+
+  // Names equal when cut are made unique, and the file is read by them.
   OpenedFile clash(dir, FixtureCopy(dir, "long_names.csv"), kFileDelimitedText);
-  EXPECT_EQ(clash.names_result, kVariableNamesClash);
+  ASSERT_EQ(clash.names_result, kOk);
+  EXPECT_EQ(clash.Names(), (std::vector<std::string>{"X1", "RESPONDE", "INCOME_2", "INCOME_3"}));
   ASSERT_TRUE(clash.data.name_clash.has_value());
-  EXPECT_EQ(clash.data.name_clash->name, "INCOME_2");
   ASSERT_EQ(clash.data.name_clash->columns.size(), 2U);
   EXPECT_EQ(clash.data.name_clash->columns[0].number, 3);
   EXPECT_EQ(clash.data.name_clash->columns[1].long_name, "income_2020");
-  EXPECT_EQ(clash.data.VariableCount(), 0);
+  EXPECT_EQ(clash.data.name_clash->columns[1].name, "INCOME_3");
+  EXPECT_EQ(clash.data.Variable(4).long_name, "income_2020");
+  RecordingSink sink;
+  ASSERT_EQ(clash.Read({"INCOME_2", "INCOME_3"}, sink), kOk);
+  EXPECT_EQ(Values(sink), (std::vector<std::string>{"..01", "..11"}));
 
-  // Equal names are a clash too: the later one would hide the earlier.
+  // Equal names too: the later one would hide the earlier.
   WriteFile(dir + "same.csv", "x,X\n1,0\n");
   OpenedFile twice(dir, "same.csv", kFileDelimitedText);
-  EXPECT_EQ(twice.names_result, kVariableNamesClash);
+  ASSERT_EQ(twice.names_result, kOk);
+  EXPECT_EQ(twice.Names(), (std::vector<std::string>{"X", "X2"}));
 }
 
 TEST(DelimitedTextReader, RowsAcrossTheReadingChunksAreWhole) {

@@ -2,16 +2,20 @@
 #include "data/native_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "data/data_file_reader.h"
 #include "model/function_record.h"
+#include "support/bounded_child.h"
 #include "support/small_tmpfs.h"
+#include "system/file_replacement.h"
 
 namespace zel {
 namespace {
@@ -21,6 +25,16 @@ std::string Contents(const std::filesystem::path& path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The files of a directory, by name.
+std::vector<std::string> FilesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 class CollectingSink : public CaseSink {
@@ -101,23 +115,15 @@ TEST_F(NativeWriterTest, AFailureIsReportedAndLeavesNoHalfFile) {
   const std::string missing = dir_ + "no/such/directory/";
   EXPECT_EQ(WriteNativeDataFile(missing, "NEW.ZDM", false, {"A"}, {{"", "1"}}), kPathNotFound);
 
-  // The names file cannot be written (a directory is in its place): the matrix must not be
-  // replaced either.
+  // The names file cannot be written (the second write, after the matrix's): the matrix must
+  // not be replaced either.
   std::ofstream(directory_ / "PAIR.ZDM", std::ios::binary) << "old\r\n";
-  std::filesystem::create_directories(directory_ / "PAIR.ZVN.$$$");
-  EXPECT_NE(WriteNativeDataFile(dir_, "PAIR.ZDM", false, {"A"}, {{"", "1"}}), kOk);
-  EXPECT_EQ(Contents(directory_ / "PAIR.ZDM"), "old\r\n");
-  EXPECT_FALSE(std::filesystem::exists(directory_ / "PAIR.ZDM.$$$"));
-}
-
-// The files of a directory, by name.
-std::vector<std::string> FilesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
+  {
+    ScopedReplaceFault full(ReplaceStep::kWrite, 2, kDiskFull);
+    EXPECT_EQ(WriteNativeDataFile(dir_, "PAIR.ZDM", false, {"A"}, {{"", "1"}}), kDiskFull);
   }
-  std::sort(names.begin(), names.end());
-  return names;
+  EXPECT_EQ(Contents(directory_ / "PAIR.ZDM"), "old\r\n");
+  EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"PAIR.ZDM"}));
 }
 
 TEST_F(NativeWriterTest, ACaseIdWithACommaOrALineEndReadsBackWhole) {
@@ -201,6 +207,112 @@ TEST_F(NativeWriterTest, ADirectoryWithoutWritePermissionIsAccessDenied) {
   EXPECT_EQ(result, kAccessDenied);
   EXPECT_EQ(Contents(directory_ / "OLD.ZDM"), "1\r\n");
   EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"OLD.ZDM"}));
+}
+
+// Runs `body` as the user nobody in a child; its exit code.
+constexpr uid_t kNobody = 65534;
+int AsNobody(const std::function<int()>& body) {
+  return testing_support::RunInBoundedChild(
+      [&] { return setgid(kNobody) == 0 && setuid(kNobody) == 0 ? body() : 90; }, 5000);
+}
+
+// Another user plants links in a shared folder (1777, as /tmp): under the names the editors
+// once wrote their temporaries to, and under the names of a new pair. Root's files they point
+// at stay as they were; the old pair is replaced by plain files, the new one refused.
+TEST_F(NativeWriterTest, LinksPlantedByAnotherUserInASharedFolderRedirectNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to plant the links as another user";
+  const std::string shared = dir_ + "shared/";
+  std::filesystem::create_directory(shared);
+  ::chmod(dir_.c_str(), 0755);
+  ::chmod(shared.c_str(), 01777);
+  for (const char* name : {"secret.zvn", "secret.zdm"}) {
+    std::ofstream(dir_ + name, std::ios::binary) << "root's own\n";
+    ::chmod((dir_ + name).c_str(), 0600);
+  }
+  ASSERT_EQ(WriteNativeDataFile(shared, "OLD.ZDM", false, {"A"}, {{"", "1"}}), kOk);
+  ASSERT_EQ(AsNobody([&] {
+              int failed = 0;
+              failed |= symlink((dir_ + "secret.zvn").c_str(), (shared + "OLD.ZVN.$$$").c_str());
+              failed |= symlink((dir_ + "secret.zdm").c_str(), (shared + "OLD.ZDM.$$$").c_str());
+              failed |= symlink((dir_ + "secret.zvn").c_str(), (shared + "NEW.ZVN").c_str());
+              failed |= symlink((dir_ + "secret.zdm").c_str(), (shared + "NEW.ZDM").c_str());
+              return failed == 0 ? 0 : 1;
+            }),
+            0);
+
+  EXPECT_EQ(WriteNativeDataFile(shared, "OLD.ZDM", false, {"B"}, {{"", "0"}}), kOk);
+  EXPECT_EQ(Contents(shared + "OLD.ZVN"), "B\r\n");
+  EXPECT_EQ(Contents(shared + "OLD.ZDM"), "0\r\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(shared + "OLD.ZVN"));
+  EXPECT_FALSE(std::filesystem::is_symlink(shared + "OLD.ZDM"));
+
+  EXPECT_EQ(WriteNativeDataFile(shared, "NEW.ZDM", false, {"B"}, {{"", "0"}}), kAccessDenied);
+  for (const char* name : {"secret.zvn", "secret.zdm"}) {
+    EXPECT_EQ(Contents(dir_ + name), "root's own\n");
+    struct stat st {};
+    ASSERT_EQ(::stat((dir_ + name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+  }
+  EXPECT_EQ(FilesIn(shared), (std::vector<std::string>{"NEW.ZDM", "NEW.ZVN", "OLD.ZDM",
+                                                       "OLD.ZDM.$$$", "OLD.ZVN", "OLD.ZVN.$$$"}));
+}
+
+TEST_F(NativeWriterTest, APairRootSavesKeepsItsOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  ASSERT_EQ(WriteNativeDataFile(dir_, "THEIRS.ZDM", false, {"A"}, {{"", "1"}}), kOk);
+  for (const char* name : {"THEIRS.ZVN", "THEIRS.ZDM"}) {
+    ASSERT_EQ(::chown((dir_ + name).c_str(), kNobody, kNobody), 0);
+    ::chmod((dir_ + name).c_str(), 0664);
+  }
+  ASSERT_EQ(WriteNativeDataFile(dir_, "THEIRS.ZDM", false, {"B"}, {{"", "0"}}), kOk);
+  for (const char* name : {"THEIRS.ZVN", "THEIRS.ZDM"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat((dir_ + name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody) << name;
+    EXPECT_EQ(st.st_gid, kNobody) << name;
+    EXPECT_EQ(st.st_mode & 07777, 0664u) << name;
+  }
+}
+
+// The writer killed between the two renames (the commit's third: marker, matrix, names): a new
+// matrix beside the old names is on the disk with the marker; the next read of the pair, or
+// the next save, finishes the commit first.
+TEST_F(NativeWriterTest, APairCommitStoppedBetweenItsRenamesIsFinishedByTheNextReadOrSave) {
+  for (const bool by_save : {false, true}) {
+    SCOPED_TRACE(by_save ? "save" : "read");
+    std::filesystem::remove_all(directory_);
+    std::filesystem::create_directories(directory_);
+    ASSERT_EQ(WriteNativeDataFile(dir_, "PAIR.ZDM", false, {"OLD"}, {{"", "1"}}), kOk);
+    const int code = testing_support::RunInBoundedChild(
+        [&] {
+          SetReplaceFault(ReplaceStep::kRename, 3, kStopProcess);
+          WriteNativeDataFile(dir_, "PAIR.ZDM", false, {"NEW1", "NEW2"}, {{"", "10"}});
+          return 0;
+        },
+        5000);
+    ASSERT_EQ(code, testing_support::kChildKilledBySignal);
+    ASSERT_EQ(Contents(dir_ + "PAIR.ZDM"), "10\r\n");
+    ASSERT_EQ(Contents(dir_ + "PAIR.ZVN"), "OLD\r\n");  // the moment the marker is for
+    ASSERT_TRUE(std::filesystem::exists(dir_ + ".PAIR.ZDM.zel-committing"));
+
+    if (by_save) {
+      NativeDataFileWriter writer;
+      ASSERT_EQ(writer.Open(dir_, "PAIR.ZDM", false, {"A"}), kOk);
+      EXPECT_EQ(Contents(dir_ + "PAIR.ZVN"), "NEW1\r\nNEW2\r\n");
+    } else {
+      FunctionRecord record;
+      record.directory = dir_;
+      record.file_type = kFileNative;
+      record.file_name = "PAIR.ZDM";
+      DataSet data;
+      data.truth_table = &record;
+      ASSERT_EQ(ReadVariableNames(data), kOk);
+      ASSERT_EQ(data.VariableCount(), 2);
+      EXPECT_EQ(data.Variable(2).name, "NEW2");
+    }
+    EXPECT_EQ(Contents(dir_ + "PAIR.ZDM"), "10\r\n");
+    EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"PAIR.ZDM", "PAIR.ZVN"}));
+  }
 }
 
 TEST(NativeLayout, LinesOfTheTwoFiles) {

@@ -106,16 +106,18 @@ TEST(ReadStatReaders, TheSinksStopEndsTheRead) {
   }
 }
 
-TEST(ReadStatReaders, LongNamesAreCutAndTheirClashReported) {
+TEST(ReadStatReaders, LongNamesAreCutAndMadeUnique) {
   const std::string dir = TestFolder("readstat_names");
   OpenedFile file(dir, Copy(dir, "long_names.sav"), kFileSpssSystem);
-  EXPECT_EQ(file.names_result, kVariableNamesClash);
+  ASSERT_EQ(file.names_result, kOk);
   ASSERT_TRUE(file.data.name_clash.has_value());
-  EXPECT_EQ(file.data.name_clash->name, "INCOME_2");
   ASSERT_EQ(file.data.name_clash->columns.size(), 2U);
   EXPECT_EQ(file.data.name_clash->columns[0].long_name, "income_2019");
+  EXPECT_EQ(file.data.name_clash->columns[0].name, "INCOME_2");
   EXPECT_EQ(file.data.name_clash->columns[1].number, 4);
-  EXPECT_EQ(file.data.name_clash->further_names, 0);
+  EXPECT_EQ(file.data.name_clash->columns[1].name, "INCOME_3");
+  EXPECT_EQ(file.data.Variable(4).name, "INCOME_3");
+  EXPECT_EQ(file.data.Variable(4).long_name, "income_2020");
 }
 
 TEST(ReadStatReaders, DamagedShortWideAndForeignFiles) {

@@ -1,12 +1,22 @@
 // SYSTAT data files: header, comments, names, the record layout, codes and errors.
 #include "data/foreign_files.h"
+#include "data/systat_format.h"
 
 namespace zel::test {
 namespace {
 
+// The length of one case record as the dictionary gives it.
+std::size_t RecordLength(const Bytes& file) {
+  ByteInput input(std::make_unique<MemoryByteSource>(file));
+  ForeignDictionary dictionary;
+  EXPECT_EQ(ReadSystatDictionary(input, dictionary), kOk);
+  return dictionary.record_length;
+}
+
 TEST(SystatReader, NamesTypesAndPositions) {
   const std::string dir = TestFolder("systat_names");
-  WriteFile(dir + "x.sys", SystatHeader({"caseid$", "Age", "SEX$", "y"}, 1));
+  const Bytes header = SystatHeader({"caseid$", "Age", "SEX$", "y"}, 1);
+  WriteFile(dir + "x.sys", header);
   OpenedFile file(dir, "x.sys", kFileSystat);
   ASSERT_EQ(file.names_result, kOk);
   EXPECT_EQ(file.Names(), (std::vector<std::string>{"CASEID", "AGE", "SEX", "Y"}));
@@ -16,7 +26,7 @@ TEST(SystatReader, NamesTypesAndPositions) {
   EXPECT_EQ(file.data.Variable(4).position, 5U);
   EXPECT_EQ(file.data.Variable(1).position, 9U);
   EXPECT_EQ(file.data.Variable(3).position, 21U);
-  EXPECT_EQ(file.data.reader_scratch[0], 34U);  // record length
+  EXPECT_EQ(RecordLength(header), 34U);
   EXPECT_EQ(file.record.case_ids, 1);
 }
 
@@ -26,13 +36,14 @@ TEST(SystatReader, ValuesPassingABlockSkipTwoBytes) {
   for (int i = 1; i <= 33; ++i) names.push_back("V" + std::to_string(i));
   names.push_back("S$");
   const std::string dir = TestFolder("systat_blocks");
-  WriteFile(dir + "x.sys", SystatHeader(names, 1));
+  const Bytes header = SystatHeader(names, 1);
+  WriteFile(dir + "x.sys", header);
   OpenedFile file(dir, "x.sys", kFileSystat);
   ASSERT_EQ(file.names_result, kOk);
   EXPECT_EQ(file.data.Variable(32).position, 125U);
   EXPECT_EQ(file.data.Variable(33).position, 129U);
   EXPECT_EQ(file.data.Variable(34).position, 135U);
-  EXPECT_EQ(file.data.reader_scratch[0], 148U);
+  EXPECT_EQ(RecordLength(header), 148U);
 }
 
 TEST(SystatReader, CommentLinesComeFirst) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "minimize/chart_minimum_cover.h"
+#include "minimize/cover_search_window.h"
 #include "minimize/exact_minimization.h"
 #include "support/screen_test.h"
 #include "ui/help_topics.h"
@@ -130,13 +131,19 @@ TEST_F(ChartWindowTest, AltMByHandTakesTheFewestPrimesAndSaysSo) {
   Keys({keys::kF10, keys::kF10});
   ASSERT_EQ(Stepwise(), kChartStuck);
   seen.clear();
-  // A prime chosen by hand first is replaced; F1 (which looks at the bottom line), then F10 is
-  // Done. The search window reads the keys typed ahead and gives them back.
-  Keys({keys::kSpace, keys::kAltM, keys::kF1, keys::kF10});
+  // A prime chosen by hand first is replaced; the search window stays with its final figures
+  // until Enter; F1 (which looks at the bottom line), then F10 is Done. The search window reads
+  // the keys typed ahead and gives them back.
+  Keys({keys::kSpace, keys::kAltM, keys::kEnter, keys::kF1, keys::kF10});
   std::string bottom;
   const ShowHelpTopic look = [&](std::uint32_t) { bottom = console.screen().ReadRow(24); };
   EXPECT_EQ(MinimizeByHand(console, stuck, look), kOk) << AllSeen();
   EXPECT_TRUE(Saw("Alt-M=Minimum"));
+  const int end = FirstSeen("Proven: No Cover has Fewer Primes.");
+  ASSERT_GE(end, 0) << AllSeen();
+  EXPECT_NE(seen[end].find("Best Cover Found:      3 Primes"), std::string::npos) << seen[end];
+  EXPECT_NE(seen[end].find("At Least Needed:       3 Primes"), std::string::npos) << seen[end];
+  EXPECT_NE(seen[end].find("Enter or Esc=Back to the Chart"), std::string::npos) << seen[end];
   EXPECT_NE(bottom.find(" Minimum Cover: 3 Primes (Proven) "), std::string::npos) << bottom;
   EXPECT_NE(bottom.find("*** Solution ***"), std::string::npos) << bottom;
   EXPECT_EQ(function.TermCount(), 3);
@@ -145,7 +152,7 @@ TEST_F(ChartWindowTest, AltMByHandTakesTheFewestPrimesAndSaysSo) {
 
 TEST_F(ChartWindowTest, AltMInTheStepDisplayCompletesTheChartAndAChangeByHandDropsTheStatement) {
   Function(3, {0, 1, 2, 5, 6, 7});
-  Keys({keys::kAltM, keys::kF1, keys::kF10});
+  Keys({keys::kAltM, keys::kEnter, keys::kF1, keys::kF10});
   std::string screen;
   const ShowHelpTopic look = [&](std::uint32_t) {
     for (int row = 1; row <= 25; ++row) screen += console.screen().ReadRow(row) + "\n";
@@ -162,12 +169,57 @@ TEST_F(ChartWindowTest, AltMInTheStepDisplayCompletesTheChartAndAChangeByHandDro
   Function(3, {0, 1, 2, 5, 6, 7});
   Keys({keys::kF10, keys::kF10});
   ASSERT_EQ(Stepwise(), kChartStuck);
-  Keys({keys::kAltM, keys::kCtrlPgUp});
+  Keys({keys::kAltM, keys::kEnter, keys::kCtrlPgUp});
   Keys({keys::kSpace, keys::kSpace, keys::kDown, keys::kSpace, keys::kSpace, keys::kDown,
         keys::kSpace, keys::kSpace, keys::kF10});
   EXPECT_EQ(MinimizeByHand(console, stuck, Help()), kOk) << AllSeen();
   EXPECT_EQ(function.TermCount(), 3);
   EXPECT_EQ(function.cover_statement, "");
+}
+
+// Esc while the search runs stops the search, never the minimization; Esc or Enter after it
+// goes back to the chart with the cover marked.
+TEST_F(ChartWindowTest, EscInTheSearchWindowStopsOnlyTheSearch) {
+  for (const KeyCode close : {keys::kEnter, keys::kEsc}) {
+    Function(3, {0, 1, 2, 5, 6, 7});
+    Keys({keys::kF10, keys::kF10});
+    ASSERT_EQ(Stepwise(), kChartStuck);
+    Keys({keys::kAltM, keys::kEsc, close, keys::kF10});
+    EXPECT_EQ(MinimizeByHand(console, stuck, Help()), kOk) << AllSeen();
+    EXPECT_EQ(function.TermCount(), 3);
+    EXPECT_EQ(function.cover_statement, "Minimum Cover: 3 Primes (Proven)");
+  }
+}
+
+TEST_F(ChartWindowTest, TheSearchWindowSaysWhyTheSearchEnded) {
+  struct Case {
+    bool stop;
+    CoverSearchEnd end;
+    const char* text;
+  };
+  for (const Case& c : {Case{false, CoverSearchEnd::kProven, "Proven: No Cover has Fewer Primes."},
+                        Case{false, CoverSearchEnd::kTimeLimit, "Time Limit Reached: Best Cover"},
+                        Case{false, CoverSearchEnd::kInterrupted, "Search Process Ended: Best"},
+                        Case{true, CoverSearchEnd::kTimeLimit, "Stopped: the Best Cover Found"}}) {
+    SCOPED_TRACE(c.text);
+    seen.clear();
+    if (c.stop) Keys({keys::kEsc});
+    Keys({'x', keys::kEnter});
+    const int beeps = terminal.BeepCount();
+    {
+      CoverSearchWindow window(console);
+      const std::string hint = console.screen().ReadRow(25);
+      EXPECT_NE(hint.find("Esc=Stop Search"), std::string::npos) << hint;
+      EXPECT_EQ(window.Poll(90, 80), c.stop);
+      window.ShowEnd(86, 80, c.end);
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(seen.back().find(c.text), std::string::npos) << seen.back();
+    EXPECT_NE(seen.back().find("Best Cover Found:     86 Primes"), std::string::npos)
+        << seen.back();
+    EXPECT_EQ(terminal.BeepCount(), beeps + 1);  // 'x' does not close it
+    EXPECT_EQ(terminal.RemainingEvents(), 0u);
+  }
 }
 
 TEST_F(ChartWindowTest, AltAInTheStepDisplayTakesEveryPrime) {

@@ -63,10 +63,9 @@ TEST(FileServices, WritingIntoAReadOnlyDirectoryIsAccessDenied) {
   EXPECT_EQ(writer.Open(dir.File("out.txt")), kAccessDenied);
 }
 
-TEST(FileServices, EraseAndRename) {
+TEST(FileServices, Erase) {
   ScratchDir dir;
-  Touch(dir.File("a.txt"));
-  EXPECT_EQ(RenameFile(dir.File("a.txt"), dir.File("b.txt")), kOk);
+  Touch(dir.File("b.txt"));
   EXPECT_TRUE(FileExists(dir.File("b.txt")));
   EXPECT_EQ(EraseFile(dir.File("b.txt")), kOk);
   EXPECT_FALSE(FileExists(dir.File("b.txt")));

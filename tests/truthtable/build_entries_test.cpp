@@ -306,6 +306,16 @@ TEST_F(WholeNamesTest, PickedNamesGoInWholeAndStayWhole) {
 TEST(BuildPickList, EntriesTitlesAndMarking) {
   EXPECT_EQ(PickListEntry({"A", kTypeBoolean}), "A          (Boolean)");
   EXPECT_EQ(PickListEntry({"INCOME", kTypeDouble}), "INCOME     (Float)");
+  // The file's own name beside the cut one, on the screen's code page.
+  EXPECT_EQ(PickListEntry({"MEANCON2", kTypeDouble, 3, "mean concave points"}),
+            "MEANCON2   (Float)    mean concave points");
+  EXPECT_EQ(PickListEntry({"UBERLEBT", kTypeByte, 4,
+                           "\xC3\xBC"
+                           "berlebt"}),
+            "UBERLEBT   (Byte)     \x81"
+            "berlebt");
+  EXPECT_EQ(PickListEntry({"Q", kTypeDouble, 5, std::string(60, 'q')}),
+            "Q          (Float)    " + std::string(41, 'q') + "...");
   EXPECT_EQ(PickListTitle(BuildField::kMissing), std::string("Missing to Don't Care"));
   EXPECT_TRUE(PickListMarksOne(BuildField::kDependent));
   EXPECT_TRUE(PickListMarksOne(BuildField::kSelectIf));

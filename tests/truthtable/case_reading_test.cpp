@@ -32,7 +32,7 @@ class RecordingUi : public CaseReadingUi {
     shown.push_back("error " + std::to_string(code));
   }
   void ShowNameClash(const FunctionRecord&, const NameClash& clash) override {
-    shown.push_back("clash " + clash.name);
+    shown.push_back("clash " + clash.columns.front().name);
   }
   bool load_changed = false;
   std::vector<std::string> shown;

@@ -1,11 +1,11 @@
-// File type from the settings' extension lists.
+// File type from the fixed extensions and the settings' extension lists.
 #include "truthtable/file_type.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "data/data_set.h"
+#include "data/default_settings.h"
 
 namespace zel {
 namespace {
@@ -36,23 +36,28 @@ TEST(FileType, HighestTypeWinsAndSubstringsMatch) {
   EXPECT_EQ(FileTypeFromExtension(lists, ".ZVN"), 0);
 }
 
-TEST(FileType, DelimitedTextAndSpssSystemFilesAreKnownByTheirWholeExtension) {
+TEST(FileType, APathTakesItsFixedExtensionFirstThenTheSettingsLists) {
+  Settings settings = DefaultSettings();
+  settings.SetExtensions(1, ".ZVN .ZDM .POR .CSV .TXT");
   struct Case {
-    const char* extension;
+    const char* path;
     int type;
   };
-  const Case cases[] = {{".CSV", kFileDelimitedText},
-                        {".csv", kFileDelimitedText},
-                        {".Tsv", kFileDelimitedText},
-                        {".SAV", kFileSpssSystem},
-                        {".zsav", kFileSpssSystem},
-                        {".SA", 0},
-                        {".CS", 0},
-                        {".CSV2", 0},
-                        {".DTA", 0},
-                        {"", 0}};
-  for (const Case& c : cases)
-    EXPECT_EQ(FileTypeFromFixedExtension(c.extension), c.type) << c.extension;
+  const Case cases[] = {{"data/SURVEY.POR", kFileSpssExport},
+                        {"survey.csv", kFileDelimitedText},
+                        {"/home/x.y/panel.sav", kFileSpssSystem},
+                        {"panel.txt", kFileNative},
+                        {"PANEL.WK1", kFileLotus},
+                        {"panel.xpt", kFileSpssExport},
+                        {"x.dta/panel", 0},
+                        {"panel.", 0},
+                        {"panel.dat", 0}};
+  for (const Case& c : cases) EXPECT_EQ(FileTypeOfPath(settings, c.path), c.type) << c.path;
+  // A record that counts fewer types leaves the later lists out.
+  settings.SetFileTypeCount(2);
+  EXPECT_EQ(FileTypeOfPath(settings, "PANEL.WK1"), 0);
+  EXPECT_EQ(FileTypeOfPath(settings, "PANEL.DHT"), kFileGauss);
+  EXPECT_EQ(FileTypeOfPath(settings, "PANEL.POR"), kFileSpssExport);
 }
 
 }  // namespace

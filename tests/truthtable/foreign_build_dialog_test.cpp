@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "data/same_data_files.h"
@@ -117,6 +118,43 @@ TEST_F(ForeignBuildDialogTest, EveryTypeBuildsTheNativeTruthTable) {
     EXPECT_EQ(session.summary, native.summary) << f.file;
     EXPECT_EQ(session.outputs, native.outputs) << f.file;
   }
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST_F(ForeignBuildDialogTest, NamesMadeUniqueShowTheFileNamesAndReadTheirOwnColumns) {
+  const std::string dir = test::TestFolder("foreign_build_dialog_names");
+  // Two columns cut alike: the second holds the outcome's pattern, the first only zeros.
+  std::ofstream(dir + "cancer.csv") << "id,mean concavity,mean concave points,\xC3\xBC"
+                                       "berlebt\n"
+                                    << "1,0,1,1\n2,0,1,1\n3,0,0,0\n4,0,1,1\n5,0,0,0\n";
+  DataSet data;
+  FunctionRecord record;
+  record.file_name = "cancer.csv";
+  record.directory = dir;
+  record.file_type = kFileDelimitedText;
+  data.truth_table = &record;
+  NoWindows ui;
+  ASSERT_EQ(LoadVariableNames(data, ui), kOk);
+  Keys({keys::kAltV, keys::kEsc});
+  Type("uberlebt");
+  Keys({keys::kEnter});
+  Type("meancon2");
+  Keys({keys::kEnter, keys::kAltO, keys::kAltL});
+  ASSERT_EQ(BuildTruthTable(console, data, [](std::uint32_t) {}), kKeepTruthTable) << AllSeen();
+  EXPECT_TRUE(Saw("MEANCONC   (Float)    mean concavity")) << AllSeen();
+  EXPECT_TRUE(Saw("MEANCON2   (Float)    mean concave points"));
+  EXPECT_TRUE(
+      Saw("UBERLEBT   (Float)    \x81"
+          "berlebt"));  // ü on the screen
+  EXPECT_EQ(record.columns[0], 3);
+  EXPECT_TRUE(Saw("     1 Cases                 3     "));
+  EXPECT_TRUE(Saw("     0 Cases                 2     "));
+  EXPECT_TRUE(Saw("     Contradictory Cases     0     "));
 }
 
 }  // namespace

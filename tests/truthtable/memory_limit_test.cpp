@@ -11,6 +11,7 @@
 
 #include "data/configuration_list.h"
 #include "model/function_record.h"
+#include "support/address_space_limit.h"
 #include "support/bounded_child.h"
 #include "support/scratch_dir.h"
 #include "system/memory.h"
@@ -22,34 +23,8 @@ namespace {
 
 using testing_support::RunInBoundedChild;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
-std::size_t AddressSpaceInUse() {
-  unsigned long long pages = 0;
-  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%llu", &pages) != 1) pages = 0;
-    std::fclose(f);
-  }
-  return static_cast<std::size_t>(pages) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
-// Limits the calling (child) process to what it takes now plus `room` bytes.
-bool LimitAddressSpace(std::size_t room) {
-  rlimit limit{};
-  limit.rlim_cur = AddressSpaceInUse() + room;
-  limit.rlim_max = RLIM_INFINITY;
-  return setrlimit(RLIMIT_AS, &limit) == 0;
-}
+using testing_support::kAddressSanitizer;
+using testing_support::LimitAddressSpace;
 
 class QuietUi : public CaseReadingUi {
  public:

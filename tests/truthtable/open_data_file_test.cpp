@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/default_settings.h"
 #include "model/function_record.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
@@ -40,7 +41,7 @@ class OpenDataFileTest : public ScreenTest {
   testing_support::ScratchDir scratch_;
   std::string dir_;
   std::string directory;
-  Settings settings = Settings::Defaults();
+  Settings settings = DefaultSettings();
   DataSet data;
   FunctionRecord record;
 };
@@ -142,24 +143,59 @@ TEST_F(OpenDataFileTest, DelimitedTextAndSpssSystemFilesOpenWithoutAsking) {
   EXPECT_FALSE(terminal.Exhausted());
 }
 
-TEST_F(OpenDataFileTest, NamesEqualWhenCutAreReportedAndNotLoaded) {
+TEST_F(OpenDataFileTest, PortableFilesOpenWithoutAskingWhateverTheListsHold) {
+  fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "readstat" / "missing.por",
+                fs::path(dir_) / "MISSING.por");
+  settings.SetExtensions(1, ".ZVN .ZDM .POR");
+  Choose("MISSING.por");
+  EXPECT_EQ(Run(), kOk) << AllSeen();
+  EXPECT_FALSE(Saw("File Type?"));
+  EXPECT_EQ(record.file_type, kFileSpssExport);
+  EXPECT_GT(data.VariableCount(), 0);
+  EXPECT_FALSE(terminal.Exhausted());
+}
+
+TEST_F(OpenDataFileTest, NamesEqualWhenCutAreMadeUniqueAndListedOnce) {
   for (const char* file : {"csv/long_names.csv", "modern/long_names.sav"}) {
     const fs::path source = fs::path(ZEL_FIXTURES_DIR) / file;
     fs::copy_file(source, fs::path(dir_) / source.filename());
     ClearDataSet(data);
     data.truth_table = &record;
+    record.file_date_time = 0;
     seen.clear();
     Choose(source.filename().string());
-    Keys({keys::kAltC});
-    EXPECT_EQ(Run(), kVariableNamesClash) << file;
+    Keys({keys::kAltO});
+    EXPECT_EQ(Run(), kOk) << file << AllSeen();
+    EXPECT_TRUE(Saw("Warning")) << file;
     EXPECT_TRUE(Saw(" The names of 2 columns of " + source.filename().string() + " ")) << AllSeen();
-    EXPECT_TRUE(Saw(" are the same in their first 8 characters: ")) << file;
-    EXPECT_TRUE(Saw("   column 3: income_2019 ")) << file;
-    EXPECT_TRUE(Saw("   column 4: income_2020 ")) << file;
-    EXPECT_TRUE(Saw(" all become INCOME_2. Rename them in the file ")) << file;
-    EXPECT_TRUE(Saw(" Cancel ")) << file;
-    EXPECT_EQ(data.VariableCount(), 0) << file;  // nothing to build a truth table from
+    EXPECT_TRUE(Saw(" are the same in their first 8 characters; ")) << file;
+    EXPECT_TRUE(Saw("   income_2019  INCOME_2 ")) << file;
+    EXPECT_TRUE(Saw("   income_2020  INCOME_3 ")) << file;
+    EXPECT_TRUE(Saw(" Alt-V in the Build Dialog Shows each Name ")) << file;
+    ASSERT_EQ(data.VariableCount(), 4) << file;
+    EXPECT_EQ(data.Variable(4).name, "INCOME_3") << file;
   }
+  EXPECT_EQ(terminal.RemainingEvents(), 0U);
+  EXPECT_FALSE(terminal.Exhausted());
+}
+
+TEST_F(OpenDataFileTest, ALongListOfNewNamesScrolls) {
+  // Thirty columns that all begin "question": more than a box can hold.
+  std::ofstream csv(fs::path(dir_) / "wide.csv");
+  for (int k = 1; k <= 30; ++k) csv << (k > 1 ? "," : "") << "question_" << k;
+  csv << "\n";
+  for (int k = 1; k <= 30; ++k) csv << (k > 1 ? "," : "") << k % 2;
+  csv << "\n";
+  csv.close();
+  Choose("wide.csv");
+  Keys({keys::kCtrlPgDn, keys::kEsc});
+  EXPECT_EQ(Run(), kOk) << AllSeen();
+  EXPECT_TRUE(Saw(" The names of 30 columns of wide.csv ")) << AllSeen();
+  EXPECT_TRUE(Saw("   question_1   QUESTION ")) << AllSeen();
+  EXPECT_TRUE(Saw("   question_30  QUESTI30 ")) << AllSeen();  // only after scrolling
+  EXPECT_TRUE(Saw("Esc=Close and Go On"));
+  ASSERT_EQ(data.VariableCount(), 30);
+  EXPECT_EQ(data.Variable(10).name, "QUESTI10");
   EXPECT_EQ(terminal.RemainingEvents(), 0U);
   EXPECT_FALSE(terminal.Exhausted());
 }

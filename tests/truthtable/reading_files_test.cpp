@@ -31,9 +31,7 @@ class QuietUi : public CaseReadingUi {
     errors.push_back(kNoCaseEntered);
     no_case_lines = NoCaseEnteredLines(data);
   }
-  void ShowNameClash(const FunctionRecord&, const NameClash&) override {
-    errors.push_back(kVariableNamesClash);
-  }
+  void ShowNameClash(const FunctionRecord&, const NameClash&) override {}
   std::vector<std::string> waits;
   std::vector<std::string> no_case_lines;
   std::vector<ResultCode> errors;

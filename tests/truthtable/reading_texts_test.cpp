@@ -99,28 +99,30 @@ TEST(ReadingTexts, ReadErrorLinesNameTheFileOrTheSelectIf) {
   EXPECT_EQ(ChangedFileWarningLines().size(), 11U);
 }
 
-TEST(ReadingTexts, NameClashListsSixColumnsAndCountsTheRest) {
+TEST(ReadingTexts, NameClashListsEachFileNameWithTheNameItGot) {
   FunctionRecord record;
-  record.file_name = "wide.csv";
+  record.file_name = "cancer.csv";
   NameClash clash;
-  clash.name = "QUESTION";
-  for (int k = 1; k <= 8; ++k) clash.columns.push_back({k + 1, "question_" + std::to_string(k)});
-  clash.columns[1].long_name = std::string(50, 'q');
-  clash.further_names = 2;
+  clash.columns.push_back({4, "mean concavity", "MEANCONC"});
+  clash.columns.push_back({5, "mean concave points", "MEANCON2"});
+  clash.columns.push_back({9, "mean concave " + std::string(50, 'q'), "MEANCON3"});
+  clash.columns.push_back({10,
+                           "\xC3\xBC"
+                           "berlebt",
+                           "UBERLEBT"});  // in code page 437
   const std::vector<std::string> expected = {
-      " The names of 8 columns of wide.csv ",
-      " are the same in their first 8 characters: ",
-      "   column 2: question_1 ",
-      "   column 3: " + std::string(37, 'q') + "... ",
-      "   column 4: question_3 ",
-      "   column 5: question_4 ",
-      "   column 6: question_5 ",
-      "   column 7: question_6 ",
-      "   and 2 more ",
-      " all become QUESTION. Rename them in the file ",
-      " so that their first 8 characters differ, ",
-      " then open the file again. ",
-      " (2 other names clash as well.) ",
+      " The names of 4 columns of cancer.csv ",
+      " are the same in their first 8 characters; ",
+      " ZEL has made them unique: ",
+      "",
+      "   mean concavity                            MEANCONC ",
+      "   mean concave points                       MEANCON2 ",
+      "   mean concave " + std::string(24, 'q') + "...  MEANCON3 ",
+      "   \x81"
+      "berlebt                                  UBERLEBT ",
+      "",
+      " Alt-V in the Build Dialog Shows each Name ",
+      " with the File's Full Name beside it. ",
   };
   EXPECT_EQ(NameClashLines(record, clash), expected);
 }

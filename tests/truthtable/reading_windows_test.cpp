@@ -35,14 +35,16 @@ TEST_F(ReadingWindowsTest, FileTypeWindowChoosesByHotKeyOrSpace) {
     ScriptedTerminal script;
     Console con(script);
     script.AddKeys(c.keys);
-    EXPECT_EQ(AskFileType(con, "SURVEY.CSV", nullptr), c.type) << c.keys.size();
+    EXPECT_EQ(AskFileType(con, "SURVEY.CSV", kFileNative, nullptr), c.type) << c.keys.size();
   }
 }
 
 TEST_F(ReadingWindowsTest, FileTypeWindowShowsItsTextsAndHelp) {
   std::vector<std::uint32_t> topics;
   Keys({keys::kTab, keys::kAltH, keys::kAltC});
-  EXPECT_EQ(AskFileType(console, "SURVEY.CSV", [&](std::uint32_t t) { topics.push_back(t); }), 0);
+  EXPECT_EQ(AskFileType(console, "SURVEY.CSV", kFileNative,
+                        [&](std::uint32_t t) { topics.push_back(t); }),
+            0);
   EXPECT_EQ(topics, std::vector<std::uint32_t>{kHelpFileType});
   EXPECT_TRUE(Saw("File Type?"));
   EXPECT_TRUE(Saw("Select the File Type for SURVEY.CSV"));

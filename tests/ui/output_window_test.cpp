@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/address_space_limit.h"
+#include "support/bounded_child.h"
 #include "support/small_tmpfs.h"
 #include "system/date_time_text.h"
 #include "terminal/console.h"
@@ -46,6 +48,9 @@ class ListingWindow : public OutputWindow {
       if (fail_after == static_cast<int>(k)) return fail_code;
       if (ResultCode code = out.WriteLine(body[k]); code != kOk) return code;
     }
+    // The rest of a listing built whole before it is written, as the editors build theirs,
+    // until the memory runs out.
+    for (std::vector<std::string> rest; exhaust_memory;) rest.emplace_back(1 << 20, 'r');
     return kOk;
   }
   DialogChoice ChooseWhatToOutput() override {
@@ -56,6 +61,7 @@ class ListingWindow : public OutputWindow {
   std::vector<std::string> body = {"line one", "line two"};
   int fail_after = -1;
   ResultCode fail_code = kOk;
+  bool exhaust_memory = false;
   DialogChoice choice = DialogChoice::kAccepted;
   int progress_row = 0;
   std::string progress_seen;
@@ -354,6 +360,35 @@ TEST_F(OutputWindowTest, AFailureLeavesTheOldFileAsItWasAndShowsTheBox) {
   EXPECT_EQ(window_.WriteAll(), kDriveNotReady);
   EXPECT_FALSE(fs::exists(Path("ZEL.OUT")));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 0);
+}
+
+// Memory that runs out half way through a listing under a real address-space limit (the
+// error unwinds through the save): the old file byte for byte, Append cut back, no temporary.
+TEST_F(OutputWindowTest, MemoryRunningOutHalfWayLeavesTheOldFileByteForByte) {
+  if (testing_support::kAddressSanitizer) GTEST_SKIP() << "no address-space limit under ASan";
+  const std::string old_listing = "old listing\n" + std::string(5000, 'o') + "\n";
+  window_.body.assign(3000, std::string(70, 'n'));  // more than one write's worth
+  window_.exhaust_memory = true;
+  for (OutputMode mode : {OutputMode::kReplace, OutputMode::kAppend}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    std::ofstream(Path("ZEL.OUT"), std::ios::binary) << old_listing;
+    window_.SetOutputMode(mode);
+    const int code = testing_support::RunInBoundedChild(
+        [&] {
+          if (!testing_support::LimitAddressSpace(64 << 20)) return 2;
+          try {
+            window_.WriteAll();
+          } catch (const std::bad_alloc&) {
+            return 0;  // where the program's command loop takes it
+          }
+          return 3;
+        },
+        20000);
+    ASSERT_EQ(code, 0);
+    std::ifstream in(Path("ZEL.OUT"), std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == old_listing);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  }
 }
 
 // A real full disk: a small file system filled to the last byte.

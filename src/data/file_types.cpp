@@ -1,0 +1,96 @@
+// The table of file types.
+#include "data/file_types.h"
+
+#include <algorithm>
+#include <array>
+
+#include "data/delimited_text_reader.h"
+#include "data/gauss_reader.h"
+#include "data/lotus_reader.h"
+#include "data/native_reader.h"
+#include "data/spss_export_reader.h"
+#include "data/spss_system_reader.h"
+#include "data/stata_reader.h"
+#include "data/systat_reader.h"
+#include "system/cp437.h"
+
+namespace zel {
+namespace {
+
+const NativeReader kNativeReader;
+const GaussReader kGaussReader;
+const LotusReader kLotusReader;
+const StataReader kStataReader;
+const SpssExportReader kSpssExportReader;
+const SystatReader kSystatReader;
+const DelimitedTextReader kDelimitedTextReader;
+const SpssSystemReader kSpssSystemReader;
+
+const std::array<FileTypeRow, 8> kFileTypes = {{
+    {kFileNative, "ZEL", &kNativeReader, true, ".ZVN .ZDM", "", "        ZEL:", "ZEL Data Files",
+     "~Z~el"},
+    {kFileGauss, "Gauss", &kGaussReader, true, ".DHT", "", "      Gauss:", "Gauss System Files",
+     "~G~auss"},
+    {kFileLotus, "Lotus", &kLotusReader, true, ".WKS .WK1", "", "  Lotus 123:", "Lotus 123 Files",
+     "~L~otus"},
+    {kFileStata, "Stata", &kStataReader, true, ".DTA", "", "      Stata:", "Stata System Files",
+     "~S~tata"},
+    {kFileSpssExport, "Xport", &kSpssExportReader, true, ".XPT", ".POR",
+     "Spss EXPORT:", "Spss EXPORT Files", "e~X~port"},
+    {kFileSystat, "Systat", &kSystatReader, true, ".SYS", "", "     Systat:", "Systat System Files",
+     "s~Y~stat"},
+    {kFileDelimitedText, "CSV", &kDelimitedTextReader, false, "", ".CSV .TSV"},
+    {kFileSpssSystem, "SPSS", &kSpssSystemReader, false, "", ".SAV .ZSAV"},
+}};
+
+// True when `extensions` (blank-separated, with their dots) holds `extension` whole.
+bool ListHolds(std::string_view extensions, std::string_view extension) {
+  while (!extensions.empty()) {
+    const std::size_t blank = extensions.find(' ');
+    const std::string_view one = extensions.substr(0, blank);
+    if (!one.empty() && AsciiToUpper(one) == AsciiToUpper(extension)) return true;
+    if (blank == std::string_view::npos) break;
+    extensions.remove_prefix(blank + 1);
+  }
+  return false;
+}
+
+}  // namespace
+
+std::span<const FileTypeRow> FileTypes() { return kFileTypes; }
+
+const FileTypeRow* FindFileType(int type) {
+  if (type < 1 || type > static_cast<int>(kFileTypes.size())) return nullptr;
+  return &kFileTypes[static_cast<std::size_t>(type - 1)];
+}
+
+const char* FileTypeName(int type) {
+  const FileTypeRow* row = FindFileType(type);
+  return row != nullptr ? row->name : "";
+}
+
+int ListedFileTypeCount() {
+  return static_cast<int>(std::count_if(kFileTypes.begin(), kFileTypes.end(),
+                                        [](const FileTypeRow& row) { return row.listed; }));
+}
+
+FileType FileTypeNamed(std::string_view name) {
+  if (name.empty()) return 0;
+  const std::string dotted = name.front() == '.' ? std::string(name) : "." + std::string(name);
+  for (const FileTypeRow& row : kFileTypes) {
+    if (AsciiToUpper(name) == AsciiToUpper(row.name) || ListHolds(row.default_list, dotted) ||
+        ListHolds(row.fixed_extensions, dotted)) {
+      return row.type;
+    }
+  }
+  return 0;
+}
+
+FileType FileTypeFromFixedExtension(std::string_view extension) {
+  for (const FileTypeRow& row : kFileTypes) {
+    if (ListHolds(row.fixed_extensions, extension)) return row.type;
+  }
+  return 0;
+}
+
+}  // namespace zel
