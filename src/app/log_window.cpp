@@ -3,6 +3,7 @@
 
 #include "app/lock_indicator.h"
 #include "app/log_menus.h"
+#include "log/log_listing.h"
 #include "log/render_function.h"
 #include "system/file_services.h"
 #include "truthtable/data_file_paths.h"
@@ -48,12 +49,7 @@ ListGeometry LogGeometry() {
 ResultCode WriteLogListing(const DisplayLines& lines, OutputDestination& out) {
   ResultCode result = out.WriteLine();
   for (auto it = lines.begin(); result == kOk && it != lines.end(); ++it) {
-    const std::string& text = it->text;
-    if (!text.empty() && text[0] == kNoteLineStart) {
-      result = out.WriteLine("#" + text.substr(1));  // the whole line
-    } else {
-      result = out.WriteLine(text);
-    }
+    result = out.WriteLine(LogListingText(*it));
   }
   return result;
 }

@@ -1,10 +1,15 @@
-// Entry point of ZEL: the program on the curses terminal.
+// Entry point of ZEL: the program on the curses terminal, or a command of the command line.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/program.h"
+#include "app/settings_file.h"
+#include "cli/command_line_run.h"
+#include "cli/interruption.h"
+#include "cli/progress_line.h"
 #include "system/file_services.h"
 #include "terminal/curses_terminal.h"
 
@@ -13,6 +18,16 @@ int main(int argc, char** argv) {
   options.program_path = zel::ProgramPath();
   if (options.program_path.empty() && argc > 0) options.program_path = argv[0];
   for (int i = 1; i < argc; ++i) options.arguments.emplace_back(argv[i]);
+  if (zel::AsksForCommand(options.arguments)) {
+    // The settings file as the screens find it (/D included), read and never written.
+    zel::StartupState state;
+    zel::InterpretCommandLine(options.program_path, options.arguments, state);
+    zel::CommandContext context;
+    zel::LoadSettings(state.settings_file_path, context.settings);
+    context.progress = zel::ProgressLine::TerminalStream();
+    zel::StopAtOnceOnInterrupt();
+    return zel::RunCommandLine(options.arguments, context);
+  }
   zel::CursesTerminal terminal;
   if (!terminal.Open()) {
     const char* term = std::getenv("TERM");

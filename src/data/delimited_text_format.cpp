@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 
+#include "data/foreign_text.h"
 #include "data/name_clash.h"
 #include "data/variable_type.h"
 #include "system/text_layout.h"
@@ -244,8 +245,7 @@ RawValue DelimitedTextCursor::Value(int variable) const {
     const auto number = NumberOfTrimmed(text, dialect_.decimal_comma);
     return number ? RawValue::Double(*number) : RawValue::Missing();
   }
-  if (text.size() > kRawTextLength) text = text.substr(0, kRawTextLength);
-  return RawValue::Text(std::string(text));
+  return RawValue::Text(CaseTextFromUtf8(text, kRawTextLength));
 }
 
 }  // namespace zel

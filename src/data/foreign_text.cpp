@@ -73,4 +73,15 @@ std::string Cp437FromUtf8Text(std::string_view text) {
   return cp437::FromUtf8(text);
 }
 
+std::string CaseTextFromUtf8(std::string_view text, std::size_t length) {
+  // Most values are ASCII, and only their first characters count.
+  const std::string_view head = text.substr(0, length);
+  std::string shown = IsAscii(head) && (head.size() == text.size() ||
+                                        static_cast<unsigned char>(text[length]) < 0x80)
+                          ? std::string(head)
+                          : Cp437FromUtf8Text(text);
+  if (shown.size() > length) shown.resize(length);
+  return shown;
+}
+
 }  // namespace zel

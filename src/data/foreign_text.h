@@ -15,4 +15,8 @@ std::u32string ForeignCodePoints(std::string_view text);
 // other text, ASCII included, as it stands (older files hold their own code page).
 std::string Cp437FromUtf8Text(std::string_view text);
 
+// A text value of a file that holds UTF-8, as a case carries it: in code page 437 as above,
+// cut to `length` characters.
+std::string CaseTextFromUtf8(std::string_view text, std::size_t length);
+
 }  // namespace zel

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/foreign_text.h"
 #include "data/name_clash.h"
 #include "data/raw_value.h"
 #include "data/value_decoding.h"
@@ -182,9 +183,8 @@ void SetFromReadStat(RawValue& out, readstat_value_t value, readstat_variable_t*
   std::string_view view = text != nullptr ? text : "";
   // Fixed-width strings come padded with blanks.
   while (!view.empty() && view.back() == ' ') view.remove_suffix(1);
-  if (view.size() > kRawTextLength) view = view.substr(0, kRawTextLength);
   out.kind = RawValue::Kind::kText;
-  out.text.assign(view);
+  out.text = CaseTextFromUtf8(view, kRawTextLength);
 }
 
 // The case being gathered value by value; the step takes it when the next one begins.

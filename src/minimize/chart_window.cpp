@@ -377,10 +377,10 @@ bool ChartWindow::MinimumOffered() const {
 }
 
 void ChartWindow::TakeMinimumCover() {
-  ChartCoverOutcome outcome;
   {
     CoverSearchWindow search(GetConsole());
-    outcome = CompleteWithMinimumCover(chart_.Chart(), kCoverTimeLimit, search.AsPoll());
+    const ChartCoverOutcome outcome =
+        zel::TakeMinimumCover(chart_, kCoverTimeLimit, search.AsPoll());
     if (outcome.found) {
       const CoverSearchEnd end = outcome.proven        ? CoverSearchEnd::kProven
                                  : outcome.interrupted ? CoverSearchEnd::kInterrupted
@@ -388,7 +388,6 @@ void ChartWindow::TakeMinimumCover() {
       search.ShowEnd(outcome.primes, outcome.at_least, end);
     }
   }
-  chart_.SetCoverStatement(CoverStatement(outcome));
   Redraw();
 }
 

@@ -69,19 +69,7 @@ int SetOfKey(KeyCode key) {
 }
 
 int ErrorBox(Console& console, ConfigurationChoiceError error) {
-  std::vector<std::string> lines;
-  if (error == ConfigurationChoiceError::kNothingToMinimize) {
-    lines = {" You Cannot Minimize a Truth Table that ", " contains NO Configurations. Therefore, ",
-             " you must MARK at least one set of the ", " Configurations to MINIMIZE. "};
-  } else {
-    lines = {" You Cannot Minimize a Truth Table that ",
-             " Uses ALL of the Configurations. The ",
-             " Solution for such a Truth Table is simply ",
-             " the Null Set. Therefore, you must CLEAR",
-             " at least one set of Configurations from",
-             " either the Configurations to MINIMIZE",
-             " or the DON'T CARES."};
-  }
+  const std::vector<std::string> lines = ConfigurationChoiceErrorLines(error);
   MessageBox box("Error", lines);
   box.AddButton(" ~A~gain  ", keys::kAltA, kAgain);
   box.AddButton(" ~C~ancel ", keys::kAltC, kQuit);

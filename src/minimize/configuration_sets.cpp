@@ -62,4 +62,24 @@ ConfigurationChoiceError ApplyConfigurationChoice(
   return ConfigurationChoiceError::kNone;
 }
 
+std::vector<std::string> ConfigurationChoiceErrorLines(ConfigurationChoiceError error) {
+  switch (error) {
+    case ConfigurationChoiceError::kNone:
+      return {};
+    case ConfigurationChoiceError::kNothingToMinimize:
+      return {" You Cannot Minimize a Truth Table that ",
+              " contains NO Configurations. Therefore, ", " you must MARK at least one set of the ",
+              " Configurations to MINIMIZE. "};
+    case ConfigurationChoiceError::kNothingLeftOver:
+      break;
+  }
+  return {" You Cannot Minimize a Truth Table that ",
+          " Uses ALL of the Configurations. The ",
+          " Solution for such a Truth Table is simply ",
+          " the Null Set. Therefore, you must CLEAR",
+          " at least one set of Configurations from",
+          " either the Configurations to MINIMIZE",
+          " or the DON'T CARES."};
+}
+
 }  // namespace zel

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/function_record.h"
@@ -33,6 +34,9 @@ enum class ConfigurationChoiceError {
   kNothingToMinimize,  // no set marked to minimize
   kNothingLeftOver,    // every non-empty set marked: the solution would be the null set
 };
+
+// The lines of the message that refuses a choice (kNone: none).
+std::vector<std::string> ConfigurationChoiceErrorLines(ConfigurationChoiceError error);
 
 // Rebuilds the record's minimize and don't-care masks and letters from the marks (by position;
 // a set marked in both counts as minimize only) and, when they are valid, its excluded mask:

@@ -106,6 +106,13 @@ void ExactChart::ApplySolution() {
   function_.cover_statement = cover_statement_;
 }
 
+ChartCoverOutcome TakeMinimumCover(ExactChart& chart, std::chrono::milliseconds time_limit,
+                                   const CoverSearchPoll& poll) {
+  const ChartCoverOutcome outcome = CompleteWithMinimumCover(chart.Chart(), time_limit, poll);
+  chart.SetCoverStatement(CoverStatement(outcome));
+  return outcome;
+}
+
 ResultCode MinimizeWithChart(FunctionRecord& function, ChartStepDisplay* display,
                              ReductionOrder order, std::unique_ptr<ExactChart>& stuck) {
   auto chart = std::make_unique<ExactChart>(function);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "minimize/chart_driver.h"
+#include "minimize/chart_minimum_cover.h"
 #include "minimize/prime_implicant_chart.h"
 #include "minimize/prime_implicant_progress.h"
 #include "model/function_record.h"
@@ -53,6 +54,11 @@ class ExactChart {
   PrimeImplicantChart chart_;
   std::string cover_statement_;
 };
+
+// Alt-M on a chart: the minimum-cover search completes the rows now chosen, and what it could
+// say of them becomes the chart's cover statement.
+ChartCoverOutcome TakeMinimumCover(ExactChart& chart, std::chrono::milliseconds time_limit,
+                                   const CoverSearchPoll& poll = {});
 
 // Builds the chart, reduces it (showing each step on `display` when given) and on 0 leaves the
 // solution in the function. 2: stuck, `stuck` holds the chart for minimization by hand. 303:

@@ -7,7 +7,6 @@
 
 #include "data/configuration_list.h"
 #include "model/function_record.h"
-#include "model/truth_table_model.h"
 #include "truthtable/build_entries.h"
 #include "truthtable/case_reading.h"
 #include "truthtable/case_reading_window.h"
@@ -193,15 +192,9 @@ bool BuildDialog::Ok() {
   bool valid = false;
   if (!Validate(valid)) return false;
   if (!valid) return true;
-  PrepareModelForReading(data_);
-  // Each read starts from an empty list, also when the data set still holds the list of a
-  // truth table built before from the same file.
-  FreeConfigurations(data_);
-  data_.tally.fill(0);
   ScreenCaseReadingUi ui(console_);
-  const ResultCode read = ReadTruthTable(data_, ui);
+  const ResultCode read = ReadBuiltTruthTable(data_, ui);
   if (read == kNoCaseEntered) {
-    FreeConfigurations(data_);
     form_.SetFocus(Field(BuildField::kSelectIf));
     return true;
   }
@@ -247,8 +240,7 @@ ResultCode BuildDialog::Run() {
     screen.Restore(without_dialog);
   }
   if (result_ == kOk || result_ == kKeepTruthTable) {
-    AllocateOutputArray(*data_.truth_table);
-    BuildOutputArray(data_);
+    CompleteTruthTable(data_);
   }
   return result_;
 }

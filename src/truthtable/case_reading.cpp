@@ -9,8 +9,10 @@
 #include "data/configuration_list.h"
 #include "data/data_file_reader.h"
 #include "model/function_record.h"
+#include "model/truth_table_model.h"
 #include "system/file_services.h"
 #include "system/memory.h"
+#include "truthtable/build_entries.h"
 #include "truthtable/case_processors.h"
 #include "truthtable/data_file_paths.h"
 
@@ -107,6 +109,20 @@ ResultCode ReadTruthTable(DataSet& data, CaseReadingUi& ui) {
   }
   if (result != kOk && result != kCancelled) ui.ShowReadError(result, record);
   return result;
+}
+
+ResultCode ReadBuiltTruthTable(DataSet& data, CaseReadingUi& ui) {
+  PrepareModelForReading(data);
+  FreeConfigurations(data);
+  data.tally.fill(0);
+  const ResultCode read = ReadTruthTable(data, ui);
+  if (read == kNoCaseEntered) FreeConfigurations(data);
+  return read;
+}
+
+void CompleteTruthTable(DataSet& data) {
+  AllocateOutputArray(*data.truth_table);
+  BuildOutputArray(data);
 }
 
 ResultCode ComputeFrequencies(DataSet& data, CaseReadingUi& ui) {

@@ -20,6 +20,15 @@ ResultCode LoadVariableNames(DataSet& data, CaseReadingUi& ui);
 // the truth table. The record's n, columns and missing mask must be set.
 ResultCode ReadTruthTable(DataSet& data, CaseReadingUi& ui);
 
+// After valid build entries (ValidateBuildEntries): the record's model made ready, the list
+// emptied (a read never adds to the list of a truth table built before), the cases read. On
+// 501 the list is emptied again. The build dialog's Ok and the command line read this way.
+ResultCode ReadBuiltTruthTable(DataSet& data, CaseReadingUi& ui);
+
+// After a read that succeeded: the record's output code array from the list; the tally then
+// counts configurations instead of cases.
+void CompleteTruthTable(DataSet& data);
+
 // Counts the frequencies of the model variables. The caller has set the frequency table
 // and totals to 0 and the missing mask.
 ResultCode ComputeFrequencies(DataSet& data, CaseReadingUi& ui);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "system/cp437.h"
+
 namespace zel {
 
 OutputDestination::OutputDestination(std::vector<std::string> printer_command)
@@ -42,10 +44,12 @@ ResultCode OutputDestination::Open(OutputMode mode, const std::string& file_name
 ResultCode OutputDestination::Write(std::string_view text) {
   if (error_ != kOk) return error_;
   ResultCode code = kFileNotOpen;
+  // The screens' code page 437 as UTF-8, the text every editor and printer reads today.
+  const std::string utf8 = cp437::ToUtf8(text, false);
   if (file_) {
-    code = file_->Write(text);
+    code = file_->Write(utf8);
   } else if (printer_) {
-    code = printer_->Write(text);
+    code = printer_->Write(utf8);
   }
   if (code == kOk) lines_written_ += std::count(text.begin(), text.end(), '\n');
   return Keep(code);
@@ -54,10 +58,11 @@ ResultCode OutputDestination::Write(std::string_view text) {
 ResultCode OutputDestination::WriteLine(std::string_view text) {
   if (error_ != kOk) return error_;
   ResultCode code = kFileNotOpen;
+  const std::string utf8 = cp437::ToUtf8(text, false);
   if (file_) {
-    code = file_->WriteLine(text);
+    code = file_->WriteLine(utf8);
   } else if (printer_) {
-    code = printer_->WriteLine(text);
+    code = printer_->WriteLine(utf8);
   }
   if (code == kOk) ++lines_written_;
   return Keep(code);

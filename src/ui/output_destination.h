@@ -31,7 +31,8 @@ class OutputDestination {
   // adds to it (creating it when missing);
   // Printer starts the spooler, and gives 198 without opening anything when it cannot.
   ResultCode Open(OutputMode mode, const std::string& file_name);
-  // Writing stops at the first error, which every later call gives again.
+  // The text is code page 437 and goes out as UTF-8. Writing stops at the first error,
+  // which every later call gives again.
   ResultCode Write(std::string_view text);
   ResultCode WriteLine(std::string_view text = {});
   // Closes what was opened; the first error of the whole output (writing included). A file

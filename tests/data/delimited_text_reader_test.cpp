@@ -145,6 +145,22 @@ TEST(DelimitedTextReader, LongNamesCutAndAnEmptyNameNumbered) {
   EXPECT_EQ(twice.Names(), (std::vector<std::string>{"X", "X2"}));
 }
 
+TEST(DelimitedTextReader, CaseIdsInUtf8KeepTheirCharacters) {
+  const std::string dir = TestFolder("csv_case_ids");
+  WriteFile(dir + "ids.csv",
+            "caseid,y\nZ\xC3\xBCrich,1\n\xC3\x85ngstr\xC3\xB6m-v\xC3\xA4g-12,0\nK\x81,1\n");
+  OpenedFile file(dir, "ids.csv", kFileDelimitedText);
+  ASSERT_EQ(file.names_result, kOk);
+  RecordingSink sink;
+  ASSERT_EQ(file.Read({"Y"}, sink), kOk);
+  ASSERT_EQ(sink.cases.size(), 3U);
+  EXPECT_EQ(sink.cases[0].case_id, "Z\x81rich");
+  // Twelve characters, not twelve bytes.
+  EXPECT_EQ(sink.cases[1].case_id, "\x8Fngstr\x94m-v\x84g");
+  // Not UTF-8: the bytes stay.
+  EXPECT_EQ(sink.cases[2].case_id, "K\x81");
+}
+
 TEST(DelimitedTextReader, RowsAcrossTheReadingChunksAreWhole) {
   const std::string dir = TestFolder("csv_chunks");
   // Rows of several lengths, so that some straddle every 64 KB chunk, one of them quoted.

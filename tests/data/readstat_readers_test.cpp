@@ -106,6 +106,33 @@ TEST(ReadStatReaders, TheSinksStopEndsTheRead) {
   }
 }
 
+TEST(ReadStatReaders, AccentedNamesTakeTheirBaseLettersAndCaseIdsKeepTheirs) {
+  const std::string dir = TestFolder("readstat_accents");
+  for (const char* name : {"accents.dta", "accents.sav"}) {
+    OpenedFile file(dir, Copy(dir, name),
+                    std::string(name).ends_with(".dta") ? kFileStata : kFileSpssSystem);
+    ASSERT_EQ(file.names_result, kOk) << name;
+    EXPECT_EQ(file.Names(), (std::vector<std::string>{"CASEID", "UBERLEBT", "GROSSE", "MEAN_CON",
+                                                      "MEAN_CO2", "CARB"}))
+        << name;
+    EXPECT_EQ(file.data.Variable(3).long_name,
+              "Gr\xC3\xB6\xC3\x9F"
+              "e")
+        << name;
+    RecordingSink sink;
+    ASSERT_EQ(file.Read({"MEAN_CO2", "UBERLEBT"}, sink), kOk) << name;
+    std::vector<std::string> ids;
+    for (const RecordedCase& c : sink.cases) ids.push_back(c.case_id);
+    // In code page 437 (\x81 is u with two dots); letters it lacks as "?".
+    EXPECT_EQ(ids,
+              (std::vector<std::string>{"Z\x81rich",
+                                        "?\xA2"
+                                        "d?",
+                                        "S?o Paulo", "\x92r? Kommune", "Ireland", "Sm\x86land"}))
+        << name;
+  }
+}
+
 TEST(ReadStatReaders, LongNamesAreCutAndMadeUnique) {
   const std::string dir = TestFolder("readstat_names");
   OpenedFile file(dir, Copy(dir, "long_names.sav"), kFileSpssSystem);

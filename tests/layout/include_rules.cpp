@@ -45,9 +45,9 @@ IncludeRules ReadIncludeRules(const std::string& markdown) {
     while (names >> name) allowed.insert(name);
   }
   // Core folders are those that stand on the model: the model itself and all that include it,
-  // except the screen-side folders ui and app.
+  // except the front ends: the screen-side folders ui and app, and the command line.
   for (const auto& [folder, allowed] : rules.may_include) {
-    if (folder == "ui" || folder == "app") continue;
+    if (folder == "ui" || folder == "app" || folder == "cli") continue;
     if (folder == "model" || allowed.count("model")) rules.core_folders.insert(folder);
   }
   return rules;
@@ -69,6 +69,8 @@ std::optional<std::string> CheckInclude(const IncludeRules& rules, const std::st
   const bool from_core = rules.core_folders.count(from_folder) && !IsScreenFile(from);
   if (from_core && IsScreenFile(to))
     return from + " includes " + to + ": core files never include screen files";
+  if (from_folder == "cli" && IsScreenFile(to))
+    return from + " includes " + to + ": the command line never includes screen files";
   if (from_folder == to_folder) return std::nullopt;
   if (row->second.count(to_folder)) return std::nullopt;
   const bool screen_side = to_folder == "terminal" || to_folder == "widgets" || to_folder == "ui";

@@ -71,7 +71,13 @@ TEST(Layering, WrongIncludesAreFoundAndRightOnesPass) {
       {"app/main_loop.cpp", "editors/function_viewer_window.h", true},
       {"editors/function_viewer.cpp", "algebra/complement.h", true},
       {"algebra/complement.cpp", "editors/function_viewer.h", false},
-      {"data/native_reader.cpp", "gtest/gtest.h", true},  // not one of ours
+      {"data/native_reader.cpp", "gtest/gtest.h", true},                    // not one of ours
+      {"cli/minimize_command.cpp", "minimize/exact_minimization.h", true},  // on the core
+      {"cli/minimize_command.cpp", "minimize/chart_window.h", false},       // never a screen
+      {"cli/minimize_command.cpp", "widgets/message_box.h", false},
+      {"cli/minimize_command.cpp", "app/settings_file.h", false},
+      {"app/main.cpp", "cli/command_line_run.h", true},
+      {"minimize/exact_minimization.cpp", "cli/command.h", false},
   };
   for (const Case& c : cases) {
     const auto why = CheckInclude(rules, c.from, c.to);

@@ -295,9 +295,11 @@ TEST_F(ChartWindowTest, TheListingByHandHasItsTitleAndCounters) {
       << listing;
   EXPECT_NE(listing.find("   Configs Out: 4"), std::string::npos) << listing;
   EXPECT_EQ(listing.find("*** Solution ***"), std::string::npos);
-  // The rows as on the screen: the check mark of a prime chosen by hand is character 0xFB.
-  EXPECT_NE(listing.find("\n-11\xFB         o o\n"), std::string::npos) << listing;
-  EXPECT_NE(listing.find("\n   \x8E 0 0 1 0 1 1\n"), std::string::npos) << listing;
+  // The rows as on the screen, in UTF-8: the check mark of a prime chosen by hand (code page
+  // 437's 0xFB) is U+221A, the national letter U+00C4.
+  EXPECT_NE(listing.find("\n-11\xE2\x88\x9A         o o\n"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("\n   \xC3\x84 0 0 1 0 1 1\n"), std::string::npos) << listing;
+  EXPECT_EQ(listing.find('\xFB'), std::string::npos);
 }
 
 TEST_F(ChartWindowTest, TheListingCarriesTheCoverStatement) {

@@ -51,6 +51,18 @@ TEST_F(OutputDestinationTest, ReplaceStartsAnewAndAppendAddsAtTheEnd) {
   EXPECT_EQ(Contents(path), "third\n");
 }
 
+TEST_F(OutputDestinationTest, TheScreensCodePageGoesOutAsUtf8) {
+  const std::string path = Path("UTF8.OUT");
+  OutputDestination out(no_printer_);
+  ASSERT_EQ(out.Open(OutputMode::kReplace, path), kOk);
+  // A CaseID with u-umlaut (129), a check mark (251), a box line (196), a form feed kept.
+  EXPECT_EQ(out.WriteLine("Z\x81rich \xFB \xC4"), kOk);
+  EXPECT_EQ(out.Write("\f"), kOk);
+  EXPECT_EQ(out.Close(), kOk);
+  EXPECT_EQ(Contents(path), "Z\xC3\xBCrich \xE2\x88\x9A \xE2\x94\x80\n\f");
+  EXPECT_EQ(out.LinesWritten(), 1);
+}
+
 TEST_F(OutputDestinationTest, AppendCreatesAMissingFile) {
   const std::string path = Path("NEW.OUT");
   OutputDestination out(no_printer_);

@@ -1,0 +1,17 @@
+// The list of commands.
+#include "cli/command_table.h"
+
+#include "cli/truth_table_command.h"
+
+namespace zel {
+namespace {
+
+const CommandEntry kCommands[] = {
+    {"truth-table", "Read a data file into a truth table and write it", MakeTruthTableCommand},
+};
+
+}  // namespace
+
+std::span<const CommandEntry> Commands() { return kCommands; }
+
+}  // namespace zel
