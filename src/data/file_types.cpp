@@ -27,20 +27,68 @@ const DelimitedTextReader kDelimitedTextReader;
 const SpssSystemReader kSpssSystemReader;
 
 const std::array<FileTypeRow, 8> kFileTypes = {{
-    {kFileNative, "ZEL", &kNativeReader, true, ".ZVN .ZDM", "", "        ZEL:", "ZEL Data Files",
-     "~Z~el"},
-    {kFileGauss, "Gauss", &kGaussReader, true, ".DHT", "", "      Gauss:", "Gauss System Files",
-     "~G~auss"},
-    {kFileLotus, "Lotus", &kLotusReader, true, ".WKS .WK1", "", "  Lotus 123:", "Lotus 123 Files",
-     "~L~otus"},
-    {kFileStata, "Stata", &kStataReader, true, ".DTA", "", "      Stata:", "Stata System Files",
-     "~S~tata"},
-    {kFileSpssExport, "Xport", &kSpssExportReader, true, ".XPT", ".POR",
-     "Spss EXPORT:", "Spss EXPORT Files", "e~X~port"},
-    {kFileSystat, "Systat", &kSystatReader, true, ".SYS", "", "     Systat:", "Systat System Files",
-     "s~Y~stat"},
-    {kFileDelimitedText, "CSV", &kDelimitedTextReader, false, "", ".CSV .TSV"},
-    {kFileSpssSystem, "SPSS", &kSpssSystemReader, false, "", ".SAV .ZSAV"},
+    {.type = kFileNative,
+     .name = "ZEL",
+     .reader = &kNativeReader,
+     .listed = true,
+     .default_list = ".ZVN .ZDM",
+     .list_label = "        ZEL:",
+     .list_files = "ZEL Data Files",
+     .choice = "~Z~el"},
+    {.type = kFileGauss,
+     .name = "Gauss",
+     .reader = &kGaussReader,
+     .listed = true,
+     .default_list = ".DHT",
+     .list_label = "      Gauss:",
+     .list_files = "Gauss System Files",
+     .choice = "~G~auss",
+     .signature = IsGaussSignature},
+    {.type = kFileLotus,
+     .name = "Lotus",
+     .reader = &kLotusReader,
+     .listed = true,
+     .default_list = ".WKS .WK1",
+     .list_label = "  Lotus 123:",
+     .list_files = "Lotus 123 Files",
+     .choice = "~L~otus",
+     .signature = IsLotusSignature},
+    {.type = kFileStata,
+     .name = "Stata",
+     .reader = &kStataReader,
+     .listed = true,
+     .default_list = ".DTA",
+     .list_label = "      Stata:",
+     .list_files = "Stata System Files",
+     .choice = "~S~tata",
+     .signature = IsStataSignature},
+    {.type = kFileSpssExport,
+     .name = "Xport",
+     .reader = &kSpssExportReader,
+     .listed = true,
+     .default_list = ".XPT",
+     .fixed_extensions = ".POR",
+     .list_label = "Spss EXPORT:",
+     .list_files = "Spss EXPORT Files",
+     .choice = "e~X~port",
+     .signature = IsPortableSignature},
+    {.type = kFileSystat,
+     .name = "Systat",
+     .reader = &kSystatReader,
+     .listed = true,
+     .default_list = ".SYS",
+     .list_label = "     Systat:",
+     .list_files = "Systat System Files",
+     .choice = "s~Y~stat"},
+    {.type = kFileDelimitedText,
+     .name = "CSV",
+     .reader = &kDelimitedTextReader,
+     .fixed_extensions = ".CSV .TSV"},
+    {.type = kFileSpssSystem,
+     .name = "SPSS",
+     .reader = &kSpssSystemReader,
+     .fixed_extensions = ".SAV .ZSAV",
+     .signature = IsSpssSystemSignature},
 }};
 
 // True when `extensions` (blank-separated, with their dots) holds `extension` whole.
@@ -82,6 +130,13 @@ FileType FileTypeNamed(std::string_view name) {
         ListHolds(row.fixed_extensions, dotted)) {
       return row.type;
     }
+  }
+  return 0;
+}
+
+FileType FileTypeFromSignature(FileHead head) {
+  for (const FileTypeRow& row : kFileTypes) {
+    if (row.signature != nullptr && row.signature(head)) return row.type;
   }
   return 0;
 }

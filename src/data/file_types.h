@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "data/file_signatures.h"
+
 namespace zel {
 
 class DataFileReader;
@@ -38,6 +40,9 @@ struct FileTypeRow {
   const char* list_files = "";
   // The "File Type?" window's choice, its hot letter between tildes; "" when not offered.
   const char* choice = "";
+  // True when the start of a file is one this type's reader accepts; nullptr for a type whose
+  // files have no signature.
+  bool (*signature)(FileHead head) = nullptr;
 };
 
 // Every type, type k in row k - 1.
@@ -51,6 +56,9 @@ const char* FileTypeName(int type);
 
 // The number of types whose list the settings record holds (they are numbered from 1).
 int ListedFileTypeCount();
+
+// The first type whose signature the start of a file holds; 0 for none.
+FileType FileTypeFromSignature(FileHead head);
 
 // The type whose fixed extensions hold `extension` (with its dot, without regard to case);
 // 0 for none.

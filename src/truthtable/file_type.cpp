@@ -2,8 +2,11 @@
 #include "truthtable/file_type.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <vector>
 
+#include "data/byte_input.h"
 #include "system/cp437.h"
 #include "system/file_services.h"
 
@@ -31,6 +34,16 @@ FileType FileTypeOfPath(const Settings& settings, std::string_view path) {
   std::vector<std::string> lists;
   for (int type = 1; type <= count; ++type) lists.push_back(settings.Extensions(type));
   return static_cast<FileType>(FileTypeFromExtension(lists, extension));
+}
+
+FileType FileTypeFromContents(const std::string& path) {
+  std::unique_ptr<ByteSource> source;
+  if (FileByteSource::Open(path, source) != kOk) return 0;
+  ByteInput input(std::move(source));
+  std::array<std::uint8_t, kFileSignatureSize> head{};
+  std::size_t got = 0;
+  if (input.ReadUpTo(head.data(), head.size(), got) != kOk) return 0;
+  return FileTypeFromSignature(FileHead(head.data(), got));
 }
 
 }  // namespace zel

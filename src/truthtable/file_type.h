@@ -22,4 +22,8 @@ int FileTypeFromExtension(std::span<const std::string> extension_lists, std::str
 // record's FileTypeCount says). 0 when neither names it: the user is asked.
 FileType FileTypeOfPath(const Settings& settings, std::string_view path);
 
+// The type whose signature the start of the file at `path` holds (FileTypeFromSignature);
+// 0 when none does or the file cannot be read.
+FileType FileTypeFromContents(const std::string& path);
+
 }  // namespace zel

@@ -51,7 +51,11 @@ ResultCode OpenDataFile(Console& console, DataSet& data, Settings& settings, std
   }
 
   int type = FileTypeOfPath(settings, record.file_name);
-  if (type == 0) type = AskFileType(console, record.file_name, kFileNative, help);
+  if (type == 0) {
+    // The type the file's start names is marked; the user may still choose another.
+    const FileType named = FileTypeFromContents(record.directory + record.file_name);
+    type = AskFileType(console, record.file_name, named != 0 ? named : kFileNative, help);
+  }
   if (type == 0) {
     ForgetFile(record);
     return kCancelled;

@@ -6,6 +6,8 @@
 
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/data_file_reader.h"
 #include "data/default_settings.h"
@@ -92,6 +94,39 @@ TEST(FileTypes, FixedExtensionsNameTheirTypeWhole) {
                                                     {"", 0}};
   for (const auto& [extension, type] : cases) {
     EXPECT_EQ(FileTypeFromFixedExtension(extension), type) << extension;
+  }
+}
+
+TEST(FileTypes, SignaturesNeedTheirWholeMark) {
+  const auto head = [](std::string_view text) {
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+  };
+  // The portable start: splash strings and character table, 80-column lines.
+  const std::string portable_lines = std::string(80, 'A') + "\r\n" + std::string(80, 'B') + "\r\n" +
+                                     std::string(80, 'C') + "\r\n" + std::string(80, 'D') + "\r\n" +
+                                     std::string(80, 'E') + "\r\n" + std::string(56, 'F');
+  const std::pair<std::vector<std::uint8_t>, FileType> cases[] = {
+      {{}, 0},
+      {{0xDA, 0xDA}, kFileGauss},
+      {{0xDA}, 0},
+      {{0, 0, 2, 0, 4, 4}, kFileLotus},
+      {{0, 0, 3, 0, 4, 4}, 0},
+      {head("<stata_dta><header>"), kFileStata},
+      {{114, 2, 1, 0}, kFileStata},
+      {{104, 1, 1, 0}, kFileStata},
+      {{106, 2, 1, 0}, 0},      // no release of that number
+      {{114, 2}, 0},            // too short for a header
+      {head("r,s\n1,2\n"), 0},  // text that starts with a release letter
+      {head(portable_lines + "SPSSPORTA8/20240101\r\n"), kFileSpssExport},
+      {head(portable_lines + "SPSSPORT"), kFileSpssExport},
+      {head(portable_lines + "SPSS"), 0},
+      {head(portable_lines + "XSPSSPORT\r\n"), 0},
+      {head("$FL2@(#) SPSS DATA FILE"), kFileSpssSystem},
+      {head("$FL3"), kFileSpssSystem},
+      {head("$FL"), 0},
+      {head("CASEID,A,B\n"), 0}};
+  for (const auto& [bytes, type] : cases) {
+    EXPECT_EQ(FileTypeFromSignature(bytes), type) << bytes.size() << " bytes";
   }
 }
 

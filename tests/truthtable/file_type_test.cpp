@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "data/default_settings.h"
+#include "data/same_data_files.h"
 
 namespace zel {
 namespace {
@@ -58,6 +60,36 @@ TEST(FileType, APathTakesItsFixedExtensionFirstThenTheSettingsLists) {
   EXPECT_EQ(FileTypeOfPath(settings, "PANEL.WK1"), 0);
   EXPECT_EQ(FileTypeOfPath(settings, "PANEL.DHT"), kFileGauss);
   EXPECT_EQ(FileTypeOfPath(settings, "PANEL.POR"), kFileSpssExport);
+}
+
+TEST(FileType, AFileIsNamedByTheSignatureAtItsStart) {
+  const std::string dir = test::TestFolder("file_type_signatures");
+  test::same_data::WriteAll(dir);
+  const std::string fixtures = std::string(ZEL_FIXTURES_DIR) + "/";
+  struct Case {
+    std::string path;
+    int type;
+  };
+  const Case cases[] = {{dir + "same.dht", kFileGauss},
+                        {dir + "same.wk1", kFileLotus},
+                        {dir + "same.dta", kFileStata},
+                        {fixtures + "readstat/early.dta", kFileStata},
+                        {fixtures + "modern/same113.dta", kFileStata},
+                        {fixtures + "modern/same119.dta", kFileStata},
+                        {dir + "same.por", kFileSpssExport},
+                        {fixtures + "readstat/missing.por", kFileSpssExport},
+                        {fixtures + "real/sample.por", kFileSpssExport},
+                        {fixtures + "modern/same.sav", kFileSpssSystem},
+                        {fixtures + "modern/same.zsav", kFileSpssSystem},
+                        // No signature: native and delimited text, and SYSTAT.
+                        {dir + "same.zdm", 0},
+                        {dir + "same.zvn", 0},
+                        {dir + "same.sys", 0},
+                        {fixtures + "csv/same.csv", 0},
+                        {fixtures + "real/sample.csv", 0},
+                        {dir + "none.dta", 0},
+                        {dir, 0}};
+  for (const Case& c : cases) EXPECT_EQ(FileTypeFromContents(c.path), c.type) << c.path;
 }
 
 }  // namespace

@@ -155,6 +155,27 @@ TEST_F(OpenDataFileTest, PortableFilesOpenWithoutAskingWhateverTheListsHold) {
   EXPECT_FALSE(terminal.Exhausted());
 }
 
+TEST_F(OpenDataFileTest, AskingMarksTheTypeTheFilesSignatureNames) {
+  // A portable file under a name no list knows: Ok takes the marked type.
+  fs::copy_file(fs::path(ZEL_FIXTURES_DIR) / "readstat" / "missing.por",
+                fs::path(dir_) / "panel.dat");
+  Choose("panel.dat");
+  Keys({keys::kAltO});
+  EXPECT_EQ(Run(), kOk) << AllSeen();
+  EXPECT_TRUE(Saw("Select the File Type for panel.dat"));
+  EXPECT_EQ(record.file_type, kFileSpssExport);
+  EXPECT_GT(data.VariableCount(), 0);
+
+  // A text file has no signature: the program's own type is marked.
+  ClearDataSet(data);
+  data.truth_table = &record;
+  Choose("survey.txt");
+  Keys({keys::kAltO});
+  EXPECT_EQ(Run(), kOk) << AllSeen();
+  EXPECT_EQ(record.file_type, kFileNative);
+  EXPECT_FALSE(terminal.Exhausted());
+}
+
 TEST_F(OpenDataFileTest, NamesEqualWhenCutAreMadeUniqueAndListedOnce) {
   for (const char* file : {"csv/long_names.csv", "modern/long_names.sav"}) {
     const fs::path source = fs::path(ZEL_FIXTURES_DIR) / file;
