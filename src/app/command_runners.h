@@ -10,8 +10,8 @@
 #include "log/log.h"
 #include "model/editor_outcome.h"
 #include "model/function_record.h"
-#include "system/result_codes.h"
 #include "system/dialog_choice.h"
+#include "system/result_codes.h"
 
 namespace zel {
 
@@ -38,6 +38,8 @@ class CommandRunners {
   virtual ResultCode ReduceChart(FunctionRecord& record) = 0;
   virtual ResultCode MinimizeByHand(FunctionRecord& record) = 0;
   virtual ResultCode MinimizeFast(FunctionRecord& record) = 0;
+  // All Minima may hand further models with the record: the log has room for this many.
+  virtual void SetModelRoom(std::size_t /*functions*/) {}
 
   // The function algebra: `result` already holds a full copy of the source's model.
   virtual ResultCode Complement(FunctionRecord& result, FunctionRecord& source) = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "data/configuration_list.h"
+#include "log/model_functions.h"
 #include "log/render_function.h"
 #include "ui/help_topics.h"
 #include "widgets/message_box.h"
@@ -313,6 +314,7 @@ void LogCommands::NewTruthTable(KeyCode key) {
   if (result == kOk) {
     result = runners_.ChooseConfigurations(record, data_);
     if (result == kOk) {
+      runners_.SetModelRoom(static_cast<std::size_t>(kMaxFunctions - log_.Count()));
       result = Minimize(record);
     } else if (keep_truth_table) {
       result = kKeepTruthTable;
@@ -322,6 +324,8 @@ void LogCommands::NewTruthTable(KeyCode key) {
     record.minimization_number = log_.TakeMinimizationNumber();
     record.kind = FunctionKind::kMinimized;
     Render(n, false, 0);
+    const int models = AddModelFunctions(log_, n);
+    for (int k = models; k != 0 && k <= log_.Count(); ++k) Render(k, false, 0);
   } else if (DropsFunction(result)) {
     log_.DropLastFunction();
     log_.GiveBackSerial();

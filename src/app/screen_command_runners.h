@@ -30,6 +30,7 @@ class ScreenCommandRunners : public CommandRunners {
   ResultCode ReduceChart(FunctionRecord& record) override;
   ResultCode MinimizeByHand(FunctionRecord& record) override;
   ResultCode MinimizeFast(FunctionRecord& record) override;
+  void SetModelRoom(std::size_t functions) override { minimization_->SetModelRoom(functions); }
   ResultCode Complement(FunctionRecord& result, FunctionRecord& source) override;
   ResultCode Assumptions(FunctionRecord& result, FunctionRecord& source) override;
   ResultCode Intersection(FunctionRecord& result,

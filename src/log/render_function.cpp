@@ -90,6 +90,7 @@ void AddMethodLines(BlockBuilder& block, DisplayLines& lines, const FunctionReco
                            ? "Method: Quine-McCluskey (Minimal)"
                            : "Method: Akers (Fast)");
       if (!record.cover_statement.empty()) block.NewLine(1, record.cover_statement);
+      for (const std::string& note : record.method_notes) block.NewLine(1, note);
       return;
     }
     case FunctionKind::kMinimizedComplement:

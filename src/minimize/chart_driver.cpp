@@ -12,7 +12,8 @@ ResultCode ReduceChart(PrimeImplicantChart& chart, ChartStepDisplay* display,
                        ReductionOrder order) {
   ChartKey key = display != nullptr ? display->ShowStep(chart) : ChartKey::kFinish;
   ApplyChartKey(chart, key);
-  while (chart.State() == ChartState::kWorking && key != ChartKey::kCancel) {
+  while (chart.State() == ChartState::kWorking && key != ChartKey::kCancel &&
+         key != ChartKey::kTakeModels) {
     if (display != nullptr) display->ShowMinimizing();
     chart.ApplyPass(order);
     if (key != ChartKey::kFinish) {
@@ -21,6 +22,7 @@ ResultCode ReduceChart(PrimeImplicantChart& chart, ChartStepDisplay* display,
     }
   }
   if (key == ChartKey::kCancel) return kCancelled;
+  if (key == ChartKey::kTakeModels) return kOk;
   if (chart.State() == ChartState::kStuck) return kChartStuck;
   return kOk;
 }

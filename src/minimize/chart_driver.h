@@ -14,6 +14,7 @@ enum class ChartKey {
   kCancel,           // Esc
   kSelectAll,        // Alt-A
   kSelectRemaining,  // Alt-R
+  kTakeModels,       // All Minima: the models set aside in the chart are the solution
 };
 
 class ChartStepDisplay {
@@ -29,8 +30,8 @@ class ChartStepDisplay {
 void ApplyChartKey(PrimeImplicantChart& chart, ChartKey key);
 
 // Runs the passes of `order` until the chart is solved or stuck. Without a display it runs as if
-// F9 was pressed at once. Returns 0 when solved (build the solution), 2 when stuck (finish by
-// hand; the hand-remaining set is ready), 303 when cancelled.
+// F9 was pressed at once. Returns 0 when solved (build the solution) or when the models were
+// taken, 2 when stuck (finish by hand; the hand-remaining set is ready), 303 when cancelled.
 ResultCode ReduceChart(PrimeImplicantChart& chart, ChartStepDisplay* display, ReductionOrder order);
 
 }  // namespace zel

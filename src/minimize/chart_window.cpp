@@ -5,9 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "minimize/all_minima_window.h"
 #include "minimize/chart_minimum_cover.h"
 #include "minimize/cover_search_window.h"
 #include "ui/help_topics.h"
+#include "widgets/message_box.h"
 
 namespace zel {
 namespace {
@@ -24,6 +26,9 @@ const char* const kStepHint =
 // On the bottom frame line, where the counters leave room.
 const char* const kMinimumHint = "~Alt-M~=Minimum";
 constexpr int kMinimumHintColumn = 45;
+// On the top frame line: the other lines have no room left.
+const char* const kAllMinimaHint = "~Alt-L~=All Minima";
+constexpr int kAllMinimaHintColumn = 59;
 const char* const kHandHint =
     "Complete Solution:   ~Space Bar~ Adds/Removes Prime   ~F10~ Done   ~Esc~ Cancel";
 
@@ -200,6 +205,10 @@ void ChartWindow::DrawFrame() {
   screen.WriteHighlighted(68, 1, colours_.normal, colours_.bright, "~F1~=Help");
   screen.Box(1, kTopLine, 80, kBottomLine, colours_.normal, BoxStyle::kDouble);
   screen.WriteCentered(1, 80, kTopLine, colours_.normal, " ZEL 3.0 ");
+  if (!chart.Columns().empty()) {
+    screen.WriteHighlighted(kAllMinimaHintColumn, kTopLine, colours_.normal, colours_.bright,
+                            " " + std::string(kAllMinimaHint) + " ");
+  }
   // The header: configurations read downwards, one variable per line.
   const int header = kTopLine + 1;
   const std::size_t last =
@@ -306,6 +315,8 @@ bool ChartWindow::ClickedKey(KeyCode& key) {
   if (row == 1) {
     spots = HotSpots(kTopHint, 7, {{"Alt-A", keys::kAltA}, {"Alt-R", keys::kAltR}});
     if (column >= 68 && column <= 69) key = keys::kF1;
+  } else if (row == kTopLine) {
+    spots = HotSpots(kAllMinimaHint, kAllMinimaHintColumn + 1, {{"Alt-L", keys::kAltL}});
   } else if (row == kBottomLine) {
     if (chart_.CoverStatement().empty() && MinimumOffered()) {
       spots = HotSpots(kMinimumHint, kMinimumHintColumn, {{"Alt-M", keys::kAltM}});
@@ -354,6 +365,9 @@ void ChartWindow::HandleKey(KeyCode key, Line current) {
     case keys::kAltM:
       if (MinimumOffered()) TakeMinimumCover();
       return;
+    case keys::kAltL:
+      if (!Chart().Columns().empty()) TakeAllMinima();
+      return;
     case keys::kF1:
       if (help_) {
         help_(mode_ == ChartWindowMode::kStepwise ? kHelpStepwiseChart : kHelpMinimizeByHand);
@@ -389,6 +403,37 @@ void ChartWindow::TakeMinimumCover() {
     }
   }
   Redraw();
+}
+
+void ChartWindow::TakeAllMinima() {
+  ChartModels models;
+  {
+    AllMinimaWindow search(GetConsole());
+    models = FindChartModels(Chart(), kModelsAddedAtOnce, kModelsTimeLimit, search.AsPoll());
+  }
+  if (!models.found) {
+    Redraw();
+    return;
+  }
+  const std::string count = std::to_string(models.count);
+  const std::string found = models.all_found ? count : "at Least " + count;
+  if (models.models.size() - 1 > model_room_) {
+    // Refused before anything is added: the chart stays as it was.
+    ShowMessage(GetConsole(), "Error",
+                {" All Minima Found " + found + " Models: the Log Has Room ",
+                 " for Only " + std::to_string(model_room_ + 1) + " of Them. Please Delete ",
+                 " Functions, or Restart, before Adding Them. "});
+    Redraw();
+    return;
+  }
+  if (models.count > models.models.size()) {
+    ShowMessage(GetConsole(), "Warning",
+                {" All Minima Found " + found + " Models. ",
+                 " The " + std::to_string(models.models.size()) +
+                     " with the Fewest Literals Go to the Log. "});
+  }
+  chart_.TakeModels(std::move(models));
+  EndRun(mode_ == ChartWindowMode::kStepwise ? keys::kAltL : keys::kF10);
 }
 
 void ChartWindow::StepwiseKey(KeyCode key) {
@@ -472,6 +517,8 @@ ChartKey ChartWindow::ShowStep(const PrimeImplicantChart& chart) {
       return ChartKey::kSelectAll;
     case keys::kAltR:
       return ChartKey::kSelectRemaining;
+    case keys::kAltL:
+      return ChartKey::kTakeModels;
     default:
       return ChartKey::kCancel;
   }
@@ -545,12 +592,14 @@ ResultCode ChartWindow::WriteListingBody(OutputDestination& out) {
 
 ResultCode MinimizeWithChartOnScreen(Console& console, FunctionRecord& function,
                                      ReductionOrder order, const ShowHelpTopic& help,
-                                     std::unique_ptr<ExactChart>& stuck, std::string* output_name) {
+                                     std::unique_ptr<ExactChart>& stuck, std::string* output_name,
+                                     std::size_t model_room) {
   auto chart = std::make_unique<ExactChart>(function);
   ResultCode result = kOk;
   {
     ChartWindow window(console, *chart, ChartWindowMode::kStepwise, help);
     window.ShareOutputName(output_name);
+    window.SetModelRoom(model_room);
     result = ReduceChart(chart->Chart(), &window, order);
   }
   if (result == kOk) chart->ApplySolution();
@@ -559,12 +608,14 @@ ResultCode MinimizeWithChartOnScreen(Console& console, FunctionRecord& function,
 }
 
 ResultCode MinimizeByHand(Console& console, std::unique_ptr<ExactChart>& chart,
-                          const ShowHelpTopic& help, std::string* output_name) {
+                          const ShowHelpTopic& help, std::string* output_name,
+                          std::size_t model_room) {
   if (chart == nullptr) return kCancelled;
   ResultCode result = kCancelled;
   {
     ChartWindow window(console, *chart, ChartWindowMode::kByHand, help);
     window.ShareOutputName(output_name);
+    window.SetModelRoom(model_room);
     if (window.RunByHand() == ChartKey::kContinue) result = kOk;
   }
   if (result == kOk) chart->ApplySolution();

@@ -28,6 +28,9 @@ class ChartWindow : public ListWindow<std::size_t>, public ChartStepDisplay {
   // By hand: until Done (F10 on a complete cover, Alt-A, Alt-R: kContinue) or Esc (kCancel).
   ChartKey RunByHand();
 
+  // All Minima adds the models beyond the first to the log: room for this many.
+  void SetModelRoom(std::size_t functions) { model_room_ = functions; }
+
   int ShownStep() const { return shown_step_; }
   std::size_t FirstColumn() const { return first_column_; }
   int VisibleChartColumns() const { return cells_; }
@@ -62,6 +65,7 @@ class ChartWindow : public ListWindow<std::size_t>, public ChartStepDisplay {
   // Alt-M: while some column is left to the chart's user.
   bool MinimumOffered() const;
   void TakeMinimumCover();
+  void TakeAllMinima();
   void StepwiseKey(KeyCode key);
   void HandKey(KeyCode key, Line current);
 
@@ -72,17 +76,21 @@ class ChartWindow : public ListWindow<std::size_t>, public ChartStepDisplay {
   std::size_t first_column_ = 0;
   int cells_ = 1;
   ChartColours colours_;
+  std::size_t model_room_ = kModelsAddedAtOnce;
 };
 
 // The window on `chart`, stepwise, for the chart driver. `output_name`: see ShareOutputName.
+// `model_room`: functions the log can still add beside this one (All Minima).
 ResultCode MinimizeWithChartOnScreen(Console& console, FunctionRecord& function,
                                      ReductionOrder order, const ShowHelpTopic& help,
                                      std::unique_ptr<ExactChart>& stuck,
-                                     std::string* output_name = nullptr);
+                                     std::string* output_name = nullptr,
+                                     std::size_t model_room = kModelsAddedAtOnce);
 
 // Minimization by hand of a stuck chart: 0 with the solution in the function, or 303. The
 // chart is freed in both cases.
 ResultCode MinimizeByHand(Console& console, std::unique_ptr<ExactChart>& chart,
-                          const ShowHelpTopic& help, std::string* output_name = nullptr);
+                          const ShowHelpTopic& help, std::string* output_name = nullptr,
+                          std::size_t model_room = kModelsAddedAtOnce);
 
 }  // namespace zel

@@ -94,6 +94,10 @@ ExactChart::ExactChart(FunctionRecord& function)
 }
 
 void ExactChart::ApplySolution() {
+  if (!models_.models.empty()) {
+    ApplyModels();
+    return;
+  }
   // Every term still in the function's list is a row's term; take them all out, then put back
   // those of the solution in its order.
   terms_.splice(terms_.end(), function_.terms);
@@ -104,6 +108,26 @@ void ExactChart::ApplySolution() {
   }
   terms_.clear();
   function_.cover_statement = cover_statement_;
+}
+
+void ExactChart::ApplyModels() {
+  const auto model_terms = [&](const ChartModel& model) {
+    std::list<Term> terms;
+    for (std::size_t row : model.rows) {
+      terms.push_back(*term_at_[chart_.Rows()[row].term]);
+      terms.back().label = kMarkerNone;
+    }
+    return terms;
+  };
+  function_.terms = model_terms(models_.models.front());
+  function_.cover_statement = ModelsCoverStatement(models_);
+  function_.method_notes = {ModelStatement(models_, 1)};
+  function_.further_models.clear();
+  for (std::size_t k = 1; k < models_.models.size(); ++k) {
+    function_.further_models.push_back(
+        {model_terms(models_.models[k]), {ModelStatement(models_, k + 1)}});
+  }
+  term_at_.clear();
 }
 
 ChartCoverOutcome TakeMinimumCover(ExactChart& chart, std::chrono::milliseconds time_limit,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "minimize/chart_driver.h"
+#include "minimize/chart_minimal_models.h"
 #include "minimize/chart_minimum_cover.h"
 #include "minimize/prime_implicant_chart.h"
 #include "minimize/prime_implicant_progress.h"
@@ -47,12 +48,19 @@ class ExactChart {
   const std::string& CoverStatement() const { return cover_statement_; }
   void SetCoverStatement(std::string statement) { cover_statement_ = std::move(statement); }
 
+  // All Minima: the solution becomes the first of `models` instead, with its statements, and
+  // the others go to the function's further models.
+  void TakeModels(ChartModels models) { models_ = std::move(models); }
+
  private:
+  void ApplyModels();
+
   FunctionRecord& function_;
   std::list<Term> terms_;  // the rows' terms, in the order the chart was built from
   std::vector<std::list<Term>::iterator> term_at_;
   PrimeImplicantChart chart_;
   std::string cover_statement_;
+  ChartModels models_;
 };
 
 // Alt-M on a chart: the minimum-cover search completes the rows now chosen, and what it could

@@ -34,7 +34,7 @@ ResultCode MinimizationScreens::PrimeImplicants(FunctionRecord& record) {
 ResultCode MinimizationScreens::ReduceChart(FunctionRecord& record) {
   stuck_.reset();
   return MinimizeWithChartOnScreen(console_, record, settings_.order, settings_.help, stuck_,
-                                   settings_.output_name);
+                                   settings_.output_name, settings_.model_room);
 }
 
 ResultCode MinimizationScreens::MinimizeByHand(FunctionRecord& record) {
@@ -43,7 +43,8 @@ ResultCode MinimizationScreens::MinimizeByHand(FunctionRecord& record) {
     stuck_.reset();
     return kCancelled;
   }
-  return zel::MinimizeByHand(console_, stuck_, settings_.help, settings_.output_name);
+  return zel::MinimizeByHand(console_, stuck_, settings_.help, settings_.output_name,
+                             settings_.model_room);
 }
 
 ResultCode MinimizationScreens::MinimizeFast(FunctionRecord& record) {

@@ -25,6 +25,8 @@ struct MinimizationSettings {
   // The name the chart windows' Save proposes and takes back (the program's output name);
   // none: each window keeps its own.
   std::string* output_name = nullptr;
+  // All Minima adds its models beyond the first to the log: room for this many functions.
+  std::size_t model_room = kModelsAddedAtOnce;
 };
 
 // One minimization at a time; each step answers with the code the log acts on.
@@ -48,6 +50,8 @@ class MinimizationScreens {
   ResultCode MinimizeByHand(FunctionRecord& record);
   // Akers' method with its progress window: 0, 301 (shown in an error box first) or 303.
   ResultCode MinimizeFast(FunctionRecord& record);
+
+  void SetModelRoom(std::size_t functions) { settings_.model_room = functions; }
 
   // The method the record was given: Quine-McCluskey, the chart, by hand when stuck; or Akers.
   ResultCode RunMethod(FunctionRecord& record);

@@ -22,6 +22,13 @@ namespace zel {
 inline constexpr std::uint8_t kAlgorithmQuineMcCluskey = 1;
 inline constexpr std::uint8_t kAlgorithmAkers = 2;
 
+// One more of the minimal models found beside a function's own: the log adds it as a function of
+// its own.
+struct FurtherModel {
+  std::list<Term> terms;
+  std::vector<std::string> notes;  // its method notes
+};
+
 struct FunctionRecord {
   // The data file (kept whole; no 8.3 cut).
   std::string file_name;
@@ -53,6 +60,12 @@ struct FunctionRecord {
   // A minimized function whose cover was completed by the minimum-cover search: what the search
   // could say of it, shown under the method line. Empty otherwise.
   std::string cover_statement;
+  // Further descriptive lines under the method line (and the cover statement): which of the
+  // minimal models the function is, how well it fits the cases.
+  std::vector<std::string> method_notes;
+  // All Minima: the other minimal models, handed to the log with the minimized function and
+  // emptied when the log has added them.
+  std::vector<FurtherModel> further_models;
 
   // In display order; the list keeps links stable while terms are inserted and removed.
   std::list<Term> terms;

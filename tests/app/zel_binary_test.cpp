@@ -19,9 +19,9 @@ namespace zel {
 namespace {
 
 using testing_support::ColumnOf;
+using testing_support::FileContents;
 using testing_support::Output;
 using testing_support::Quoted;
-using testing_support::ReadFile;
 using testing_support::ScratchDir;
 using testing_support::Tmux;
 using testing_support::WaitForFile;
@@ -44,7 +44,7 @@ TEST_F(ZelInTmux, StartsWithTheBannerAndAltXSaysFarewell) {
   tmux.Keys("M-x");
   ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(ReadFile(dir.File("exit.txt")), "EXIT=0\n");
+  EXPECT_EQ(FileContents(dir.File("exit.txt")), "EXIT=0\n");
   EXPECT_TRUE(tmux.WaitFor("Thank You for Using ZEL...")) << tmux.Pane();
   std::ifstream settings(dir.File("ZEL.DEF"), std::ios::binary | std::ios::ate);
   EXPECT_EQ(static_cast<long>(settings.tellg()), 660);
@@ -65,7 +65,7 @@ TEST_F(ZelInTmux, FileTypeEditsTypedAtTheTerminalAreSavedAtExit) {
   tmux.Keys("M-x");
   ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  std::string settings = ReadFile(dir.File("ZEL.DEF"));
+  std::string settings = FileContents(dir.File("ZEL.DEF"));
   ASSERT_EQ(settings.size(), 660u);
   EXPECT_EQ(settings.substr(163, 10), std::string("\x09.DHT .GSS"));
 }
@@ -104,7 +104,7 @@ TEST_F(ZelInTmux, AFirstSessionBuildsATruthTableAndDeletesIt) {
   tmux.Keys("M-x");  // the empty log: no question
   ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(ReadFile(dir.File("exit.txt")), "EXIT=0\n");
+  EXPECT_EQ(FileContents(dir.File("exit.txt")), "EXIT=0\n");
 }
 
 // The README's first tour, key for key, on the bundled example: names typed at once replace
@@ -141,7 +141,8 @@ TEST_F(ZelInTmux, TheReadmeTourDoesWhatItSays) {
   tmux.Keys("-l STRIKES.OUT");
   tmux.Keys("M-o");
   ASSERT_TRUE(tmux.WaitFor("Saved 11 lines to STRIKES.OUT")) << tmux.Pane();
-  EXPECT_NE(ReadFile(dir.File("STRIKES.OUT")).find("  UNION LAYOFFS LEFTGOV"), std::string::npos);
+  EXPECT_NE(FileContents(dir.File("STRIKES.OUT")).find("  UNION LAYOFFS LEFTGOV"),
+            std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir.File("ZEL.OUT")));
   tmux.Keys("M-x");
   ASSERT_TRUE(tmux.WaitFor("Are you sure that you want to Exit ZEL?")) << tmux.Pane();
@@ -160,7 +161,7 @@ TEST_F(ZelInTmux, ATooSmallTerminalGetsAMessageUntilItGrows) {
   tmux.Keys("x");  // Esc then x as two keys: Alt-X, as terminals send it
   ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(ReadFile(dir.File("exit.txt")), "EXIT=0\n");
+  EXPECT_EQ(FileContents(dir.File("exit.txt")), "EXIT=0\n");
 }
 
 TEST_F(ZelInTmux, ASignalRestoresTheTerminal) {

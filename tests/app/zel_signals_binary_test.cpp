@@ -17,9 +17,9 @@
 namespace zel {
 namespace {
 
+using testing_support::FileContents;
 using testing_support::Output;
 using testing_support::Quoted;
-using testing_support::ReadFile;
 using testing_support::ScratchDir;
 using testing_support::Tmux;
 using testing_support::WaitForFile;
@@ -76,7 +76,7 @@ TEST_F(ZelInTmux, ADumbTerminalIsToldWhatIsNeeded) {
   Tmux tmux(80, 25, "TERM=dumb " + Command(dir), dir.Dir());
   ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
   usleep(100 * 1000);
-  EXPECT_EQ(ReadFile(dir.File("exit.txt")), "EXIT=1\n");
+  EXPECT_EQ(FileContents(dir.File("exit.txt")), "EXIT=1\n");
   EXPECT_TRUE(tmux.WaitFor("ZEL needs a terminal that can place the cursor")) << tmux.Pane();
   EXPECT_TRUE(tmux.WaitFor("TERM=dumb cannot.")) << tmux.Pane();
   EXPECT_FALSE(std::ifstream(dir.File("ZEL.DEF")).good());  // nothing was run
@@ -137,7 +137,7 @@ TEST_F(ZelInTmux, UnderAMemoryLimitATooBigReadFailsAloneAndTheLogStays) {
   tmux.Keys("M-x");
   ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
   usleep(100 * 1000);
-  EXPECT_EQ(ReadFile(dir.File("exit.txt")), "EXIT=0\n");
+  EXPECT_EQ(FileContents(dir.File("exit.txt")), "EXIT=0\n");
 }
 
 // A dense random truth table of 12 conditions: its chart is stuck and its minimum cover takes
@@ -208,7 +208,7 @@ TEST_F(ZelInTmux, KillingTheSearchChildStopsOnlyTheSearch) {
   tmux.Keys("M-x");
   ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
   usleep(100 * 1000);
-  EXPECT_EQ(ReadFile(dir.File("exit.txt")), "EXIT=0\n");
+  EXPECT_EQ(FileContents(dir.File("exit.txt")), "EXIT=0\n");
 }
 
 }  // namespace

@@ -14,18 +14,14 @@
 #include "data/data_file_reader.h"
 #include "model/function_record.h"
 #include "support/bounded_child.h"
+#include "support/file_contents.h"
 #include "support/small_tmpfs.h"
 #include "system/file_replacement.h"
 
 namespace zel {
 namespace {
 
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::FileContents;
 
 // The files of a directory, by name.
 std::vector<std::string> FilesIn(const std::string& dir) {
@@ -66,8 +62,8 @@ TEST_F(NativeWriterTest, WritesCaseidFirstThenTheModelNamesAndOneLinePerCase) {
   const std::vector<std::string> names = {"A", "B", "OUT"};
   const std::vector<NativeCase> cases = {{"K1", "10-"}, {"K2", "011"}};
   ASSERT_EQ(WriteNativeDataFile(dir_, "NEW.ZDM", true, names, cases), kOk);
-  EXPECT_EQ(Contents(directory_ / "NEW.ZVN"), "CASEID\r\nA\r\nB\r\nOUT\r\n");
-  EXPECT_EQ(Contents(directory_ / "NEW.ZDM"), "K1,10-\r\nK2,011\r\n");
+  EXPECT_EQ(FileContents(directory_ / "NEW.ZVN"), "CASEID\r\nA\r\nB\r\nOUT\r\n");
+  EXPECT_EQ(FileContents(directory_ / "NEW.ZDM"), "K1,10-\r\nK2,011\r\n");
   // No temporary file stays behind.
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory_)) {
@@ -78,8 +74,8 @@ TEST_F(NativeWriterTest, WritesCaseidFirstThenTheModelNamesAndOneLinePerCase) {
 
 TEST_F(NativeWriterTest, WithoutCaseIdsOnlyTheCodes) {
   ASSERT_EQ(WriteNativeDataFile(dir_, "NEW.ZVN", false, {"A", "B"}, {{"", "10"}, {"", "0."}}), kOk);
-  EXPECT_EQ(Contents(directory_ / "NEW.ZVN"), "A\r\nB\r\n");
-  EXPECT_EQ(Contents(directory_ / "NEW.ZDM"), "10\r\n0.\r\n");
+  EXPECT_EQ(FileContents(directory_ / "NEW.ZVN"), "A\r\nB\r\n");
+  EXPECT_EQ(FileContents(directory_ / "NEW.ZDM"), "10\r\n0.\r\n");
 }
 
 TEST_F(NativeWriterTest, WhatIsWrittenReadsBack) {
@@ -107,7 +103,7 @@ TEST_F(NativeWriterTest, WhatIsWrittenReadsBack) {
 TEST_F(NativeWriterTest, AnExistingCompanionIsReplacedInItsOwnCase) {
   std::ofstream(directory_ / "old.zvn") << "X\r\n";
   ASSERT_EQ(WriteNativeDataFile(dir_, "OLD.ZDM", false, {"A"}, {{"", "1"}}), kOk);
-  EXPECT_EQ(Contents(directory_ / "old.zvn"), "A\r\n");
+  EXPECT_EQ(FileContents(directory_ / "old.zvn"), "A\r\n");
   EXPECT_FALSE(std::filesystem::exists(directory_ / "OLD.ZVN"));
 }
 
@@ -122,7 +118,7 @@ TEST_F(NativeWriterTest, AFailureIsReportedAndLeavesNoHalfFile) {
     ScopedReplaceFault full(ReplaceStep::kWrite, 2, kDiskFull);
     EXPECT_EQ(WriteNativeDataFile(dir_, "PAIR.ZDM", false, {"A"}, {{"", "1"}}), kDiskFull);
   }
-  EXPECT_EQ(Contents(directory_ / "PAIR.ZDM"), "old\r\n");
+  EXPECT_EQ(FileContents(directory_ / "PAIR.ZDM"), "old\r\n");
   EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"PAIR.ZDM"}));
 }
 
@@ -134,7 +130,7 @@ TEST_F(NativeWriterTest, ACaseIdWithACommaOrALineEndReadsBackWhole) {
   ASSERT_EQ(writer.WriteCase("Plain", "11"), kOk);
   ASSERT_EQ(writer.Commit(), kOk);
   EXPECT_EQ(writer.ChangedCaseIds(), 2);
-  EXPECT_EQ(Contents(directory_ / "IDS.ZDM"), "Smith; J,10\r\ntwo;;lines,01\r\nPlain,11\r\n");
+  EXPECT_EQ(FileContents(directory_ / "IDS.ZDM"), "Smith; J,10\r\ntwo;;lines,01\r\nPlain,11\r\n");
 
   FunctionRecord record;
   record.directory = dir_;
@@ -153,7 +149,7 @@ TEST_F(NativeWriterTest, ANamesFileThatCannotBePutInPlaceBringsTheOldMatrixBack)
   std::ofstream(directory_ / "OLD.ZDM", std::ios::binary) << "old\r\n";
   std::filesystem::create_directories(directory_ / "OLD.ZVN");  // a directory in its place
   EXPECT_EQ(WriteNativeDataFile(dir_, "OLD.ZDM", false, {"A"}, {{"", "1"}}), kAccessDenied);
-  EXPECT_EQ(Contents(directory_ / "OLD.ZDM"), "old\r\n");
+  EXPECT_EQ(FileContents(directory_ / "OLD.ZDM"), "old\r\n");
   EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"OLD.ZDM", "OLD.ZVN"}));
 }
 
@@ -174,8 +170,8 @@ TEST(NativeWriterOnASmallDisk, AFullDiskLeavesTheOldPairAsItWas) {
   disk.Fill();
   std::vector<NativeCase> many(5000, NativeCase{"", "01"});
   EXPECT_EQ(WriteNativeDataFile(disk.Dir(), "PAIR.ZVN", false, {"A", "OUT"}, many), kDiskFull);
-  EXPECT_EQ(Contents(disk.File("PAIR.ZVN")), "A\r\nOUT\r\n");
-  EXPECT_EQ(Contents(disk.File("PAIR.ZDM")), "10\r\n");
+  EXPECT_EQ(FileContents(disk.File("PAIR.ZVN")), "A\r\nOUT\r\n");
+  EXPECT_EQ(FileContents(disk.File("PAIR.ZDM")), "10\r\n");
   EXPECT_EQ(FilesIn(disk.Dir()), (std::vector<std::string>{"PAIR.ZDM", "PAIR.ZVN", "filler"}));
   // A new pair on the full disk: no file at all.
   EXPECT_EQ(WriteNativeDataFile(disk.Dir(), "NEW.ZVN", false, {"A", "OUT"}, many), kDiskFull);
@@ -190,7 +186,7 @@ TEST(NativeWriterOnASmallDisk, AWriteProtectedDiskIsReportedAndNothingChanges) {
             kWriteProtected);
   EXPECT_EQ(WriteNativeDataFile(disk.Dir(), "NEW.ZVN", false, {"A", "OUT"}, {{"", "01"}}),
             kWriteProtected);
-  EXPECT_EQ(Contents(disk.File("PAIR.ZDM")), "10\r\n");
+  EXPECT_EQ(FileContents(disk.File("PAIR.ZDM")), "10\r\n");
   EXPECT_EQ(FilesIn(disk.Dir()), (std::vector<std::string>{"PAIR.ZDM", "PAIR.ZVN"}));
 }
 
@@ -205,7 +201,7 @@ TEST_F(NativeWriterTest, ADirectoryWithoutWritePermissionIsAccessDenied) {
   const ResultCode result = WriteNativeDataFile(dir_, "OLD.ZDM", false, {"A"}, {{"", "0"}});
   std::filesystem::permissions(directory_, std::filesystem::perms::owner_all);
   EXPECT_EQ(result, kAccessDenied);
-  EXPECT_EQ(Contents(directory_ / "OLD.ZDM"), "1\r\n");
+  EXPECT_EQ(FileContents(directory_ / "OLD.ZDM"), "1\r\n");
   EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"OLD.ZDM"}));
 }
 
@@ -241,14 +237,14 @@ TEST_F(NativeWriterTest, LinksPlantedByAnotherUserInASharedFolderRedirectNothing
             0);
 
   EXPECT_EQ(WriteNativeDataFile(shared, "OLD.ZDM", false, {"B"}, {{"", "0"}}), kOk);
-  EXPECT_EQ(Contents(shared + "OLD.ZVN"), "B\r\n");
-  EXPECT_EQ(Contents(shared + "OLD.ZDM"), "0\r\n");
+  EXPECT_EQ(FileContents(shared + "OLD.ZVN"), "B\r\n");
+  EXPECT_EQ(FileContents(shared + "OLD.ZDM"), "0\r\n");
   EXPECT_FALSE(std::filesystem::is_symlink(shared + "OLD.ZVN"));
   EXPECT_FALSE(std::filesystem::is_symlink(shared + "OLD.ZDM"));
 
   EXPECT_EQ(WriteNativeDataFile(shared, "NEW.ZDM", false, {"B"}, {{"", "0"}}), kAccessDenied);
   for (const char* name : {"secret.zvn", "secret.zdm"}) {
-    EXPECT_EQ(Contents(dir_ + name), "root's own\n");
+    EXPECT_EQ(FileContents(dir_ + name), "root's own\n");
     struct stat st {};
     ASSERT_EQ(::stat((dir_ + name).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
@@ -291,14 +287,14 @@ TEST_F(NativeWriterTest, APairCommitStoppedBetweenItsRenamesIsFinishedByTheNextR
         },
         5000);
     ASSERT_EQ(code, testing_support::kChildKilledBySignal);
-    ASSERT_EQ(Contents(dir_ + "PAIR.ZDM"), "10\r\n");
-    ASSERT_EQ(Contents(dir_ + "PAIR.ZVN"), "OLD\r\n");  // the moment the marker is for
+    ASSERT_EQ(FileContents(dir_ + "PAIR.ZDM"), "10\r\n");
+    ASSERT_EQ(FileContents(dir_ + "PAIR.ZVN"), "OLD\r\n");  // the moment the marker is for
     ASSERT_TRUE(std::filesystem::exists(dir_ + ".PAIR.ZDM.zel-committing"));
 
     if (by_save) {
       NativeDataFileWriter writer;
       ASSERT_EQ(writer.Open(dir_, "PAIR.ZDM", false, {"A"}), kOk);
-      EXPECT_EQ(Contents(dir_ + "PAIR.ZVN"), "NEW1\r\nNEW2\r\n");
+      EXPECT_EQ(FileContents(dir_ + "PAIR.ZVN"), "NEW1\r\nNEW2\r\n");
     } else {
       FunctionRecord record;
       record.directory = dir_;
@@ -310,7 +306,7 @@ TEST_F(NativeWriterTest, APairCommitStoppedBetweenItsRenamesIsFinishedByTheNextR
       ASSERT_EQ(data.VariableCount(), 2);
       EXPECT_EQ(data.Variable(2).name, "NEW2");
     }
-    EXPECT_EQ(Contents(dir_ + "PAIR.ZDM"), "10\r\n");
+    EXPECT_EQ(FileContents(dir_ + "PAIR.ZDM"), "10\r\n");
     EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"PAIR.ZDM", "PAIR.ZVN"}));
   }
 }

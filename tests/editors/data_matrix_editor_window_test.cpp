@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/file_contents.h"
 #include "support/scratch_dir.h"
 #include "support/screen_test.h"
 #include "support/small_tmpfs.h"
@@ -17,15 +18,9 @@
 namespace zel {
 namespace {
 
+using testing_support::FileContents;
 using testing_support::ReadWholeTruthTable;
 using testing_support::WriteNativePair;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class DataMatrixEditorTest : public ScreenTest {
  protected:
@@ -96,8 +91,8 @@ TEST_F(DataMatrixEditorTest, SavedRowsReadBackCaseByCaseWithoutLogicalAndEmptyRo
   Type(target);
   Keys({keys::kEnter, keys::kEnter, keys::kAltX});
   EXPECT_TRUE(Run());
-  EXPECT_EQ(ReadFile(target + ".ZVN"), "CASEID\r\nA\r\nB\r\nC\r\nOUT\r\n");
-  EXPECT_EQ(ReadFile(target + ".ZDM"), "Anna,1110\r\nBo,1101\r\nZoe,011-\r\n");
+  EXPECT_EQ(FileContents(target + ".ZVN"), "CASEID\r\nA\r\nB\r\nC\r\nOUT\r\n");
+  EXPECT_EQ(FileContents(target + ".ZDM"), "Anna,1110\r\nBo,1101\r\nZoe,011-\r\n");
   EXPECT_EQ(record.file_name, "NEW.ZVN");
   FunctionRecord again;
   DataSet reread;
@@ -158,8 +153,8 @@ TEST_F(DataMatrixEditorTest, ASaveIntoAFullDiskSaysSoAndLeavesTheOldPair) {
   Keys({keys::kEnter, keys::kEnter, keys::kAltR, keys::kEnter, keys::kAltX, 'q'});
   EXPECT_FALSE(Run());
   EXPECT_TRUE(Saw("Disk is Full!"));
-  EXPECT_EQ(ReadFile(disk.File("OLD.ZDM")), "0001\r\n");
-  EXPECT_EQ(ReadFile(disk.File("OLD.ZVN")), "A\r\nB\r\nC\r\nOUT\r\n");
+  EXPECT_EQ(FileContents(disk.File("OLD.ZDM")), "0001\r\n");
+  EXPECT_EQ(FileContents(disk.File("OLD.ZVN")), "A\r\nB\r\nC\r\nOUT\r\n");
 }
 
 TEST_F(DataMatrixEditorTest, TheColourSetsOfTheScreenTheCurrentRowAndTheExpressionRows) {
@@ -214,7 +209,7 @@ TEST_F(DataMatrixEditorTest, TheColourSetsOfTheScreenTheCurrentRowAndTheExpressi
 
 std::vector<std::string> ListingLines(const std::string& path) {
   std::vector<std::string> lines;
-  std::istringstream in(ReadFile(path));
+  std::istringstream in(FileContents(path));
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
@@ -240,7 +235,7 @@ TEST_F(DataMatrixEditorTest, AListingOfANewDataSetHasTheTitleAloneAndEveryRowTyp
   Keys({keys::kAltO, keys::kAltO, keys::kAltX, keys::kAltQ});
   EXPECT_FALSE(Run());
   const std::vector<std::string> lines = ListingLines(listing);
-  ASSERT_GT(lines.size(), 4u) << ReadFile(listing);
+  ASSERT_GT(lines.size(), 4u) << FileContents(listing);
   const std::vector<std::string> expected = {
       "", "DATA MATRIX SOURCE", "", "", "TRUTH TABLE SUMMARY", "",
       " 0 Configurations                 0",
@@ -261,9 +256,9 @@ TEST_F(DataMatrixEditorTest, AScreenListingHasNoHeaderOnlyTheScreenRows) {
   Keys({keys::kAltS, keys::kAltO, keys::kAltO, keys::kAltX});
   EXPECT_FALSE(Run());
   const std::vector<std::string> lines = ListingLines(listing);
-  ASSERT_GT(lines.size(), 3u) << ReadFile(listing);
+  ASSERT_GT(lines.size(), 3u) << FileContents(listing);
   EXPECT_EQ(lines[0].substr(0, 7), "ZEL 3.0");
-  EXPECT_EQ(lines[1].find(" DATA MATRIX EDITOR "), 30u) << ReadFile(listing);
+  EXPECT_EQ(lines[1].find(" DATA MATRIX EDITOR "), 30u) << FileContents(listing);
   EXPECT_EQ(lines[2].substr(0, 20), "   File:  SRC.ZDM   ");
 }
 

@@ -9,6 +9,7 @@
 #include "editors/data_matrix_rows.h"
 #include "editors/data_matrix_table.h"
 #include "editors/data_matrix_texts.h"
+#include "support/file_contents.h"
 #include "support/scratch_dir.h"
 #include "system/memory.h"
 
@@ -251,11 +252,9 @@ TEST(DataMatrixFile, SavedLinesLeaveOutLogicalAndEmptyRowsAndKeepCaseIdsWhole) {
   const DataFileSaveResult result = SaveDataMatrix(rows, record, {dir.Dir(), "OUT"});
   EXPECT_EQ(result.code, kOk);
   EXPECT_EQ(result.changed_case_ids, 1);
-  std::ifstream in(dir.File("OUT.ZDM"), std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
   // The comma would end the CaseID when the file is read: it is written as a stand-in.
-  EXPECT_EQ(text.str(), std::string("Smith") + kCaseIdStandIn + " J,1101\r\n.,0-0-\r\n");
+  EXPECT_EQ(testing_support::FileContents(dir.File("OUT.ZDM")),
+            std::string("Smith") + kCaseIdStandIn + " J,1101\r\n.,0-0-\r\n");
 }
 
 TEST(DataMatrixFile, TheFirstSavedRowWithoutOutputIsNamed) {

@@ -9,21 +9,16 @@
 
 #include "editors/data_file_save_texts.h"
 #include "editors/truth_table_editing.h"
+#include "support/file_contents.h"
 #include "truth_table_fixture.h"
 
 namespace zel {
 namespace {
 
 using testing_support::ConfigurationTexts;
+using testing_support::FileContents;
 using testing_support::ReadWholeTruthTable;
 using testing_support::WriteNativePair;
-
-std::string Contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class SaveAsDataFileTest : public ::testing::Test {
  protected:
@@ -46,9 +41,9 @@ TEST_F(SaveAsDataFileTest, EveryCaseWithItsCaseIdAndItsRecodedOutput) {
   const DataFileSaveResult saved = SaveAsDataFile(data, {dir.Dir(), "NEW"});
   ASSERT_EQ(saved.code, kOk);
   EXPECT_EQ(saved.changed_case_ids, 0);
-  EXPECT_EQ(Contents(dir.File("NEW.ZVN")), "CASEID\r\nA\r\nB\r\nOUT\r\n");
+  EXPECT_EQ(FileContents(dir.File("NEW.ZVN")), "CASEID\r\nA\r\nB\r\nOUT\r\n");
   // Class 0 first, then class 1, then the rest; a blank CaseID is written as ".".
-  EXPECT_EQ(Contents(dir.File("NEW.ZDM")),
+  EXPECT_EQ(FileContents(dir.File("NEW.ZDM")),
             "K2,011\r\nK1,011\r\nK3,011\r\nK4,110\r\n.,11-\r\nK6,101\r\n");
 
   ReadWholeTruthTable(dir.Dir(), "NEW.ZVN", reread_record, reread);
@@ -65,8 +60,8 @@ TEST_F(SaveAsDataFileTest, WithoutCaseIdsAsManyLinesAsCases) {
   Recode(data.configurations[2], "-1-");  // the 0-case of "-0" becomes a don't care
 
   ASSERT_EQ(SaveAsDataFile(data, {dir.Dir(), "NEW"}).code, kOk);
-  EXPECT_EQ(Contents(dir.File("NEW.ZVN")), "A\r\nB\r\nOUT\r\n");
-  EXPECT_EQ(Contents(dir.File("NEW.ZDM")), "010\r\n011\r\n011\r\n110\r\n-0-\r\n-01\r\n");
+  EXPECT_EQ(FileContents(dir.File("NEW.ZVN")), "A\r\nB\r\nOUT\r\n");
+  EXPECT_EQ(FileContents(dir.File("NEW.ZDM")), "010\r\n011\r\n011\r\n110\r\n-0-\r\n-01\r\n");
 
   ReadWholeTruthTable(dir.Dir(), "NEW.ZVN", reread_record, reread);
   EXPECT_EQ(ConfigurationTexts(reread), ConfigurationTexts(data));
@@ -80,7 +75,7 @@ TEST_F(SaveAsDataFileTest, ACaseIdWithACommaIsWrittenSoThatItReadsBackWhole) {
   const DataFileSaveResult saved = SaveAsDataFile(data, {dir.Dir(), "NEW"});
   ASSERT_EQ(saved.code, kOk);
   EXPECT_EQ(saved.changed_case_ids, 1);
-  EXPECT_EQ(Contents(dir.File("NEW.ZDM")), "Smith; J,011\r\nY,101\r\n");
+  EXPECT_EQ(FileContents(dir.File("NEW.ZDM")), "Smith; J,011\r\nY,101\r\n");
   ReadWholeTruthTable(dir.Dir(), "NEW.ZVN", reread_record, reread);
   EXPECT_EQ(ConfigurationTexts(reread), (std::vector<std::string>{"011", "101"}));
 }

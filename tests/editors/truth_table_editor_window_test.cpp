@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/file_contents.h"
 #include "support/screen_test.h"
 #include "support/small_tmpfs.h"
 #include "truth_table_fixture.h"
@@ -18,15 +19,9 @@ namespace zel {
 namespace {
 
 using testing_support::ConfigurationTexts;
+using testing_support::FileContents;
 using testing_support::ReadWholeTruthTable;
 using testing_support::WriteNativePair;
-
-std::string Contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Row `row` (1-based) of a screen as the ScreenTest kept it.
 std::string RowOf(const std::string& screen, int row) {
@@ -169,8 +164,9 @@ TEST_F(TruthTableEditorTest, RecodedOnesSavedCaseByCaseAndTheRecordNamesTheNewFi
   EXPECT_TRUE(Saw("Saved NEW.ZVN and NEW.ZDM")) << AllSeen();
   EXPECT_EQ(ConfigurationTexts(data), (std::vector<std::string>{"001C", "1100", "111-"}));
   EXPECT_EQ(Cut(terminal.Row(10), 4, 48), "1100                       0    0        0R");
-  EXPECT_EQ(Contents(File("NEW.ZVN")), "CASEID\r\nA\r\nB\r\nC\r\nOUT\r\n");
-  EXPECT_EQ(Contents(File("NEW.ZDM")), "K2,0010\r\nK1,0011\r\nK3,1100\r\nK4,1100\r\nK5,111-\r\n");
+  EXPECT_EQ(FileContents(File("NEW.ZVN")), "CASEID\r\nA\r\nB\r\nC\r\nOUT\r\n");
+  EXPECT_EQ(FileContents(File("NEW.ZDM")),
+            "K2,0010\r\nK1,0011\r\nK3,1100\r\nK4,1100\r\nK5,111-\r\n");
   EXPECT_EQ(record.file_name, "NEW.ZVN");
   EXPECT_EQ(record.directory, dir_);
   EXPECT_EQ(record.file_type, kFileNative);
@@ -201,7 +197,7 @@ TEST_F(TruthTableEditorTest, ACaseIdWithACommaIsSavedWithAStandInAndTheUserIsTol
     }
   }
   EXPECT_EQ(times, 1);
-  EXPECT_EQ(Contents(File("NEW.ZDM")),
+  EXPECT_EQ(FileContents(File("NEW.ZDM")),
             "Smith; J,0011\r\nK1,0011\r\nK3,1101\r\nK4,1101\r\nK5,111-\r\n");
 }
 
@@ -387,7 +383,7 @@ TEST_F(TruthTableEditorTest, ClicksOnTheMenuBarAndTheRightButton) {
 
 TEST_F(TruthTableEditorTest, CancelAtTheFileExistsQuestionKeepsTheOldNameAndTheOldFiles) {
   LoadWithCaseIds();
-  const std::string old_matrix = Contents(File("OLD.ZDM"));
+  const std::string old_matrix = FileContents(File("OLD.ZDM"));
   // The proposed name is the file's own: it exists. Cancel; then leaving still offers a NEW
   // file (nothing was saved), not a Save over the declined files.
   Keys({keys::kAltR, '1', keys::kAltO, keys::kAltN, keys::kEnter, keys::kEnter, keys::kAltC,
@@ -397,7 +393,7 @@ TEST_F(TruthTableEditorTest, CancelAtTheFileExistsQuestionKeepsTheOldNameAndTheO
   EXPECT_TRUE(Saw(" Would you like to Create a NEW FILE for this "));
   EXPECT_FALSE(Saw(" Would you like to SAVE your editing changes "));
   EXPECT_EQ(record.file_name, "OLD.ZVN");
-  EXPECT_EQ(Contents(File("OLD.ZDM")), old_matrix);
+  EXPECT_EQ(FileContents(File("OLD.ZDM")), old_matrix);
 }
 
 TEST_F(TruthTableEditorTest, NewNameAsksAgainAndReplaceWritesOverTheOldPair) {
@@ -411,8 +407,9 @@ TEST_F(TruthTableEditorTest, NewNameAsksAgainAndReplaceWritesOverTheOldPair) {
   Type("OLD");
   Keys({keys::kEnter, keys::kEnter, keys::kAltR, keys::kAltX});
   EXPECT_TRUE(Run());
-  EXPECT_EQ(Contents(File("NEW.ZDM")), Contents(File("OLD.ZDM")));
-  EXPECT_EQ(Contents(File("OLD.ZDM")), "K2,0011\r\nK1,0011\r\nK3,1101\r\nK4,1101\r\nK5,111-\r\n");
+  EXPECT_EQ(FileContents(File("NEW.ZDM")), FileContents(File("OLD.ZDM")));
+  EXPECT_EQ(FileContents(File("OLD.ZDM")),
+            "K2,0011\r\nK1,0011\r\nK3,1101\r\nK4,1101\r\nK5,111-\r\n");
   EXPECT_EQ(record.file_name, "OLD.ZVN");
 }
 
@@ -426,7 +423,8 @@ TEST_F(TruthTableEditorTest, AfterASaveLeavingWithChangesOffersSaveWhichReplaces
   EXPECT_TRUE(Run());
   EXPECT_TRUE(Saw(" Would you like to SAVE your editing changes "));
   EXPECT_FALSE(Saw(" The File that you specified already exists. "));
-  EXPECT_EQ(Contents(File("NEW.ZDM")), "K2,0011\r\nK1,0011\r\nK3,110-\r\nK4,110-\r\nK5,111-\r\n");
+  EXPECT_EQ(FileContents(File("NEW.ZDM")),
+            "K2,0011\r\nK1,0011\r\nK3,110-\r\nK4,110-\r\nK5,111-\r\n");
 }
 
 TEST_F(TruthTableEditorTest, LeavingWithNewFileSavesAndLeaves) {
@@ -435,7 +433,8 @@ TEST_F(TruthTableEditorTest, LeavingWithNewFileSavesAndLeaves) {
   Type("NEW");
   Keys({keys::kEnter, keys::kEnter});
   EXPECT_TRUE(Run());
-  EXPECT_EQ(Contents(File("NEW.ZDM")), "K2,0011\r\nK1,0011\r\nK3,1101\r\nK4,1101\r\nK5,111-\r\n");
+  EXPECT_EQ(FileContents(File("NEW.ZDM")),
+            "K2,0011\r\nK1,0011\r\nK3,1101\r\nK4,1101\r\nK5,111-\r\n");
   // Cancel in the name dialog after New File goes back to the editor.
   seen.clear();
   Keys({keys::kAltR, '0', keys::kAltO, keys::kAltX, keys::kAltN, keys::kAltC, keys::kAltX,
@@ -460,8 +459,8 @@ TEST_F(TruthTableEditorTest, AnEmptyNameOrADirectoryIsRefusedAndTheDialogStays) 
 TEST_F(TruthTableEditorTest, AFullDiskShowsDiskIsFullAndLeavesTheOldPair) {
   ZEL_MOUNT_SMALL_TMPFS(disk, 64);
   LoadWithCaseIds(disk.Dir());
-  const std::string old_names = Contents(File("OLD.ZVN"));
-  const std::string old_matrix = Contents(File("OLD.ZDM"));
+  const std::string old_names = FileContents(File("OLD.ZVN"));
+  const std::string old_matrix = FileContents(File("OLD.ZDM"));
   disk.Fill();
   Keys({keys::kAltR, '1', keys::kAltO, keys::kAltN, keys::kEnter, keys::kEnter, keys::kAltR,
         keys::kAltO, keys::kAltN});
@@ -470,8 +469,8 @@ TEST_F(TruthTableEditorTest, AFullDiskShowsDiskIsFullAndLeavesTheOldPair) {
   EXPECT_FALSE(Run());
   EXPECT_TRUE(Saw(" Disk is Full!  ZEL Cannot Create this File. ")) << AllSeen();
   EXPECT_TRUE(Saw(" Would you like to Create a NEW FILE for this "));
-  EXPECT_EQ(Contents(File("OLD.ZVN")), old_names);
-  EXPECT_EQ(Contents(File("OLD.ZDM")), old_matrix);
+  EXPECT_EQ(FileContents(File("OLD.ZVN")), old_names);
+  EXPECT_EQ(FileContents(File("OLD.ZDM")), old_matrix);
   EXPECT_FALSE(std::filesystem::exists(File("NEW.ZVN")));
   EXPECT_FALSE(std::filesystem::exists(File("NEW.ZDM")));
   EXPECT_EQ(record.file_name, "OLD.ZVN");
@@ -485,7 +484,7 @@ TEST_F(TruthTableEditorTest, AFullDiskShowsDiskIsFullAndLeavesTheOldPair) {
 TEST_F(TruthTableEditorTest, AWriteProtectedDiskShowsItsMessageAndWritesNothing) {
   ZEL_MOUNT_SMALL_TMPFS(disk, 64);
   LoadWithCaseIds(disk.Dir());
-  const std::string old_matrix = Contents(File("OLD.ZDM"));
+  const std::string old_matrix = FileContents(File("OLD.ZDM"));
   ASSERT_TRUE(disk.MakeReadOnly());
   Keys({keys::kAltR, '1', keys::kAltO, keys::kAltN, keys::kEnter, keys::kEnter, keys::kAltR,
         keys::kAltO, keys::kAltN});
@@ -493,7 +492,7 @@ TEST_F(TruthTableEditorTest, AWriteProtectedDiskShowsItsMessageAndWritesNothing)
   Keys({keys::kEnter, keys::kEnter, keys::kAltO, keys::kAltX, keys::kAltQ});
   EXPECT_FALSE(Run());
   EXPECT_TRUE(Saw(" Disk is Write-Protected!  ZEL Cannot Create this File. ")) << AllSeen();
-  EXPECT_EQ(Contents(File("OLD.ZDM")), old_matrix);
+  EXPECT_EQ(FileContents(File("OLD.ZDM")), old_matrix);
   EXPECT_FALSE(std::filesystem::exists(File("NEW.ZVN")));
 }
 
@@ -511,7 +510,7 @@ TEST_F(TruthTableEditorTest, AMissingDirectoryIsRefusedInTheDialog) {
 // The lines of a written listing, line ends removed.
 std::vector<std::string> ListingLines(const std::string& path) {
   std::vector<std::string> lines;
-  std::istringstream in(Contents(path));
+  std::istringstream in(FileContents(path));
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
@@ -554,7 +553,7 @@ class TruthTableListingTest : public TruthTableEditorTest {
 TEST_F(TruthTableListingTest, AllItemsGiveTheSourceTheFrequenciesAndTheCaseIds) {
   SaveListing({});
   const std::vector<std::string> lines = ListingLines(output_name);
-  ASSERT_GT(lines.size(), 30u) << Contents(output_name);
+  ASSERT_GT(lines.size(), 30u) << FileContents(output_name);
   EXPECT_EQ(lines[0].substr(0, 10), "ZEL 3.0   ");
   const std::vector<std::string> expected = {
       "",
@@ -633,7 +632,7 @@ TEST_F(TruthTableListingTest, AScreenListingHasTheFileAndModelHeader) {
   Keys({keys::kAltS, keys::kAltO, keys::kAltO, keys::kAltX});
   EXPECT_FALSE(Run());
   const std::vector<std::string> lines = ListingLines(output_name);
-  ASSERT_GT(lines.size(), 5u) << Contents(output_name);
+  ASSERT_GT(lines.size(), 5u) << FileContents(output_name);
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[2], "File : OLD.ZVN");
   EXPECT_EQ(lines[3], "Model: OUT = A + B + C");

@@ -6,21 +6,17 @@
 #include <sstream>
 
 #include "layout/include_rules.h"
+#include "support/file_contents.h"
 
 namespace zel::layout {
 namespace {
 
+using testing_support::FileContents;
+
 const std::filesystem::path kSourceDir =
     std::filesystem::path(ZEL_FIXTURES_DIR) / ".." / ".." / "src";
 
-std::string ReadWhole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-IncludeRules TreeRules() { return ReadIncludeRules(ReadWhole(kSourceDir / "LAYERS.md")); }
+IncludeRules TreeRules() { return ReadIncludeRules(FileContents(kSourceDir / "LAYERS.md")); }
 
 TEST(Layering, TheRulesTableIsReadWithEveryFolderOfTheTree) {
   const IncludeRules rules = TreeRules();
@@ -43,7 +39,7 @@ TEST(Layering, EveryIncludeOfTheTreeKeepsToTheRules) {
     if (ext != ".h" && ext != ".cpp") continue;
     ++files;
     const std::string from = std::filesystem::relative(entry.path(), kSourceDir).generic_string();
-    for (const std::string& to : QuotedIncludes(ReadWhole(entry.path())))
+    for (const std::string& to : QuotedIncludes(FileContents(entry.path())))
       if (auto why = CheckInclude(rules, from, to)) violations += *why + "\n";
   }
   EXPECT_GT(files, 100);

@@ -13,6 +13,7 @@
 #include "minimize/chart_minimum_cover.h"
 #include "minimize/cover_search_window.h"
 #include "minimize/exact_minimization.h"
+#include "support/file_contents.h"
 #include "support/screen_test.h"
 #include "ui/help_topics.h"
 
@@ -253,10 +254,7 @@ TEST_F(ChartWindowTest, TheListingReproducesTheChartPageByPage) {
   window.SetOutputName(file.string());
   window.SetOutputMode(OutputMode::kReplace);
   ASSERT_EQ(window.WriteAll(), kOk);
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string listing = text.str();
+  const std::string listing = testing_support::FileContents(file);
   EXPECT_NE(listing.find("File : STRIKES.ZDM"), std::string::npos) << listing;
   EXPECT_NE(listing.find("Model: STRIKE = UNION + WAGES + INFL"), std::string::npos);
   EXPECT_NE(listing.find("PRIME IMPLICANT CHART - ZEL MINIMIZATION"), std::string::npos);
@@ -287,10 +285,7 @@ TEST_F(ChartWindowTest, TheListingByHandHasItsTitleAndCounters) {
   std::filesystem::remove(file);
   window.SetOutputName(file.string());
   ASSERT_EQ(window.WriteAll(), kOk);
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string listing = text.str();
+  const std::string listing = testing_support::FileContents(file);
   EXPECT_NE(listing.find("PRIME IMPLICANT CHART -- MINIMIZATION BY HAND"), std::string::npos)
       << listing;
   EXPECT_NE(listing.find("   Configs Out: 4"), std::string::npos) << listing;
@@ -315,13 +310,11 @@ TEST_F(ChartWindowTest, TheListingCarriesTheCoverStatement) {
   std::filesystem::remove(file);
   window.SetOutputName(file.string());
   ASSERT_EQ(window.WriteAll(), kOk);
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_NE(text.str().find("   *** Solution ***   Configs Out: 0\nMinimum Cover: 3 Primes "
-                            "(Proven)\n"),
+  const std::string listing = testing_support::FileContents(file);
+  EXPECT_NE(listing.find("   *** Solution ***   Configs Out: 0\nMinimum Cover: 3 Primes "
+                         "(Proven)\n"),
             std::string::npos)
-      << text.str();
+      << listing;
 }
 
 TEST_F(ChartWindowTest, SaveProposesTheProgramsOutputNameAndTakesBackTheNameUsed) {
@@ -402,6 +395,50 @@ TEST_F(ChartWindowTest, ColumnsScrollByOneAndByAWindowWidth) {
       {keys::kLeft, keys::kRight, keys::kCtrlRight, keys::kCtrlRight, keys::kCtrlLeft, keys::kF10});
   EXPECT_EQ(window.ShowStep(chart->Chart()), ChartKey::kContinue);
   EXPECT_EQ(firsts, (std::vector<std::size_t>{0, 0, 1, 26, 26, 0}));
+}
+
+TEST_F(ChartWindowTest, AltLTakesEveryMinimalModelInTheStepDisplayAndByHand) {
+  // The cyclic chart of six columns and six primes has two covers of three primes.
+  Function(3, {0, 1, 2, 5, 6, 7});
+  Keys({keys::kAltL});
+  EXPECT_EQ(Stepwise(), kOk) << AllSeen();
+  EXPECT_TRUE(Saw("Alt-L=All Minima"));
+  EXPECT_EQ(function.TermCount(), 3);
+  EXPECT_EQ(function.cover_statement, "Minimum Cover: 3 Primes (Proven)");
+  EXPECT_EQ(function.method_notes,
+            (std::vector<std::string>{"Model 1 of 2: 3 Primes (All Models Found)"}));
+  ASSERT_EQ(function.further_models.size(), 1u);
+  EXPECT_EQ(function.further_models[0].notes,
+            (std::vector<std::string>{"Model 2 of 2: 3 Primes (All Models Found)"}));
+  std::vector<std::string> first;
+  std::vector<std::string> second;
+  for (const Term& t : function.terms) first.push_back(t.text);
+  for (const Term& t : function.further_models[0].terms) second.push_back(t.text);
+  EXPECT_NE(first, second);
+  for (const Term& t : function.terms) EXPECT_EQ(t.label, 0);
+
+  // By hand, after a prime chosen: the models replace the choice.
+  Function(3, {0, 1, 2, 5, 6, 7});
+  Keys({keys::kF10, keys::kF10});
+  ASSERT_EQ(Stepwise(), kChartStuck);
+  Keys({keys::kSpace, keys::kAltL});
+  EXPECT_EQ(MinimizeByHand(console, stuck, Help()), kOk) << AllSeen();
+  EXPECT_EQ(function.TermCount(), 3);
+  EXPECT_EQ(function.further_models.size(), 1u);
+}
+
+TEST_F(ChartWindowTest, AltLWithoutRoomInTheLogAddsNothing) {
+  Function(3, {0, 1, 2, 5, 6, 7});
+  // The keys typed ahead go to the search window: the message and the chart read past the
+  // script's end (Esc).
+  Keys({keys::kAltL});
+  EXPECT_EQ(MinimizeWithChartOnScreen(console, function, ReductionOrder::kRowsThenEssentials,
+                                      Help(), stuck, nullptr, 0),
+            kCancelled)
+      << AllSeen();
+  EXPECT_TRUE(Saw("All Minima Found 2 Models: the Log Has Room")) << AllSeen();
+  EXPECT_TRUE(function.further_models.empty());
+  EXPECT_TRUE(function.method_notes.empty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "minimize/reference_quine_mccluskey.h"
+#include "support/file_contents.h"
 #include "support/random_truth_tables.h"
 #include "system/memory.h"
 
@@ -254,8 +255,7 @@ TEST(PrimeImplicants, SpillRecordsAreTenBytesInListOrder) {
       if (activity != PrimeImplicantActivity::kRetrieving || !bytes.empty()) return;
       for (const auto& entry : fs::recursive_directory_iterator(parent_)) {
         if (entry.path().filename() == "zeldmp1.zzz") {
-          std::ifstream in(entry.path(), std::ios::binary);
-          bytes.assign(std::istreambuf_iterator<char>(in), {});
+          bytes = testing_support::FileContents(entry.path());
         }
       }
     }

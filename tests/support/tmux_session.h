@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "support/file_contents.h"
 #include "support/scratch_dir.h"
 
 namespace zel::testing_support {
@@ -51,13 +52,6 @@ inline int ColumnOf(const std::string& line, const std::string& text) {
   for (std::size_t i = 0; i < at; ++i)
     if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
   return column;
-}
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // One tmux server of our own, so nothing else on the machine is touched.

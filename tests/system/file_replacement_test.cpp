@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/bounded_child.h"
+#include "support/file_contents.h"
 #include "support/scratch_dir.h"
 #include "support/tmux_session.h"
 #include "system/scratch_cleanup.h"
@@ -21,7 +22,7 @@
 namespace zel {
 namespace {
 
-using testing_support::ReadFile;
+using testing_support::FileContents;
 using testing_support::RunInBoundedChild;
 using testing_support::ScratchDir;
 
@@ -60,7 +61,7 @@ TEST(FileReplacement, ReplacesWholeKeepsTheModeAndLeavesNothingBeside) {
   chmod(dir.File("out.txt").c_str(), 0640);
   const std::string big(200 * 1024, 'x');  // more than one buffer
   ASSERT_EQ(Replace(dir.File("out.txt"), big), kNoDosError);
-  EXPECT_TRUE(ReadFile(dir.File("out.txt")) == big);
+  EXPECT_TRUE(FileContents(dir.File("out.txt")) == big);
   EXPECT_EQ(ModeOf(dir.File("out.txt")), 0640u);
   EXPECT_EQ(FilesIn(dir.Dir()), (std::vector<std::string>{"out.txt"}));
 
@@ -103,7 +104,7 @@ TEST(FileReplacement, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
       EXPECT_EQ(Replace(dir.File("new.txt"), "x"), kNoDosError) << "the fault comes once";
       std::filesystem::remove(dir.File("new.txt"));
     }
-    EXPECT_EQ(ReadFile(dir.File("out.txt")), "old\r\n");
+    EXPECT_EQ(FileContents(dir.File("out.txt")), "old\r\n");
     EXPECT_EQ(FilesIn(dir.Dir()), (std::vector<std::string>{"out.txt"}));
     {
       ScopedReplaceFault fault(c.step, 1, c.error);
@@ -131,7 +132,7 @@ TEST(FileReplacement, AnUncommittedReplacementIsDiscardedAndItsTemporaryIsRegist
   ASSERT_TRUE(std::filesystem::exists(file.TemporaryPath()));
   RemoveScratchFilesNow();
   EXPECT_EQ(FilesIn(dir.Dir()), (std::vector<std::string>{"out.txt"}));
-  EXPECT_EQ(ReadFile(dir.File("out.txt")), "old");
+  EXPECT_EQ(FileContents(dir.File("out.txt")), "old");
 }
 
 // Runs `body` as the user nobody in a child; its exit code.
@@ -163,14 +164,14 @@ TEST(FileReplacement, AnotherUsersLinkInASharedFolderIsNotFollowed) {
   ASSERT_EQ(AsNobody([&] { return symlink(secret.c_str(), (shared + "out.txt").c_str()); }), 0);
 
   EXPECT_EQ(Replace(shared + "out.txt", "redirected?"), kAccessDenied);
-  EXPECT_EQ(ReadFile(secret), "root's own");
+  EXPECT_EQ(FileContents(secret), "root's own");
   EXPECT_EQ(ModeOf(secret), 0600u);
   EXPECT_TRUE(std::filesystem::is_symlink(shared + "out.txt"));
 
   // Root's own link there is written through, as everywhere.
   ASSERT_EQ(symlink(secret.c_str(), (shared + "mine.txt").c_str()), 0);
   EXPECT_EQ(Replace(shared + "mine.txt", "through"), kNoDosError);
-  EXPECT_EQ(ReadFile(secret), "through");
+  EXPECT_EQ(FileContents(secret), "through");
   EXPECT_TRUE(std::filesystem::is_symlink(shared + "mine.txt"));
 }
 
@@ -213,7 +214,7 @@ TEST(FileReplacement, AGroupCommitStoppedAtAnyStepIsFinishedByTheNextLook) {
           5000);
       ASSERT_NE(code, testing_support::kChildTimedOut);
       EXPECT_EQ(CompleteInterruptedCommit(marker), kNoDosError);
-      const std::string pair = ReadFile(a) + "|" + ReadFile(b);
+      const std::string pair = FileContents(a) + "|" + FileContents(b);
       EXPECT_TRUE(pair == "old a|old b" || pair == "new a|new b") << pair;
       // A crash before the marker may leave hidden temporaries; never a marker or a third name.
       for (const std::string& name : FilesIn(dir.Dir())) {
@@ -242,8 +243,8 @@ TEST(FileReplacement, AGroupWhoseSecondFileCannotBePutInPlaceBringsTheFirstBack)
   second.Write("new b");
   ScopedReplaceFault fault(ReplaceStep::kRename, 3, kAccessDenied);  // marker, first, second
   EXPECT_EQ(CommitTogether({&first, &second}, CommitMarkerPath(dir.File("A.ZDM"))), kAccessDenied);
-  EXPECT_EQ(ReadFile(dir.File("A.ZDM")), "old a");
-  EXPECT_EQ(ReadFile(dir.File("A.ZVN")), "old b");
+  EXPECT_EQ(FileContents(dir.File("A.ZDM")), "old a");
+  EXPECT_EQ(FileContents(dir.File("A.ZVN")), "old b");
   EXPECT_EQ(FilesIn(dir.Dir()), (std::vector<std::string>{"A.ZDM", "A.ZVN"}));
 }
 
@@ -256,8 +257,8 @@ TEST(FileReplacement, AMarkerThatIsNotOursOrNamesOtherFilesIsNotFollowed) {
   using namespace std::string_literals;
   WriteText(marker, "ZEL commit\0"s + a + "\0"s + dir.File("elsewhere") + "\0\0"s);
   EXPECT_EQ(CompleteInterruptedCommit(marker), kNoDosError);
-  EXPECT_EQ(ReadFile(a), "old a");
-  EXPECT_EQ(ReadFile(dir.File("elsewhere")), "planted");
+  EXPECT_EQ(FileContents(a), "old a");
+  EXPECT_EQ(FileContents(dir.File("elsewhere")), "planted");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/file_contents.h"
 #include "support/scratch_dir.h"
 #include "system/binary_file.h"
 #include "system/text_file.h"
@@ -11,14 +12,8 @@
 namespace zel {
 namespace {
 
+using testing_support::FileContents;
 using testing_support::ScratchDir;
-
-std::string Contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(TextFile, ReadsLinesEndingInLfCrLfOrNothingAndStopsAtCtrlZ) {
   ScratchDir dir;
@@ -63,10 +58,10 @@ TEST(TextFile, WriterReplacesOrAppends) {
   EXPECT_EQ(writer.Write("sec"), kOk);
   EXPECT_EQ(writer.WriteLine("ond"), kOk);
   EXPECT_EQ(writer.Close(), kOk);
-  EXPECT_EQ(Contents(dir.File("o.txt")), "first\nsecond\r\n");
+  EXPECT_EQ(FileContents(dir.File("o.txt")), "first\nsecond\r\n");
   ASSERT_EQ(writer.Open(dir.File("o.txt")), kOk);
   EXPECT_EQ(writer.Close(), kOk);
-  EXPECT_EQ(Contents(dir.File("o.txt")), "");
+  EXPECT_EQ(FileContents(dir.File("o.txt")), "");
 }
 
 TEST(TextFile, AFullDiskIsReportedNotSwallowed) {
@@ -103,7 +98,7 @@ TEST(BinaryFile, RecordsWithSeekPositionAndSize) {
   EXPECT_TRUE(file.AtEnd());
   EXPECT_EQ(file.ReadExact(record, 1), kDiskReadError);
   EXPECT_EQ(file.Close(), kOk);
-  EXPECT_EQ(Contents(dir.File("b.bin")), "XXXXXXXXXXabcdefghijABCDEFGHIJ");
+  EXPECT_EQ(FileContents(dir.File("b.bin")), "XXXXXXXXXXabcdefghijABCDEFGHIJ");
 }
 
 TEST(BinaryFile, ShortReadDeliversWholeRecordsOnly) {

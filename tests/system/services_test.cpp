@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/file_contents.h"
 #include "support/scratch_dir.h"
 #include "system/clock.h"
 #include "system/cp437.h"
@@ -98,10 +99,8 @@ TEST(Printer, LinesReachTheSpooler) {
   EXPECT_EQ(printer.WriteLine("Minimized Truth Table #1"), kOk);
   EXPECT_EQ(printer.Write("end"), kOk);
   EXPECT_EQ(printer.Close(), kOk);
-  std::ifstream in(dir.File("printed.txt"));
-  std::stringstream s;
-  s << in.rdbuf();
-  EXPECT_EQ(s.str(), "Minimized Truth Table #1\nend");
+  EXPECT_EQ(testing_support::FileContents(dir.File("printed.txt")),
+            "Minimized Truth Table #1\nend");
 }
 
 TEST(Printer, ASpoolerThatCannotStartIsNotReady) {
