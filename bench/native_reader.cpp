@@ -8,6 +8,7 @@
 
 #include "counting_sink.h"
 #include "data/data_file_reader.h"
+#include "heap_peak.h"
 #include "model/function_record.h"
 #include "model/truth_table_model.h"
 #include "truthtable/case_processors.h"
@@ -82,16 +83,22 @@ void BM_BuildTruthTableFromNativeFile(benchmark::State& state) {
     record.columns[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(i + 1);
   zel::SetConfigurationMask(record);
   zel::SetMissingMask(record);
+  double peak_mib = 0.0;
   for (auto _ : state) {
     data.configurations.clear();
     data.cases_dropped = 0;
+    heap_peak::ResetPeak();
+    const double before = static_cast<double>(heap_peak::in_use.load()) / (1024.0 * 1024.0);
     zel::TruthTableBuilder builder(data);
     if (zel::ReadCases(data, builder, true) != zel::kOk) {
       state.SkipWithError("could not read the cases");
       return;
     }
+    peak_mib = heap_peak::PeakMiB() - before;
     benchmark::DoNotOptimize(data.configuration_count);
   }
+  state.counters["configurations"] = data.configuration_count;
+  state.counters["heap_peak_MiB"] = peak_mib;
   state.SetItemsProcessed(state.iterations() * cases);
 }
 BENCHMARK(BM_BuildTruthTableFromNativeFile)

@@ -23,26 +23,17 @@ std::size_t TallyPosition(OutputCode code) {
   return position;
 }
 
-// The merged chain is made at its full size at once, after asking for the room: a read of
-// millions of cases must not fail here without a word.
+// The entries are put in class order in a copy of their string, after asking for the room: a
+// read of millions of cases must not fail here without a word.
 ResultCode MergeCaseIdChains(ObservedConfiguration& configuration) {
-  std::size_t blocks = 0;
-  for (const CaseIdChain& chain : configuration.case_ids) blocks += chain.size();
-  if (configuration.case_ids[kCaseClassZero].size() == blocks) {
-    configuration.case_ids[kCaseClassOne] = std::move(configuration.case_ids[kCaseClassZero]);
-    configuration.case_ids[kCaseClassZero].clear();
-    return kOk;
-  }
-  if (CheckHeapReserve(blocks * sizeof(CaseIdBlock)) != kOk) return kOutOfMemory;
-  CaseIdChain merged = std::move(configuration.case_ids[kCaseClassZero]);
-  merged.reserve(blocks);
-  for (int cls : {kCaseClassOne, kCaseClassOther}) {
-    CaseIdChain& chain = configuration.case_ids[static_cast<std::size_t>(cls)];
-    for (CaseIdBlock& block : chain) merged.push_back(std::move(block));
-    chain.clear();
-  }
-  configuration.case_ids[kCaseClassZero].clear();
-  configuration.case_ids[kCaseClassOne] = std::move(merged);
+  CaseIdChain& chain = configuration.case_ids;
+  // Cases of one output only are in class order already: the entries need not be looked at.
+  const auto& count = configuration.count;
+  const int classes = (count[0] > 0) + (count[1] > 0) + (count[2] > 0);
+  if (classes <= 1 && configuration.total == chain.EntryCount()) return kOk;
+  if (chain.SortedByClass()) return kOk;
+  if (CheckHeapReserve(chain.Bytes()) != kOk) return kOutOfMemory;
+  chain.SortByClass();
   return kOk;
 }
 

@@ -1,6 +1,9 @@
 // AddCase and CountFrequencies.
 #include "truthtable/case_processors.h"
 
+#include <array>
+#include <cstdint>
+
 #include "data/memory_guard.h"
 #include "model/function_record.h"
 #include "model/observed_configuration.h"
@@ -15,6 +18,20 @@ char ModelValue(const FunctionRecord& record, std::string_view values, int i) {
   if (column == 0 || column > values.size()) return kCodeMissing;
   return values[column - 1];
 }
+
+enum class CodeKind : std::uint8_t { kZero, kOne, kDontCare, kMissing };
+
+constexpr std::array<CodeKind, 256> MakeCodeKinds() {
+  std::array<CodeKind, 256> kinds{};
+  kinds.fill(CodeKind::kMissing);
+  kinds[static_cast<unsigned char>(kCodeZero)] = CodeKind::kZero;
+  kinds[static_cast<unsigned char>(kCodeOne)] = CodeKind::kOne;
+  kinds[static_cast<unsigned char>(kCodeDontCare)] = CodeKind::kDontCare;
+  kinds[static_cast<unsigned char>(kCodeDontCareTwo)] = CodeKind::kDontCare;
+  return kinds;
+}
+
+constexpr std::array<CodeKind, 256> kCodeKinds = MakeCodeKinds();
 
 bool MissingBecomesDontCare(const FunctionRecord& record, int i) {
   return ((record.missing_mask >> (i - 1)) & 1U) != 0;
@@ -34,31 +51,24 @@ void AddCase(DataSet& data, ConfigurationIndex& index, std::string_view values,
   Mask ones = 0;
   Mask zeros = 0;
   Mask dash = 0;
-  Mask ones_or_dash = FullMask(n);
+  Mask missing = 0;
   char text[kMaxIndependentVariables];
-  bool drop = false;
-  bool converted = false;
-  for (int i = 1; i <= n; ++i) {
-    const Mask bit = static_cast<Mask>(1U << (i - 1));
-    const char v = ModelValue(record, values, i);
-    char shown = '-';
-    if (v == kCodeZero) {
-      zeros |= bit;
-      ones_or_dash &= static_cast<Mask>(~bit);
-      shown = '0';
-    } else if (v == kCodeOne) {
-      ones |= bit;
-      shown = '1';
-    } else if (IsDontCareCode(v)) {
-      dash |= bit;
-    } else if (MissingBecomesDontCare(record, i)) {
-      dash |= bit;
-      converted = true;
-    } else {
-      drop = true;
-    }
-    text[i - 1] = shown;
+  // Without branches on the values: Boolean data is as unpredictable as data gets.
+  for (int i = 0; i < n; ++i) {
+    const CodeKind kind = kCodeKinds[static_cast<unsigned char>(ModelValue(record, values, i + 1))];
+    const Mask bit = static_cast<Mask>(1U << i);
+    zeros |= kind == CodeKind::kZero ? bit : Mask{0};
+    ones |= kind == CodeKind::kOne ? bit : Mask{0};
+    dash |= kind == CodeKind::kDontCare ? bit : Mask{0};
+    missing |= kind == CodeKind::kMissing ? bit : Mask{0};
+    text[i] = "01--"[static_cast<int>(kind)];
   }
+  const Mask ones_or_dash = static_cast<Mask>(FullMask(n) & ~zeros);
+  // A missing value outside the Missing-->Don't Care list drops the case; the others become
+  // don't cares.
+  bool drop = (missing & ~record.missing_mask) != 0;
+  bool converted = missing != 0;
+  dash |= missing;
 
   const char dependent = ModelValue(record, values, n + 1);
   std::uint8_t output = 0;
@@ -106,7 +116,7 @@ void AddCase(DataSet& data, ConfigurationIndex& index, std::string_view values,
   ++configuration->total;
   ++configuration->count[static_cast<std::size_t>(output_slot)];
   if (record.case_ids != 0) {
-    AddCaseIdEntry(*configuration, DependentClass(dependent), MakeCaseIdEntry(case_id, dependent));
+    configuration->case_ids.Append(case_id, dependent);
   }
 }
 

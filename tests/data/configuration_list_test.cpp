@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> BlockTexts(const CaseIdChain& chain) {
   std::vector<std::string> texts;
-  for (const CaseIdBlock& block : chain) texts.push_back(block.text);
+  for (const CaseIdBlock& block : chain) texts.emplace_back(block.text);
   return texts;
 }
 
@@ -31,14 +31,15 @@ TEST(CaseIdEntry, DependentClassesAreZeroOneAndOther) {
 TEST(CaseIdBlocks, HoldFourEntriesSeparatedByTwoBlanks) {
   ObservedConfiguration configuration;
   for (int k = 1; k <= 5; ++k) {
-    AddCaseIdEntry(configuration, kCaseClassOne, MakeCaseIdEntry("C" + std::to_string(k), '1'));
+    AddCaseIdEntry(configuration, MakeCaseIdEntry("C" + std::to_string(k), '1'));
   }
-  const auto texts = BlockTexts(configuration.case_ids[kCaseClassOne]);
+  const auto texts = BlockTexts(configuration.case_ids);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0], "C1          =1  C2          =1  C3          =1  C4          =1");
   EXPECT_EQ(texts[0].size(), kCaseIdBlockLength);
   EXPECT_EQ(texts[1], "C5          =1");  // the fifth entry starts a new block
-  EXPECT_EQ(configuration.block_count, 2u);
+  EXPECT_EQ(configuration.case_ids.size(), 2u);
+  EXPECT_EQ(configuration.case_ids.back().text, "C5          =1");
 }
 
 TEST(FinishConfigurations, MergesChainsZeroThenOneThenOtherInReadingOrder) {
@@ -49,7 +50,7 @@ TEST(FinishConfigurations, MergesChainsZeroThenOneThenOtherInReadingOrder) {
   const std::pair<const char*, char> cases[] = {{"B1", '1'}, {"Z1", '0'}, {"O1", '.'},
                                                 {"B2", '1'}, {"Z2", '0'}, {"O2", '-'}};
   for (const auto& [id, code] : cases) {
-    AddCaseIdEntry(configuration, DependentClass(code), MakeCaseIdEntry(id, code));
+    AddCaseIdEntry(configuration, MakeCaseIdEntry(id, code));
     ++configuration.total;
     ++configuration.count[code == '0' ? 0 : code == '1' ? 1 : 2];
   }
@@ -58,9 +59,8 @@ TEST(FinishConfigurations, MergesChainsZeroThenOneThenOtherInReadingOrder) {
       BlockTexts(MergedCaseIds(configuration)),
       (std::vector<std::string>{"Z1          =0  Z2          =0", "B1          =1  B2          =1",
                                 "O1          =.  O2          =-"}));
-  EXPECT_TRUE(configuration.case_ids[kCaseClassZero].empty());
-  EXPECT_TRUE(configuration.case_ids[kCaseClassOther].empty());
-  EXPECT_EQ(configuration.block_count, 3u);
+  EXPECT_EQ(configuration.case_ids.size(), 3u);
+  EXPECT_EQ(configuration.case_ids.EntryCount(), 6u);
   EXPECT_EQ(configuration.text, "11C");
 }
 

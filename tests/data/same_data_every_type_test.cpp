@@ -47,7 +47,7 @@ Built BuildFrom(const std::string& dir, const std::string& name, FileType type) 
   for (const ObservedConfiguration& c : file.data.configurations) {
     std::string line = c.text + " " + std::to_string(c.count[0]) + "/" +
                        std::to_string(c.count[1]) + "/" + std::to_string(c.count[2]) + " ";
-    for (const CaseIdBlock& block : MergedCaseIds(c)) line += "[" + block.text + "]";
+    for (const CaseIdBlock& block : MergedCaseIds(c)) line += "[" + std::string(block.text) + "]";
     built.configurations.push_back(line);
   }
   built.outputs = record.output_codes;

@@ -109,7 +109,7 @@ TEST_F(CaseIdSearchTest, HeaderBlocksAndEmptyKeysFindNothing) {
 TEST(ChainBlocksOfTest, TheMergedChainInOrder) {
   ObservedConfiguration configuration;
   for (const char* id : {"A", "B", "C", "D", "E"}) {
-    AddCaseIdEntry(configuration, kCaseClassOne, MakeCaseIdEntry(id, '1'));
+    AddCaseIdEntry(configuration, MakeCaseIdEntry(id, '1'));
   }
   const CaseIdChainBlocks blocks = ChainBlocksOf(configuration);
   ASSERT_EQ(blocks.size(), 2u);

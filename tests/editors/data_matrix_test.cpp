@@ -25,7 +25,7 @@ ObservedConfiguration Configuration(const std::string& text,
   for (const auto& [id, code] : cases) {
     ++configuration.count[static_cast<std::size_t>(DependentClass(code))];
     ++configuration.total;
-    if (!id.empty()) AddCaseIdEntry(configuration, kCaseClassOne, MakeCaseIdEntry(id, code));
+    if (!id.empty()) AddCaseIdEntry(configuration, MakeCaseIdEntry(id, code));
   }
   return configuration;
 }

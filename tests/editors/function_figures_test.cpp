@@ -84,8 +84,7 @@ TEST(FunctionFiguresTest, EveryTermImpliesExactlyTheCasesItCovers) {
     const TermCaseIds chain = TermCaseIdChain(figures.covered[t], table.data.configurations, {});
     std::multiset<std::string> chained;
     for (const CaseIdChainBlock& block : chain.blocks) {
-      const CaseIdBlock copy{std::string(block.text)};
-      for (std::string_view entry : CaseIdEntries(copy)) {
+      for (std::string_view entry : CaseIdEntries(CaseIdBlock{block.text})) {
         chained.insert(std::string(EntryCaseId(entry)));
       }
     }

@@ -71,7 +71,13 @@ TEST_F(SaveAsDataFileTest, ACaseIdWithACommaIsWrittenSoThatItReadsBackWhole) {
   WriteNativePair(dir.Dir(), "OLD", {"CASEID", "A", "B", "OUT"}, {"X,011", "Y,101"});
   ReadWholeTruthTable(dir.Dir(), "OLD.ZVN", record, data);
   // As a Stata or SPSS file gives it.
-  data.configurations[0].case_ids[kCaseClassOne][0].text = MakeCaseIdEntry("Smith, J", '1');
+  {
+    CaseIdChain& chain = data.configurations[0].case_ids;
+    CaseIdChain changed;
+    changed.AppendEntry(MakeCaseIdEntry("Smith, J", '1'));
+    for (std::size_t k = 1; k < chain.EntryCount(); ++k) changed.AppendEntry(chain.Entry(k));
+    chain = changed;
+  }
   const DataFileSaveResult saved = SaveAsDataFile(data, {dir.Dir(), "NEW"});
   ASSERT_EQ(saved.code, kOk);
   EXPECT_EQ(saved.changed_case_ids, 1);

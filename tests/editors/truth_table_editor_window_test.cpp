@@ -175,7 +175,13 @@ TEST_F(TruthTableEditorTest, RecodedOnesSavedCaseByCaseAndTheRecordNamesTheNewFi
 TEST_F(TruthTableEditorTest, ACaseIdWithACommaIsSavedWithAStandInAndTheUserIsToldOnce) {
   LoadWithCaseIds();
   // The first CaseID of 001C (K2, a 0-case) as a Stata or SPSS file may give it, with output 1.
-  data.configurations[0].case_ids[kCaseClassOne][0].text = MakeCaseIdEntry("Smith, J", '1');
+  {
+    CaseIdChain& chain = data.configurations[0].case_ids;
+    CaseIdChain changed;
+    changed.AppendEntry(MakeCaseIdEntry("Smith, J", '1'));
+    for (std::size_t k = 1; k < chain.EntryCount(); ++k) changed.AppendEntry(chain.Entry(k));
+    chain = changed;
+  }
   Keys({keys::kAltN});
   Type("NEW");
   Keys({keys::kEnter, keys::kEnter, keys::kEnter, keys::kAltX});

@@ -119,7 +119,6 @@ TEST(AddCase, CaseIdsGroupedByDependentClassInFileOrder) {
   EXPECT_EQ(chain[1].text, "Germany     =0");
   EXPECT_EQ(chain[2].text, "Austria     =1  Denmark     =1");
   EXPECT_EQ(chain[3].text, "Chile       =-");
-  EXPECT_EQ(first.block_count, 4U);
   EXPECT_EQ(t.data.cases_dropped, 1U);
 }
 
@@ -134,7 +133,7 @@ TEST(AddCase, CaseIdsCutToTwelve) {
 TEST(AddCase, NoCaseIdsKeepsNoChains) {
   Table t(2, {1, 2});
   t.Add({"11"});
-  EXPECT_EQ(t.data.configurations[0].block_count, 0U);
+  EXPECT_TRUE(t.data.configurations[0].case_ids.empty());
 }
 
 // The plain walk of the list, first match from the head, as the reference.
