@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "data/configuration_list.h"
+#include "editors/fit_figures.h"
 #include "log/model_functions.h"
 #include "log/render_function.h"
 #include "ui/help_topics.h"
@@ -323,6 +324,7 @@ void LogCommands::NewTruthTable(KeyCode key) {
   if (result == kOk) {
     record.minimization_number = log_.TakeMinimizationNumber();
     record.kind = FunctionKind::kMinimized;
+    AddFitNotes(record, data_.configurations);
     Render(n, false, 0);
     const int models = AddModelFunctions(log_, n);
     for (int k = models; k != 0 && k <= log_.Count(); ++k) Render(k, false, 0);
@@ -386,6 +388,8 @@ void LogCommands::Hypothesis() {
   // A viewer on the hypothesis counts the cases its source's Select If let in.
   CopySelectIf(record.select_if, source.select_if);
   record.kind = FunctionKind::kHypothesis;
+  // The outcome its fit is measured against.
+  record.minimized_set_letters = source.minimized_set_letters;
   const int number = log_.TakeHypothesisNumber();
   FunctionRecord* edited = source.kind == FunctionKind::kHypothesis ? &source : nullptr;
   if (runners_.EditHypothesis(number, record, edited) == kOk) {

@@ -3,6 +3,8 @@
 
 #include "editors/case_id_browser_window.h"
 #include "editors/editor_listing.h"
+#include "editors/fit_figures.h"
+#include "editors/fit_window.h"
 #include "editors/function_viewer_lines.h"
 #include "editors/output_selection_dialog.h"
 #include "log/data_file_window.h"
@@ -57,6 +59,8 @@ MenuBar ViewerMenus(const LogColours& colours) {
               "Find and Highlight the Term Associated with a Specific CaseID");
   bar.AddItem(kMethodsMenu, " ~R~ecompute Table   ", keys::kAltR,
               "Recompute Frequencies using Only the Checked Terms");
+  bar.AddItem(kMethodsMenu, " Fit: ~C~onsistency and Coverage ", keys::kAltC,
+              "Consistency and Coverage of Each Term and of the Function");
   return bar;
 }
 
@@ -172,6 +176,9 @@ void FunctionViewer::Command(KeyCode key, Line current) {
       return;
     case keys::kAltR:
       Recompute();
+      return;
+    case keys::kAltC:
+      ShowFitWindow(GetConsole(), Record(), data_.configurations);
       return;
     case keys::kAltI:
       ViewCaseIds(current);
@@ -290,6 +297,11 @@ ResultCode FunctionViewer::WriteListingBody(OutputDestination& out) {
   const ListingLineWriter write = WriterTo(out);
   ResultCode result = kOk;
   if ((output_items_ & kOutputItemTable) != 0) result = WriteFrequencyTable(write);
+  if (result == kOk && (output_items_ & kOutputItemTable) != 0) {
+    std::vector<std::string> fit = FitTableLines(Record(), data_.configurations);
+    fit.emplace_back();
+    result = WriteListingLines(fit, write);
+  }
   if (result == kOk && (output_items_ & kOutputItemCaseIds) != 0 && HasCaseIds()) {
     result = WriteCaseIds(write);
   }

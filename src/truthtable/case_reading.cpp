@@ -50,6 +50,15 @@ class StoppableSink final : public CaseSink {
   CaseReadingUi& ui_;
 };
 
+// A read the user stopped is not an error to show.
+void ShowFailedRead(const DataSet& data, CaseReadingUi& ui, ResultCode result) {
+  if (result == kOutOfMemory) {
+    ui.ShowOutOfMemory(data);
+  } else if (result != kOk && result != kCancelled) {
+    ui.ShowReadError(result, *data.truth_table);
+  }
+}
+
 }  // namespace
 
 ResultCode LoadVariableNames(DataSet& data, CaseReadingUi& ui) {
@@ -107,7 +116,7 @@ ResultCode ReadTruthTable(DataSet& data, CaseReadingUi& ui) {
     ui.ShowNoCaseEntered(data);
     return kNoCaseEntered;
   }
-  if (result != kOk && result != kCancelled) ui.ShowReadError(result, record);
+  ShowFailedRead(data, ui, result);
   return result;
 }
 
@@ -131,7 +140,7 @@ ResultCode ComputeFrequencies(DataSet& data, CaseReadingUi& ui) {
   StoppableSink sink(counter, ui);
   const ResultCode result = ReadCases(data, sink, false);
   ui.CloseWait();
-  if (result != kOk && result != kCancelled) ui.ShowReadError(result, *data.truth_table);
+  ShowFailedRead(data, ui, result);
   return result;
 }
 

@@ -29,6 +29,10 @@ class CaseReadingUi {
   virtual void ShowNoCaseEntered(const DataSet& data) {
     ShowReadError(kNoCaseEntered, *data.truth_table);
   }
+  // A read that ran out of memory (301); the data set tells after how many cases.
+  virtual void ShowOutOfMemory(const DataSet& data) {
+    ShowReadError(kOutOfMemory, *data.truth_table);
+  }
   // Asked between cases: true when the user wants the read stopped (Esc).
   virtual bool StopRequested() { return false; }
 };

@@ -32,6 +32,10 @@ bool ScreenCaseReadingUi::StopRequested() {
 
 bool ScreenCaseReadingUi::ConfirmChangedFile() { return ConfirmChangedFileWindow(console_); }
 
+void ScreenCaseReadingUi::ShowOutOfMemory(const DataSet& data) {
+  ShowOutOfMemoryWindow(console_, data);
+}
+
 void ScreenCaseReadingUi::ShowReadError(ResultCode code, const FunctionRecord& record) {
   ShowReadErrorWindow(console_, code, record);
 }

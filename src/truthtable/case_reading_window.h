@@ -23,6 +23,7 @@ class ScreenCaseReadingUi final : public CaseReadingUi {
   bool ConfirmChangedFile() override;
   void ShowReadError(ResultCode code, const FunctionRecord& record) override;
   void ShowNoCaseEntered(const DataSet& data) override;
+  void ShowOutOfMemory(const DataSet& data) override;
   void ShowNameClash(const FunctionRecord& record, const NameClash& clash) override;
   // Esc; keys typed ahead meanwhile are given back when the wait window closes.
   bool StopRequested() override;

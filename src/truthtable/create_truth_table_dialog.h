@@ -3,8 +3,8 @@
 #pragma once
 
 #include "model/function_record.h"
-#include "terminal/console.h"
 #include "system/dialog_choice.h"
+#include "terminal/console.h"
 
 namespace zel {
 

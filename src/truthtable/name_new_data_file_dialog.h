@@ -4,9 +4,9 @@
 #include <string>
 
 #include "model/function_record.h"
+#include "system/dialog_choice.h"
 #include "terminal/console.h"
 #include "truthtable/new_data_file_name.h"
-#include "system/dialog_choice.h"
 
 namespace zel {
 

@@ -21,6 +21,12 @@ void ShowReadErrorWindow(Console& console, ResultCode code, const FunctionRecord
   box.Run(console);
 }
 
+void ShowOutOfMemoryWindow(Console& console, const DataSet& data) {
+  MessageBox box("File Error", OutOfMemoryLines(data));
+  box.AddButton(" ~C~ancel ", keys::kAltC, 1);
+  box.Run(console);
+}
+
 void ShowNoCaseEnteredWindow(Console& console, const DataSet& data) {
   MessageBox box("File Error", NoCaseEnteredLines(data));
   box.AddButton(" ~A~gain ", keys::kAltA, 1);

@@ -14,6 +14,10 @@ struct FunctionRecord;
 // any other code names the file, its directory and type and has the one button Cancel.
 void ShowReadErrorWindow(Console& console, ResultCode code, const FunctionRecord& record);
 
+// The "File Error" window of a read that ran out of memory: after how many cases, what helps;
+// the one button Cancel.
+void ShowOutOfMemoryWindow(Console& console, const DataSet& data);
+
 // The "File Error" window of a read that let no case in, saying why; Again goes back.
 void ShowNoCaseEnteredWindow(Console& console, const DataSet& data);
 

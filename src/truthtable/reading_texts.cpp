@@ -14,6 +14,28 @@ namespace {
 
 std::size_t Digits(std::uint64_t value) { return std::to_string(value).size(); }
 
+// What went wrong, where the program knows it; the code itself is not shown.
+const char* ReadErrorCause(ResultCode code) {
+  switch (code) {
+    case kFileNotFound:
+      return " The File was not Found. ";
+    case kPathNotFound:
+      return " The Directory was not Found. ";
+    case kAccessDenied:
+      return " ZEL may not Read the File (Access Denied). ";
+    case kDiskReadError:
+      return " The File Ends too Early or could not be Read. ";
+    case kDriveNotReady:
+      return " The Disk Reported an Error Reading the File. ";
+    case kWrongFileSignature:
+      return " The File does not Begin as Files of this Type Do. ";
+    case kTooManyVariables:
+      return " The File has more than 255 Variables. ";
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> FrequencyLines(const DataSet& data) {
@@ -88,10 +110,30 @@ std::vector<std::string> ReadErrorLines(ResultCode code, const FunctionRecord& r
             " from Directory " + record.directory + ". ",
             " It is a Device or a Pipe, not a File: ", " ZEL Reads Only Plain Data Files. "};
   }
-  return {" ZEL has detected an Error Loading " + record.file_name + " ",
-          " from Directory " + record.directory + ". ",
-          std::string(" Please be sure that this is a ") + FileTypeName(record.file_type) + " ",
-          " Data File before trying to Load it again. "};
+  std::vector<std::string> lines = {" ZEL has detected an Error Loading " + record.file_name + " ",
+                                    " from Directory " + record.directory + ". "};
+  if (code == kOutOfMemory) {
+    lines.insert(lines.end(), {" ZEL Ran Out of Memory Reading it. ",
+                               " Give ZEL More Memory before Loading it Again. "});
+    return lines;
+  }
+  if (const char* cause = ReadErrorCause(code); cause != nullptr) lines.emplace_back(cause);
+  lines.push_back(std::string(" Please be sure that this is a ") + FileTypeName(record.file_type) +
+                  " ");
+  lines.emplace_back(" Data File before trying to Load it again. ");
+  return lines;
+}
+
+std::vector<std::string> OutOfMemoryLines(const DataSet& data) {
+  const FunctionRecord& record = *data.truth_table;
+  const std::uint32_t cases = data.cases_read;
+  std::vector<std::string> lines = {
+      " ZEL Ran Out of Memory Reading " + record.file_name + " ",
+      " after " + std::to_string(cases) + (cases == 1 ? " Case. " : " Cases. "), "",
+      " Select Fewer Cases with Select If, "};
+  if (record.case_ids != 0) lines.emplace_back(" Use a Copy of the File without CaseIDs, ");
+  lines.emplace_back(" or Give ZEL More Memory. ");
+  return lines;
 }
 
 std::vector<std::string> NoCaseEnteredLines(const DataSet& data) {

@@ -22,6 +22,10 @@ std::vector<std::string> FileSummaryLines(const DataSet& data);
 // The text lines of the "File Error" window for a read result.
 std::vector<std::string> ReadErrorLines(ResultCode code, const FunctionRecord& record);
 
+// The lines for a read of the data set's file that ran out of memory: after how many cases,
+// and what helps.
+std::vector<std::string> OutOfMemoryLines(const DataSet& data);
+
 // The lines of the window for a read that let no case in: the Select If advice when the
 // truth table has conditions, else what dropped the cases.
 std::vector<std::string> NoCaseEnteredLines(const DataSet& data);

@@ -140,13 +140,13 @@ TEST_F(ZelInTmux, TheReadmeTourDoesWhatItSays) {
   ASSERT_TRUE(tmux.WaitFor("File: ZEL.OUT")) << tmux.Pane();
   tmux.Keys("-l STRIKES.OUT");
   tmux.Keys("M-o");
-  ASSERT_TRUE(tmux.WaitFor("Saved 11 lines to STRIKES.OUT")) << tmux.Pane();
+  ASSERT_TRUE(tmux.WaitFor("Saved 12 lines to STRIKES.OUT")) << tmux.Pane();
   EXPECT_NE(FileContents(dir.File("STRIKES.OUT")).find("  UNION LAYOFFS LEFTGOV"),
             std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir.File("ZEL.OUT")));
   tmux.Keys("M-x");
   ASSERT_TRUE(tmux.WaitFor("Are you sure that you want to Exit ZEL?")) << tmux.Pane();
-  EXPECT_EQ(tmux.Pane().find("Saved 11 lines"), std::string::npos);  // gone with the key
+  EXPECT_EQ(tmux.Pane().find("Saved 12 lines"), std::string::npos);  // gone with the key
   tmux.Keys("M-x");
   ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -127,7 +128,16 @@ TEST_F(ZelInTmux, UnderAMemoryLimitATooBigReadFailsAloneAndTheLogStays) {
   ASSERT_TRUE(tmux.WaitFor("BUILD A TRUTH TABLE")) << tmux.Pane();
   tmux.Keys("Y Tab 'A B' Tab Tab M-o");
   ASSERT_TRUE(tmux.WaitFor("File Error", 30)) << tmux.Pane();
-  EXPECT_TRUE(tmux.WaitFor("ZEL has detected an Error Loading BIG.ZDM")) << tmux.Pane();
+  // What happened and what helps, not a word of a bad file.
+  EXPECT_TRUE(tmux.WaitFor("ZEL Ran Out of Memory Reading BIG.ZDM")) << tmux.Pane();
+  const std::string pane = tmux.Pane();
+  const std::size_t after = pane.find(" after ");
+  ASSERT_NE(after, std::string::npos) << pane;
+  const long cases = std::strtol(pane.c_str() + after + 7, nullptr, 10);
+  EXPECT_GT(cases, 0) << pane;
+  EXPECT_LE(cases, 3000000) << pane;
+  EXPECT_NE(pane.find("Use a Copy of the File without CaseIDs,"), std::string::npos) << pane;
+  EXPECT_EQ(pane.find("Please be sure"), std::string::npos) << pane;
   tmux.Keys("M-c");
   ASSERT_TRUE(tmux.WaitFor("Model: SURVIVED = DEVELOP + URBAN")) << tmux.Pane();
   EXPECT_EQ(tmux.Pane().find("Model: Y"), std::string::npos) << tmux.Pane();

@@ -32,7 +32,12 @@ class QuietUi : public CaseReadingUi {
     no_case_lines = NoCaseEnteredLines(data);
   }
   void ShowNameClash(const FunctionRecord&, const NameClash&) override {}
+  void ShowOutOfMemory(const DataSet& data) override {
+    errors.push_back(kOutOfMemory);
+    out_of_memory_lines = OutOfMemoryLines(data);
+  }
   std::vector<std::string> waits;
+  std::vector<std::string> out_of_memory_lines;
   std::vector<std::string> no_case_lines;
   std::vector<ResultCode> errors;
 };
@@ -162,6 +167,8 @@ TEST_F(ReadingFilesTest, LowMemoryStopsWith301) {
     EXPECT_EQ(ReadTruthTable(data_, ui_), kOutOfMemory);
   }
   EXPECT_EQ(ui_.errors, std::vector<ResultCode>{kOutOfMemory});
+  EXPECT_EQ(ui_.out_of_memory_lines[0], " ZEL Ran Out of Memory Reading STRIKES.ZDM ");
+  EXPECT_EQ(ui_.out_of_memory_lines[1], " after 0 Cases. ");
 }
 
 class BadFilesTest : public ReadingFilesTest {
@@ -173,6 +180,42 @@ class BadFilesTest : public ReadingFilesTest {
   testing_support::ScratchDir scratch_;
   std::string dir_;
 };
+
+// 2,000 cases of 10 conditions: the window says after how many cases the memory ran out, and
+// asks for a file without CaseIDs only when the file has them. With CaseIDs a budget lets the
+// cases in and the CaseIDs run out of it; without, the budget is too small from the start.
+TEST_F(BadFilesTest, AReadOutOfMemorySaysAfterHowManyCases) {
+  for (const bool case_ids : {true, false}) {
+    SCOPED_TRACE(case_ids);
+    std::string names = case_ids ? "CASEID\r\n" : "";
+    for (char v = 'A'; v <= 'J'; ++v) names += std::string(1, v) + "\r\n";
+    Write("MANY.ZVN", names + "Y\r\n");
+    std::string cases;
+    for (int k = 0; k < 2000; ++k) {
+      if (case_ids) cases += "C" + std::to_string(k) + ",";
+      for (int v = 0; v < 11; ++v) cases += ((k * 7 >> v) & 1) != 0 ? "1 " : "0 ";
+      cases += "\r\n";
+    }
+    Write("MANY.ZDM", cases);
+    ASSERT_EQ(Open(dir_, "MANY.ZDM"), kOk);
+    std::uint32_t read = 0;
+    for (std::size_t more = case_ids ? 16384 : 0; more < 4000000; more += 4096) {
+      ScopedMemoryBudget budget(kMemoryReserve + more);
+      if (Build({"Y", "A B C D E F G H I J", "", ""}) != kOutOfMemory) continue;
+      read = data_.cases_read;
+      if (read > 0 || !case_ids) break;
+    }
+    EXPECT_EQ(read, case_ids ? 2000U : 0U);
+    std::vector<std::string> expected = {" ZEL Ran Out of Memory Reading MANY.ZDM ",
+                                         " after " + std::to_string(read) + " Cases. ",
+                                         "",
+                                         " Select Fewer Cases with Select If, ",
+                                         " Use a Copy of the File without CaseIDs, ",
+                                         " or Give ZEL More Memory. "};
+    if (!case_ids) expected.erase(expected.begin() + 4);
+    EXPECT_EQ(ui_.out_of_memory_lines, expected);
+  }
+}
 
 TEST_F(BadFilesTest, EmptyFileHasNoVariablesOrNoCases) {
   Write("EMPTY.ZVN", "A\r\nB\r\n");

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "model/function_record.h"
 
 namespace zel {
@@ -94,8 +97,29 @@ TEST(ReadingTexts, ReadErrorLinesNameTheFileOrTheSelectIf) {
   EXPECT_EQ(ReadErrorLines(kNoCaseEntered, record)[1], " Please check your SelectIf Conditions ");
   const std::vector<std::string> expected = {
       " ZEL has detected an Error Loading STRIKES.ZDM ", " from Directory /home/ann/data/. ",
-      " Please be sure that this is a ZEL ", " Data File before trying to Load it again. "};
+      " The File was not Found. ", " Please be sure that this is a ZEL ",
+      " Data File before trying to Load it again. "};
   EXPECT_EQ(ReadErrorLines(kFileNotFound, record), expected);
+  // The causes the program knows get a line of their own; the others only the lines above.
+  const std::pair<ResultCode, const char*> causes[] = {
+      {kDiskReadError, " The File Ends too Early or could not be Read. "},
+      {kWrongFileSignature, " The File does not Begin as Files of this Type Do. "},
+      {kTooManyVariables, " The File has more than 255 Variables. "},
+      {kTooManyOpenFiles, nullptr}};
+  for (const auto& [code, cause] : causes) {
+    std::vector<std::string> lines = expected;
+    if (cause != nullptr) {
+      lines[2] = cause;
+    } else {
+      lines.erase(lines.begin() + 2);
+    }
+    EXPECT_EQ(ReadErrorLines(code, record), lines) << code;
+  }
+  // Out of memory is not a bad file.
+  const std::vector<std::string> memory = ReadErrorLines(kOutOfMemory, record);
+  EXPECT_EQ(memory[2], " ZEL Ran Out of Memory Reading it. ");
+  EXPECT_EQ(std::find(memory.begin(), memory.end(), " Please be sure that this is a ZEL "),
+            memory.end());
   EXPECT_EQ(ChangedFileWarningLines().size(), 11U);
 }
 

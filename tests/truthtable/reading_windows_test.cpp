@@ -93,6 +93,15 @@ TEST_F(ReadingWindowsTest, ReadErrorWindows) {
   Keys({keys::kAltA});
   ShowNoCaseEnteredWindow(console, data);
   EXPECT_TRUE(Saw(" 4 Cases were Dropped for Missing Values. "));
+  // Out of memory, with CaseIDs: after how many cases, and that a file without them helps.
+  record.case_ids = 1;
+  data.cases_read = 1250000;
+  Keys({keys::kAltC});
+  ShowOutOfMemoryWindow(console, data);
+  EXPECT_TRUE(Saw(" ZEL Ran Out of Memory Reading STRIKES.ZDM "));
+  EXPECT_TRUE(Saw(" after 1250000 Cases. "));
+  EXPECT_TRUE(Saw(" Use a Copy of the File without CaseIDs, "));
+  EXPECT_EQ(seen.back().find("Please be sure"), std::string::npos) << seen.back();
   EXPECT_EQ(terminal.RemainingEvents(), 0U);
   EXPECT_FALSE(terminal.Exhausted());
 }
