@@ -69,6 +69,9 @@ struct DataSet {
   std::uint32_t cases_dropped_missing = 0;
   std::uint32_t cases_wrong_length = 0;
   std::uint32_t first_wrong_length_case = 0;
+  // Per model variable: values of a foreign file that were there but not 0, 1 or 2, and so
+  // read as missing (before Missing-->Don't Care).
+  std::array<std::uint32_t, kMaxModelVariables> other_values{};
   std::uint32_t frequency_cases_read = 0;
   std::uint32_t frequency_cases_dropped = 0;
   std::uint32_t frequency_cases_converted = 0;

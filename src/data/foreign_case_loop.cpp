@@ -16,7 +16,10 @@ ForeignCaseStep::ForeignCaseStep(DataSet& data, CaseSink& sink, char dont_care)
   const FunctionRecord& record = *data.truth_table;
   for (int i = 0; i <= record.n && i < static_cast<int>(record.columns.size()); ++i) {
     const int column = record.columns[static_cast<std::size_t>(i)];
-    if (column >= 1 && column <= count_) model_columns_.push_back(column);
+    if (column >= 1 && column <= count_) {
+      model_columns_.push_back(column);
+      model_slots_.push_back(i);
+    }
   }
   if (record.case_ids >= 1 && record.case_ids <= count_) case_id_column_ = record.case_ids;
   conditions_ = &record.select_if;
@@ -38,8 +41,15 @@ ResultCode ForeignCaseStep::Take(const ForeignCaseValues& values) {
     values_.clear();
   } else {
     values_.assign(static_cast<std::size_t>(count_), '.');
-    for (const int column : model_columns_) {
-      values_[static_cast<std::size_t>(column - 1)] = values.Code(column, dont_care_);
+    for (std::size_t m = 0; m < model_columns_.size(); ++m) {
+      const int column = model_columns_[m];
+      const char value = values.Code(column, dont_care_);
+      values_[static_cast<std::size_t>(column - 1)] = value;
+      // A value that is there but not 0, 1 or 2 (a count never recoded, a word) is missing
+      // too; the File Summary names such variables.
+      if (value == kCodeMissing && values.Value(column).kind != RawValue::Kind::kMissing) {
+        ++data_.other_values[static_cast<std::size_t>(model_slots_[m])];
+      }
     }
     if (case_id_column_ != 0) case_id_ = CaseIdFromRaw(values.Value(case_id_column_));
   }

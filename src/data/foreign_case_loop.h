@@ -22,7 +22,8 @@ class ForeignCaseStep {
   // Cases read := 0; 301 when the heap reserve is already reached.
   ResultCode Start();
   // Counts the case, checks the heap reserve, applies Select If, decodes the model
-  // variables (every other position stays ".") and the CaseID, and hands the case on.
+  // variables (every other position stays "."; a value there that is not 0, 1 or 2 is
+  // counted in the data set's other_values) and the CaseID, and hands the case on.
   // 301 or the sink's code stops the reading.
   ResultCode Take(const ForeignCaseValues& values);
 
@@ -36,6 +37,7 @@ class ForeignCaseStep {
   char dont_care_;
   int count_ = 0;
   std::vector<int> model_columns_;
+  std::vector<int> model_slots_;  // the model variable (0-based) of each of those columns
   int case_id_column_ = 0;
   const SelectIfList* conditions_ = nullptr;
   std::string values_;

@@ -2,23 +2,11 @@
 #include "editors/editor_screen.h"
 
 #include "editors/editor_model_rows.h"
+#include "system/cp437.h"
 #include "ui/menu_bar_row.h"
 #include "widgets/message_box.h"
 
 namespace zel {
-namespace {
-
-constexpr std::uint8_t kHorizontal = 196;
-constexpr std::uint8_t kVertical = 179;
-constexpr std::uint8_t kTopLeft = 218;
-constexpr std::uint8_t kTopRight = 191;
-constexpr std::uint8_t kBottomLeft = 192;
-constexpr std::uint8_t kBottomRight = 217;
-constexpr std::uint8_t kTeeRight = 195;  // the left end of a rule
-constexpr std::uint8_t kTeeLeft = 180;
-
-}  // namespace
-
 void PaintEditorScreen(Screen& screen, const EditorColours& colours, std::string_view title,
                        const FunctionRecord& record, const std::vector<int>& rule_rows,
                        std::string_view status_text) {
@@ -39,25 +27,25 @@ void PaintEditorScreen(Screen& screen, const EditorColours& colours, std::string
 
 void DrawEditorBox(Screen& screen, const EditorColours& colours, int top, int bottom) {
   screen.Fill(1, top, kScreenColumns, bottom, colours.box_fill);
-  screen.WriteChar(kEditorBoxLeft, top, colours.frame, kTopLeft);
-  screen.WriteChar(kEditorBoxLeft + 1, top, colours.frame, kHorizontal,
+  screen.WriteChar(kEditorBoxLeft, top, colours.frame, cp437::kSingleTopLeft);
+  screen.WriteChar(kEditorBoxLeft + 1, top, colours.frame, cp437::kSingleHorizontal,
                    kEditorBoxRight - kEditorBoxLeft - 1);
-  screen.WriteChar(kEditorBoxRight, top, colours.frame, kTopRight);
+  screen.WriteChar(kEditorBoxRight, top, colours.frame, cp437::kSingleTopRight);
   for (int row = top + 1; row < bottom; ++row) {
-    screen.WriteChar(kEditorBoxLeft, row, colours.frame, kVertical);
-    screen.WriteChar(kEditorBoxRight, row, colours.frame, kVertical);
+    screen.WriteChar(kEditorBoxLeft, row, colours.frame, cp437::kSingleVertical);
+    screen.WriteChar(kEditorBoxRight, row, colours.frame, cp437::kSingleVertical);
   }
-  screen.WriteChar(kEditorBoxLeft, bottom, colours.frame, kBottomLeft);
-  screen.WriteChar(kEditorBoxLeft + 1, bottom, colours.frame, kHorizontal,
+  screen.WriteChar(kEditorBoxLeft, bottom, colours.frame, cp437::kSingleBottomLeft);
+  screen.WriteChar(kEditorBoxLeft + 1, bottom, colours.frame, cp437::kSingleHorizontal,
                    kEditorBoxRight - kEditorBoxLeft - 1);
-  screen.WriteChar(kEditorBoxRight, bottom, colours.frame, kBottomRight);
+  screen.WriteChar(kEditorBoxRight, bottom, colours.frame, cp437::kSingleBottomRight);
 }
 
 void DrawEditorRule(Screen& screen, const EditorColours& colours, int row) {
-  screen.WriteChar(kEditorBoxLeft, row, colours.frame, kTeeRight);
-  screen.WriteChar(kEditorBoxLeft + 1, row, colours.frame, kHorizontal,
+  screen.WriteChar(kEditorBoxLeft, row, colours.frame, cp437::kSingleTeeRight);
+  screen.WriteChar(kEditorBoxLeft + 1, row, colours.frame, cp437::kSingleHorizontal,
                    kEditorBoxRight - kEditorBoxLeft - 1);
-  screen.WriteChar(kEditorBoxRight, row, colours.frame, kTeeLeft);
+  screen.WriteChar(kEditorBoxRight, row, colours.frame, cp437::kSingleTeeLeft);
 }
 
 void ShowEditorStatus(Screen& screen, const EditorColours& colours, std::string_view status_text) {

@@ -4,6 +4,7 @@
 #include "editors/editor_listing.h"
 #include "editors/editor_model_rows.h"
 #include "editors/hypothesis_lines.h"
+#include "system/cp437.h"
 #include "ui/help_topics.h"
 #include "ui/menu_bar_row.h"
 #include "widgets/message_box.h"
@@ -25,15 +26,6 @@ constexpr int kLastLineRow = 20;
 constexpr int kTextColumn = 4;
 constexpr int kTextRight = 77;
 constexpr int kScrollColumn = 79;
-
-constexpr std::uint8_t kHorizontal = 196;
-constexpr std::uint8_t kVertical = 179;
-constexpr std::uint8_t kTopLeft = 218;
-constexpr std::uint8_t kTopRight = 191;
-constexpr std::uint8_t kBottomLeft = 192;
-constexpr std::uint8_t kBottomRight = 217;
-constexpr std::uint8_t kTeeRight = 195;
-constexpr std::uint8_t kTeeLeft = 180;
 
 MenuBar HypothesisMenus(const LogColours& colours) {
   MenuBar bar = MakeMainMenuTitles(colours, false);
@@ -110,19 +102,22 @@ void HypothesisEditor::DrawFrame() {
   screen.Write(kModelRowFirstColumn, 5, colours_.model, model[1]);
 
   screen.Fill(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, colours_.text);
-  screen.WriteChar(kBoxLeft, kBoxTop, colours_.frame, kTopLeft);
-  screen.WriteChar(kBoxLeft + 1, kBoxTop, colours_.frame, kHorizontal, kBoxRight - kBoxLeft - 1);
-  screen.WriteChar(kBoxRight, kBoxTop, colours_.frame, kTopRight);
+  screen.WriteChar(kBoxLeft, kBoxTop, colours_.frame, cp437::kSingleTopLeft);
+  screen.WriteChar(kBoxLeft + 1, kBoxTop, colours_.frame, cp437::kSingleHorizontal,
+                   kBoxRight - kBoxLeft - 1);
+  screen.WriteChar(kBoxRight, kBoxTop, colours_.frame, cp437::kSingleTopRight);
   for (int row = kBoxTop + 1; row < kBoxBottom; ++row) {
-    screen.WriteChar(kBoxLeft, row, colours_.frame, kVertical);
-    screen.WriteChar(kBoxRight, row, colours_.frame, kVertical);
+    screen.WriteChar(kBoxLeft, row, colours_.frame, cp437::kSingleVertical);
+    screen.WriteChar(kBoxRight, row, colours_.frame, cp437::kSingleVertical);
   }
-  screen.WriteChar(kBoxLeft, kBoxBottom, colours_.frame, kBottomLeft);
-  screen.WriteChar(kBoxLeft + 1, kBoxBottom, colours_.frame, kHorizontal, kBoxRight - kBoxLeft - 1);
-  screen.WriteChar(kBoxRight, kBoxBottom, colours_.frame, kBottomRight);
-  screen.WriteChar(kBoxLeft, kRuleRow, colours_.frame, kTeeRight);
-  screen.WriteChar(kBoxLeft + 1, kRuleRow, colours_.frame, kHorizontal, kBoxRight - kBoxLeft - 1);
-  screen.WriteChar(kBoxRight, kRuleRow, colours_.frame, kTeeLeft);
+  screen.WriteChar(kBoxLeft, kBoxBottom, colours_.frame, cp437::kSingleBottomLeft);
+  screen.WriteChar(kBoxLeft + 1, kBoxBottom, colours_.frame, cp437::kSingleHorizontal,
+                   kBoxRight - kBoxLeft - 1);
+  screen.WriteChar(kBoxRight, kBoxBottom, colours_.frame, cp437::kSingleBottomRight);
+  screen.WriteChar(kBoxLeft, kRuleRow, colours_.frame, cp437::kSingleTeeRight);
+  screen.WriteChar(kBoxLeft + 1, kRuleRow, colours_.frame, cp437::kSingleHorizontal,
+                   kBoxRight - kBoxLeft - 1);
+  screen.WriteChar(kBoxRight, kRuleRow, colours_.frame, cp437::kSingleTeeLeft);
   screen.Write(kTextColumn, kHeadingRow, colours_.heading, VariableInitials(record_));
   screen.Write(20, kHeadingRow, colours_.heading, "Enter Hypothesis Using 0,1, and -");
 

@@ -68,8 +68,9 @@ int SetOfKey(KeyCode key) {
   }
 }
 
-int ErrorBox(Console& console, ConfigurationChoiceError error) {
-  const std::vector<std::string> lines = ConfigurationChoiceErrorLines(error);
+int ErrorBox(Console& console, ConfigurationChoiceError error, std::vector<std::string> more) {
+  std::vector<std::string> lines = ConfigurationChoiceErrorLines(error);
+  lines.insert(lines.end(), more.begin(), more.end());
   MessageBox box("Error", lines);
   box.AddButton(" ~A~gain  ", keys::kAltA, kAgain);
   box.AddButton(" ~C~ancel ", keys::kAltC, kQuit);
@@ -163,6 +164,7 @@ ResultCode ChooseConfigurations(Console& console, const FunctionRecord& truth_ta
   form.SetEscapeResult(kCancelButton);
   form.AddEndKey(keys::kF1, kHelpButton);
 
+  char asked_empty = 0;
   const auto in_list = [&](DialogForm& f) -> CheckList* {
     if (&f.Focused() == &minimize_list) return &minimize_list;
     if (&f.Focused() == &dont_care_list) return &dont_care_list;
@@ -178,6 +180,10 @@ ResultCode ChooseConfigurations(Console& console, const FunctionRecord& truth_ta
     const int item =
         list->FindItem(base + kConfigurationSetTable[static_cast<std::size_t>(set)].letter);
     if (item != 0) list->Toggle(item);
+    // An empty set asked for: the error box says where its cases went.
+    if (item == 0 && list == &minimize_list) {
+      asked_empty = kConfigurationSetTable[static_cast<std::size_t>(set)].letter;
+    }
     return keys::kNone;
   });
   form.SetDrawHook([&](DialogForm& f, Screen& screen) {
@@ -229,7 +235,11 @@ ResultCode ChooseConfigurations(Console& console, const FunctionRecord& truth_ta
         const ConfigurationChoiceError error =
             ApplyConfigurationChoice(minimized, minimize, dont_care, non_empty);
         if (error != ConfigurationChoiceError::kNone) {
-          going_on = ErrorBox(console, error) == kAgain;
+          std::vector<std::string> more;
+          if (error == ConfigurationChoiceError::kNothingToMinimize) {
+            more = EmptySetLines(asked_empty, counts);
+          }
+          going_on = ErrorBox(console, error, std::move(more)) == kAgain;
           break;
         }
         if (truth_table.n > 7) {

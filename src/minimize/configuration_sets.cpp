@@ -36,6 +36,22 @@ OutputCode NonEmptySets(const std::array<int, kConfigurationSets>& counts) {
   return mask;
 }
 
+std::vector<std::string> EmptySetLines(char letter,
+                                       const std::array<int, kConfigurationSets>& counts) {
+  const std::size_t set = letter == '0' ? 0 : letter == '1' ? 1 : kConfigurationSets;
+  if (set == kConfigurationSets || counts[set] > 0) return {};
+  const std::string output(1, letter);
+  const int contradictory = counts[3];
+  if (contradictory == 0) return {"", " No Configuration has the Output " + output + ". "};
+  // A configuration with a case of either output and none of its own set holds both.
+  return {
+      "", " No Configuration has the Output " + output + ": its Cases ",
+      " lie in " + std::to_string(contradictory) +
+          (contradictory == 1 ? " Contradictory Configuration " : " Contradictory Configurations "),
+      " (Output Value of 0 AND 1). Press C to Mark ",
+      std::string(contradictory == 1 ? " it" : " them") + " to MINIMIZE. "};
+}
+
 ConfigurationChoiceError ApplyConfigurationChoice(
     FunctionRecord& record, const std::array<bool, kConfigurationSets>& minimize,
     const std::array<bool, kConfigurationSets>& dont_care, OutputCode non_empty) {

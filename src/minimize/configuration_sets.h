@@ -38,6 +38,12 @@ enum class ConfigurationChoiceError {
 // The lines of the message that refuses a choice (kNone: none).
 std::vector<std::string> ConfigurationChoiceErrorLines(ConfigurationChoiceError error);
 
+// What to add to that message when the user asked to minimize the set of `letter` ('0' or
+// '1') and it is empty: its cases, if any, lie in the contradictory configurations, which C
+// marks. None for other letters or a set that is not empty.
+std::vector<std::string> EmptySetLines(char letter,
+                                       const std::array<int, kConfigurationSets>& counts);
+
 // Rebuilds the record's minimize and don't-care masks and letters from the marks (by position;
 // a set marked in both counts as minimize only) and, when they are valid, its excluded mask:
 // the non-empty sets marked neither way.

@@ -1,6 +1,7 @@
 // Exact minimization on a function record.
 #include "minimize/exact_minimization.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -58,6 +59,11 @@ std::vector<PrimeImplicant> PrimesOf(const std::list<Term>& terms) {
 
 }  // namespace
 
+std::string HandCompletionNote(std::size_t primes) {
+  return "Completed by Hand: " + std::to_string(primes) + (primes == 1 ? " Prime" : " Primes") +
+         " (Not Checked for the Fewest)";
+}
+
 ResultCode PrimeImplicants(FunctionRecord& function, bool show_progress,
                            PrimeImplicantProgress& progress, const std::string& scratch_parent) {
   ReserveCheck checked(progress);
@@ -108,6 +114,21 @@ void ExactChart::ApplySolution() {
   }
   terms_.clear();
   function_.cover_statement = cover_statement_;
+  // A cover the user completed (by hand, Alt-R, Alt-A) is not the search's: say so, since
+  // the method line alone reads as minimal.
+  if (cover_statement_.empty()) {
+    const std::vector<ChartRow>& rows = chart_.Rows();
+    const auto chosen = [](const ChartRow& row) { return row.hand != HandMark::kNone; };
+    if (std::any_of(rows.begin(), rows.end(), chosen)) {
+      // Equivalent primes folded into a group are one prime of the cover.
+      const auto primes = std::count_if(rows.begin(), rows.end(), [](const ChartRow& row) {
+        return row.hand == HandMark::kMarked ||
+               (row.hand == HandMark::kNone && row.status == RowStatus::kSelected);
+      });
+      function_.method_notes.insert(function_.method_notes.begin(),
+                                    HandCompletionNote(static_cast<std::size_t>(primes)));
+    }
+  }
 }
 
 void ExactChart::ApplyModels() {

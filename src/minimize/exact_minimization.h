@@ -26,6 +26,10 @@ ResultCode PrimeImplicants(FunctionRecord& function, bool show_progress,
                            PrimeImplicantProgress& progress,
                            const std::string& scratch_parent = "");
 
+// The descriptive line of a cover the user completed: "Completed by Hand: 18 Primes (Not
+// Checked for the Fewest)".
+std::string HandCompletionNote(std::size_t primes);
+
 // The chart of one minimization, with the function whose terms are its rows.
 class ExactChart {
  public:
@@ -40,7 +44,8 @@ class ExactChart {
 
   // Replaces the term list with the solution: the selected and chosen rows' terms, then the
   // groups of equivalent primes (labels 1 on the first, 2 on the last); the other terms go.
-  // The cover statement, when there is one, goes to the function too.
+  // The cover statement, when there is one, goes to the function too; a cover the user
+  // completed without the search gets the hand-completion note first among its method notes.
   void ApplySolution();
 
   // What the minimum-cover search said of the rows now chosen; empty when the user's own

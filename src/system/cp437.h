@@ -44,6 +44,12 @@ inline constexpr std::uint8_t kTriangleUp = 30;
 inline constexpr std::uint8_t kTriangleDown = 31;
 inline constexpr std::uint8_t kSingleHorizontal = 196;
 inline constexpr std::uint8_t kSingleVertical = 179;
+inline constexpr std::uint8_t kSingleTopLeft = 218;
+inline constexpr std::uint8_t kSingleTopRight = 191;
+inline constexpr std::uint8_t kSingleBottomLeft = 192;
+inline constexpr std::uint8_t kSingleBottomRight = 217;
+inline constexpr std::uint8_t kSingleTeeRight = 195;  // the left end of a rule
+inline constexpr std::uint8_t kSingleTeeLeft = 180;   // its right end
 inline constexpr std::uint8_t kDoubleHorizontal = 205;
 inline constexpr std::uint8_t kDoubleVertical = 186;
 

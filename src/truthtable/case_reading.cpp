@@ -93,6 +93,7 @@ ResultCode ReadTruthTable(DataSet& data, CaseReadingUi& ui) {
   data.cases_dropped_missing = 0;
   data.cases_wrong_length = 0;
   data.first_wrong_length_case = 0;
+  data.other_values.fill(0);
   ResultCode result = kOk;
   if (!HasMemoryFor(ConfigurationIndex::BytesFor(record.n))) {
     result = kOutOfMemory;

@@ -97,6 +97,32 @@ std::vector<std::string> FileSummaryLines(const DataSet& data) {
   for (const auto& row : rows) {
     lines.push_back(row.label + RightAligned(row.number, width) + "     ");
   }
+  // Values read as missing that were there: a variable never recoded to 0 and 1 loses its
+  // cases without a word otherwise.
+  constexpr int kListed = 3;
+  if (data.truth_table == nullptr) return lines;
+  const FunctionRecord& record = *data.truth_table;
+  int listed = 0;
+  int more = 0;
+  for (int i = 0; i <= record.n && i < kMaxModelVariables; ++i) {
+    const std::uint32_t count = data.other_values[static_cast<std::size_t>(i)];
+    if (count == 0) continue;
+    if (listed == kListed) {
+      ++more;
+      continue;
+    }
+    if (listed++ == 0) {
+      lines.emplace_back("");
+      lines.emplace_back("     Values not 0, 1 or 2 (Missing): ");
+    }
+    const std::uint16_t column = record.columns[static_cast<std::size_t>(i)];
+    std::string name =
+        (column >= 1 && column <= data.VariableCount()) ? data.Variable(column).name : "";
+    name.resize(18, ' ');
+    lines.push_back("       " + name + RightAligned(count, std::max(width, Digits(count))) +
+                    "     ");
+  }
+  if (more > 0) lines.push_back("       and " + std::to_string(more) + " more ");
   return lines;
 }
 

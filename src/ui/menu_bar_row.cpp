@@ -3,19 +3,16 @@
 
 #include <string>
 
+#include "system/cp437.h"
+
 namespace zel {
-namespace {
-
-constexpr std::uint8_t kVerticalBar = 179;
-
-}  // namespace
 
 void PaintMenuBarRow(Screen& screen, const LogColours& colours) {
   screen.Fill(1, 1, kScreenColumns, 1, colours.bar);
   screen.Write(2, 1, colours.bar, "ZEL");
-  screen.WriteChar(5, 1, colours.bar, kVerticalBar);
+  screen.WriteChar(5, 1, colours.bar, cp437::kSingleVertical);
   screen.WriteHighlighted(7, 1, colours.bar, colours.bar_hot, colours.bar_text);
-  screen.WriteChar(76, 1, colours.bar, kVerticalBar);
+  screen.WriteChar(76, 1, colours.bar, cp437::kSingleVertical);
   screen.WriteHighlighted(kMenuBarStatusColumn, 1, colours.bar, colours.bar_hot, kLogStatusText);
 }
 

@@ -151,6 +151,59 @@ TEST_F(ZelInTmux, TheReadmeTourDoesWhatItSays) {
   ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
 }
 
+// The tour's stuck chart: WELFARE, F9, the chart to finish by hand; Alt-R says the cover was
+// not checked for the fewest primes, Alt-M finds and proves them.
+TEST_F(ZelInTmux, TheReadmeTourFinishesAStuckChart) {
+  ScratchDir dir;
+  for (const char* name : {"WELFARE.ZDM", "WELFARE.ZVN"}) {
+    std::filesystem::copy_file(std::string(ZEL_FIXTURES_DIR) + "/../../examples/" + name,
+                               dir.File(name));
+  }
+  Tmux tmux(80, 25, Command(dir), dir.Dir());
+  ASSERT_TRUE(tmux.WaitFor("Open a Data File and Begin Building a Truth Table", 15)) << tmux.Pane();
+  tmux.Keys("Enter");
+  for (const char* finish : {"M-r", "M-m"}) {
+    ASSERT_TRUE(tmux.WaitFor("Name: *.ZDM")) << tmux.Pane();
+    tmux.Keys("-l WELFARE.ZDM");
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("BUILD A TRUTH TABLE")) << tmux.Pane();
+    tmux.Keys("-l REFORM");
+    tmux.Keys("Enter");
+    tmux.Keys("-l AGING-VETOPTS");
+    ASSERT_TRUE(tmux.WaitFor("AGING-VETOPTS")) << tmux.Pane();
+    tmux.Keys("M-o");
+    ASSERT_TRUE(tmux.WaitFor("File Summary")) << tmux.Pane();
+    tmux.Keys("M-m");
+    ASSERT_TRUE(tmux.WaitFor("SELECT CONFIGURATIONS TO MINIMIZE")) << tmux.Pane();
+    tmux.Keys("1 Tab L M-o");
+    ASSERT_TRUE(tmux.WaitFor("Your Choice")) << tmux.Pane();
+    tmux.Keys("M-m");
+    ASSERT_TRUE(tmux.WaitFor("F9 Finish", 15)) << tmux.Pane();
+    tmux.Keys("F9");
+    ASSERT_TRUE(tmux.WaitFor("Primes In: 0   Configs Out: 35")) << tmux.Pane();
+    EXPECT_TRUE(tmux.WaitFor("Complete Solution:")) << tmux.Pane();
+    tmux.Keys(finish);
+    if (std::string(finish) == "M-m") {
+      ASSERT_TRUE(tmux.WaitFor("Proven: No Cover has Fewer Primes.", 15)) << tmux.Pane();
+      tmux.Keys("Enter");
+      ASSERT_TRUE(tmux.WaitFor("*** Solution ***")) << tmux.Pane();
+      tmux.Keys("F10");
+      ASSERT_TRUE(tmux.WaitFor("Minimum Cover: 6 Primes (Proven)")) << tmux.Pane();
+      EXPECT_EQ(tmux.Pane().find("Completed by Hand"), std::string::npos) << tmux.Pane();
+    } else {
+      ASSERT_TRUE(tmux.WaitFor("Completed by Hand: 113 Primes (Not Checked for the Fewest)"))
+          << tmux.Pane();
+      EXPECT_NE(tmux.Pane().find("Method: Quine-McCluskey (Minimal)"), std::string::npos);
+      tmux.Keys("M-f");
+      tmux.Keys("Enter");
+    }
+  }
+  tmux.Keys("M-x");
+  ASSERT_TRUE(tmux.WaitFor("Are you sure that you want to Exit ZEL?")) << tmux.Pane();
+  tmux.Keys("M-x");
+  ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
+}
+
 TEST_F(ZelInTmux, ATooSmallTerminalGetsAMessageUntilItGrows) {
   ScratchDir dir;
   Tmux tmux(60, 20, Command(dir), dir.Dir());

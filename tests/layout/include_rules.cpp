@@ -67,15 +67,19 @@ std::optional<std::string> CheckInclude(const IncludeRules& rules, const std::st
   if (row == rules.may_include.end()) return from + ": folder " + from_folder + " has no rule";
   if (!rules.may_include.count(to_folder)) return std::nullopt;  // not one of ours
   const bool from_core = rules.core_folders.count(from_folder) && !IsScreenFile(from);
+  const bool screen_side = to_folder == "terminal" || to_folder == "widgets" || to_folder == "ui";
+  // A screen file named otherwise builds into the core and fails only at the link.
+  const std::string naming =
+      "; a file that draws or reads keys is a screen file, named *_window, *_dialog or *_screen";
   if (from_core && IsScreenFile(to))
-    return from + " includes " + to + ": core files never include screen files";
+    return from + " includes " + to + ": core files never include screen files" + naming;
   if (from_folder == "cli" && IsScreenFile(to))
     return from + " includes " + to + ": the command line never includes screen files";
   if (from_folder == to_folder) return std::nullopt;
   if (row->second.count(to_folder)) return std::nullopt;
-  const bool screen_side = to_folder == "terminal" || to_folder == "widgets" || to_folder == "ui";
   if (!from_core && rules.core_folders.count(from_folder) && screen_side) return std::nullopt;
-  return from + " includes " + to + ": " + from_folder + " may not include " + to_folder;
+  return from + " includes " + to + ": " + from_folder + " may not include " + to_folder +
+         (from_core && screen_side ? naming : "");
 }
 
 std::vector<std::string> QuotedIncludes(const std::string& source) {

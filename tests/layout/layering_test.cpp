@@ -81,6 +81,19 @@ TEST(Layering, WrongIncludesAreFoundAndRightOnesPass) {
   }
 }
 
+TEST(Layering, ACoreFileOnTheScreenSideIsToldHowScreenFilesAreNamed) {
+  const IncludeRules rules = TreeRules();
+  for (const char* to :
+       {"widgets/message_box.h", "ui/list_window.h", "editors/goto_case_id_dialog.h"}) {
+    const auto why = CheckInclude(rules, "editors/case_id_view.cpp", to);
+    ASSERT_TRUE(why.has_value()) << to;
+    EXPECT_NE(why->find("named *_window, *_dialog or *_screen"), std::string::npos) << *why;
+  }
+  const auto upward = CheckInclude(rules, "data/native_reader.cpp", "log/log.h");
+  ASSERT_TRUE(upward.has_value());
+  EXPECT_EQ(upward->find("_window"), std::string::npos) << *upward;
+}
+
 TEST(Layering, IncludesAreReadFromQuotedDirectivesOnly) {
   EXPECT_EQ(QuotedIncludes("#include <vector>\n#include \"model/term.h\"\n  # include "
                            "\"data/data_set.h\"\n// #include is a word\n"),

@@ -107,6 +107,10 @@ TEST_F(ChartWindowTest, ACyclicChartIsFinishedByHand) {
   EXPECT_TRUE(Saw("*** Solution ***"));
   EXPECT_TRUE(Saw("\xFB"));
   EXPECT_EQ(function.TermCount(), 3);
+  // Nothing checked that three are the fewest: the log says how the cover came about.
+  EXPECT_EQ(function.cover_statement, "");
+  EXPECT_EQ(function.method_notes,
+            (std::vector<std::string>{"Completed by Hand: 3 Primes (Not Checked for the Fewest)"}));
 }
 
 TEST_F(ChartWindowTest, ByHandAltRGroupsAndEscCancels) {
@@ -117,6 +121,21 @@ TEST_F(ChartWindowTest, ByHandAltRGroupsAndEscCancels) {
   Keys({keys::kAltR});
   EXPECT_EQ(MinimizeByHand(console, stuck, Help()), kOk);
   EXPECT_EQ(Terms(), (std::vector<std::string>{"-1:1", "1-:2"}));
+  // The two equivalent primes are one prime of the cover.
+  EXPECT_EQ(function.method_notes,
+            (std::vector<std::string>{"Completed by Hand: 1 Prime (Not Checked for the Fewest)"}));
+
+  // Alt-R and Alt-A in the step display complete the cover too.
+  for (const KeyCode key : {keys::kAltR, keys::kAltA}) {
+    Function(3, {0, 1, 2, 5, 6, 7});
+    Keys({key});
+    EXPECT_EQ(Stepwise(), kOk) << AllSeen();
+    EXPECT_EQ(function.TermCount(), 6);
+    EXPECT_EQ(
+        function.method_notes,
+        (std::vector<std::string>{"Completed by Hand: 6 Primes (Not Checked for the Fewest)"}))
+        << key;
+  }
 
   Function(3, {0, 1, 2, 5, 6, 7});
   Keys({keys::kF10, keys::kF10});
@@ -149,6 +168,7 @@ TEST_F(ChartWindowTest, AltMByHandTakesTheFewestPrimesAndSaysSo) {
   EXPECT_NE(bottom.find("*** Solution ***"), std::string::npos) << bottom;
   EXPECT_EQ(function.TermCount(), 3);
   EXPECT_EQ(function.cover_statement, "Minimum Cover: 3 Primes (Proven)");
+  EXPECT_TRUE(function.method_notes.empty());  // the search's statement says it all
 }
 
 TEST_F(ChartWindowTest, AltMInTheStepDisplayCompletesTheChartAndAChangeByHandDropsTheStatement) {
@@ -176,6 +196,8 @@ TEST_F(ChartWindowTest, AltMInTheStepDisplayCompletesTheChartAndAChangeByHandDro
   EXPECT_EQ(MinimizeByHand(console, stuck, Help()), kOk) << AllSeen();
   EXPECT_EQ(function.TermCount(), 3);
   EXPECT_EQ(function.cover_statement, "");
+  EXPECT_EQ(function.method_notes,
+            (std::vector<std::string>{"Completed by Hand: 3 Primes (Not Checked for the Fewest)"}));
 }
 
 // Esc while the search runs stops the search, never the minimization; Esc or Enter after it

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/data_set.h"
+#include "minimize/configuration_sets.h"
 #include "support/screen_test.h"
 #include "ui/help_topics.h"
 
@@ -90,6 +91,40 @@ TEST_F(ChooseConfigurationsTest, NothingMarkedGivesErrorOneAndAgainKeepsTheMarks
   EXPECT_EQ(Run(), kOk) << AllSeen();
   EXPECT_TRUE(Saw(" contains NO Configurations. Therefore, "));
   EXPECT_EQ(minimized.minimize_mask, kOutputOne);
+}
+
+TEST_F(ChooseConfigurationsTest, AnEmptySetAskedForSaysWhereItsCasesAreAndThatCMarksThem) {
+  // Every configuration with a 1-case is contradictory: "1" marks nothing.
+  Table(3, "0CC0CL0L");
+  Keys({'1', keys::kAltO, keys::kF10, keys::kAltM, 'c', keys::kAltO});
+  EXPECT_EQ(Run(), kOk) << AllSeen();
+  EXPECT_TRUE(Saw(" contains NO Configurations. Therefore, "));  // the message as it was
+  EXPECT_TRUE(Saw(" No Configuration has the Output 1: its Cases "));
+  EXPECT_TRUE(Saw(" lie in 3 Contradictory Configurations "));
+  EXPECT_TRUE(Saw(" (Output Value of 0 AND 1). Press C to Mark "));
+  EXPECT_TRUE(Saw(" them to MINIMIZE. "));
+  EXPECT_EQ(minimized.minimize_mask, kOutputContradictory);
+
+  // Nothing asked for: the message alone.
+  Table(3, "0CC0CL0L");
+  seen.clear();
+  Keys({keys::kAltO, keys::kEsc});
+  EXPECT_EQ(Run(), kCancelled);
+  EXPECT_TRUE(Saw(" contains NO Configurations. Therefore, "));
+  EXPECT_FALSE(Saw(" No Configuration has the Output"));
+}
+
+TEST(EmptySetLines, OnlyForAnEmptySetOf0Or1) {
+  using Counts = std::array<int, kConfigurationSets>;
+  EXPECT_TRUE(EmptySetLines('1', Counts{2, 1, 0, 3, 2}).empty());  // not empty
+  EXPECT_TRUE(EmptySetLines('-', Counts{2, 0, 0, 3, 3}).empty());
+  EXPECT_EQ(EmptySetLines('0', Counts{0, 4, 0, 0, 4}),
+            (std::vector<std::string>{"", " No Configuration has the Output 0. "}));
+  EXPECT_EQ(EmptySetLines('0', Counts{0, 4, 0, 1, 3}),
+            (std::vector<std::string>{"", " No Configuration has the Output 0: its Cases ",
+                                      " lie in 1 Contradictory Configuration ",
+                                      " (Output Value of 0 AND 1). Press C to Mark ",
+                                      " it to MINIMIZE. "}));
 }
 
 TEST_F(ChooseConfigurationsTest, CInTheDontCareListTogglesOnlyThatListAndNothingWithoutC) {

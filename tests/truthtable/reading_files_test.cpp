@@ -275,3 +275,49 @@ TEST_F(BadFilesTest, ForeignBytesReadAsMissingValues) {
 
 }  // namespace
 }  // namespace zel
+
+namespace zel {
+namespace {
+
+TEST_F(ReadingFilesTest, ValuesNot0Or1Or2AreCountedPerModelVariable) {
+  testing_support::ScratchDir scratch;
+  const std::string dir = scratch.Dir() + "/";
+  std::filesystem::copy_file(std::string(ZEL_FIXTURES_DIR) + "/modern/accents.sav",
+                             dir + "accents.sav");
+  // NA and empty fields are the file's missing values; "yes", 3 and -1 are not (1.7 is a
+  // don't care).
+  std::ofstream(dir + "cars.csv") << "a,b,y\n1,NA,yes\n0,,1\n3,1,0\n1.7,1,1\n-1,0,3\n";
+  const struct {
+    const char* file;
+    FileType type;
+    BuildEntries entries;
+    std::array<std::uint32_t, 4> counts;  // per model variable, the dependent last
+    std::uint32_t dropped;
+  } cases[] = {
+      {"accents.sav",
+       kFileSpssSystem,
+       {"mean_co2", "uberlebt grosse carb", "", ""},
+       {0, 0, 3, 0},
+       3},
+      {"cars.csv", kFileDelimitedText, {"y", "a b", "", ""}, {2, 0, 2, 0}, 4},
+      // Before Missing-->Don't Care: the values are counted all the same.
+      {"cars.csv", kFileDelimitedText, {"y", "a b", "a b y", ""}, {2, 0, 2, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    ClearDataSet(data_);
+    record_ = FunctionRecord();
+    record_.file_name = c.file;
+    record_.directory = dir;
+    record_.file_type = c.type;
+    data_.truth_table = &record_;
+    ASSERT_EQ(LoadVariableNames(data_, ui_), kOk) << c.file;
+    ASSERT_EQ(Build(c.entries), kOk) << c.file;
+    const std::array<std::uint32_t, 4> counts = {data_.other_values[0], data_.other_values[1],
+                                                 data_.other_values[2], data_.other_values[3]};
+    EXPECT_EQ(counts, c.counts) << c.file << " " << c.entries.missing;
+    EXPECT_EQ(data_.cases_dropped, c.dropped) << c.file << " " << c.entries.missing;
+  }
+}
+
+}  // namespace
+}  // namespace zel

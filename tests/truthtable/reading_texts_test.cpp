@@ -89,6 +89,39 @@ TEST(ReadingTexts, FileSummaryLines) {
   EXPECT_EQ(FileSummaryLines(data), expected);
 }
 
+TEST(ReadingTexts, FileSummaryNamesVariablesWithValuesNot0Or1Or2) {
+  DataSet data;
+  FunctionRecord record;
+  data.truth_table = &record;
+  for (const char* name : {"A", "CARB", "GEAR", "VS", "AM", "Y"}) data.variables.push_back({name});
+  record.n = 5;
+  for (int i = 0; i <= 5; ++i) record.columns[static_cast<std::size_t>(i)] = i + 1;
+  data.cases_read = 32;
+  data.tally = {9, 8, 0, 0, 0};
+  data.cases_dropped = 15;
+  const std::vector<std::string> seven = FileSummaryLines(data);
+  ASSERT_EQ(seven.size(), 7U);  // nothing to say: the seven lines alone
+
+  data.other_values[1] = 15;
+  std::vector<std::string> expected = seven;
+  expected.insert(
+      expected.end(),
+      {"", "     Values not 0, 1 or 2 (Missing): ", "       CARB                 15     "});
+  EXPECT_EQ(FileSummaryLines(data), expected);
+
+  // At most three, in model order, and how many more.
+  data.other_values[2] = 7;
+  data.other_values[3] = 1;
+  data.other_values[4] = 123456;
+  data.other_values[5] = 2;
+  expected = seven;
+  expected.insert(expected.end(),
+                  {"", "     Values not 0, 1 or 2 (Missing): ",
+                   "       CARB                 15     ", "       GEAR                  7     ",
+                   "       VS                    1     ", "       and 2 more "});
+  EXPECT_EQ(FileSummaryLines(data), expected);
+}
+
 TEST(ReadingTexts, ReadErrorLinesNameTheFileOrTheSelectIf) {
   FunctionRecord record;
   record.file_name = "STRIKES.ZDM";
