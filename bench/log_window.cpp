@@ -7,52 +7,14 @@
 
 #include <string>
 
-#include "app/command_runners.h"
 #include "log/render_function.h"
 #include "model/term_masks.h"
+#include "support/stand_in_runners.h"
 #include "terminal/scripted_terminal.h"
 
 namespace {
 
 using namespace zel;
-
-// Runners that are never called by the commands measured here.
-class NoRunners : public CommandRunners {
- public:
-  class NoLoader : public DataSetLoader {
-   public:
-    ResultCode LoadVariableNames(DataSet&) override { return kOk; }
-    ResultCode ReadTruthTable(DataSet&) override { return kOk; }
-  };
-  DataSetLoader& Loader() override { return loader; }
-  DataSetLoader& WhichFileLoader() override { return loader; }
-  ResultCode OpenDataFile(DataSet&) override { return kCancelled; }
-  ResultCode BuildTruthTable(DataSet&) override { return kCancelled; }
-  void BuildOutputArray(DataSet&) override {}
-  ResultCode ChooseConfigurations(FunctionRecord&, DataSet&) override { return kCancelled; }
-  ResultCode PrimeImplicants(FunctionRecord&) override { return kCancelled; }
-  ResultCode ReduceChart(FunctionRecord&) override { return kCancelled; }
-  ResultCode MinimizeByHand(FunctionRecord&) override { return kCancelled; }
-  ResultCode MinimizeFast(FunctionRecord&) override { return kCancelled; }
-  ResultCode Complement(FunctionRecord&, FunctionRecord&) override { return kCancelled; }
-  ResultCode Assumptions(FunctionRecord&, FunctionRecord&) override { return kCancelled; }
-  ResultCode Intersection(FunctionRecord&, const std::vector<FunctionRecord*>&) override {
-    return kCancelled;
-  }
-  ResultCode Graph(FunctionRecord&, const std::vector<FunctionRecord*>&, FunctionRecord&) override {
-    return kCancelled;
-  }
-  void EditNote(Log&, int) override {}
-  void ViewFunction(DataSet&) override {}
-  EditorOutcome EditTruthTable(DataSet&) override { return EditorOutcome::kNothingSaved; }
-  EditorOutcome EditRawData(DataSet&) override { return EditorOutcome::kNothingSaved; }
-  ResultCode EditHypothesis(int, FunctionRecord&, FunctionRecord*) override { return kCancelled; }
-  DialogChoice CreateDataFile(DataSet&) override { return DialogChoice::kDismissed; }
-  void ShowDataFile(DataSet&) override {}
-  void ShowHelp(std::uint32_t) override {}
-  void EditFileTypes() override {}
-  NoLoader loader;
-};
 
 // A minimized function of 12 variables with `terms` terms.
 void AddFunction(Log& log, int terms) {
@@ -82,7 +44,8 @@ struct FullLog {
   StartupState state;
   DataSet data;
   Log log{&data};
-  NoRunners runners;
+  // Never called by the commands measured here.
+  testing_support::StandInRunners runners;
 };
 
 void BM_MoveBetweenFunctions(benchmark::State& state) {

@@ -1,4 +1,4 @@
-// The file-type dialog: the extension lists of the six data-file types.
+// The file-type dialog: the extension lists of the listed file types (data/file_types.h).
 #pragma once
 
 #include "model/settings.h"
@@ -7,7 +7,7 @@
 
 namespace zel {
 
-// kOk after Save (the six lists replaced as typed), kCancelled after Cancel or Esc
+// kOk after Save (the lists replaced as typed), kCancelled after Cancel or Esc
 // (settings unchanged). The file is written only at exit.
 ResultCode EditFileTypes(Console& console, Settings& settings);
 

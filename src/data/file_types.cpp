@@ -26,7 +26,8 @@ const SystatReader kSystatReader;
 const DelimitedTextReader kDelimitedTextReader;
 const SpssSystemReader kSpssSystemReader;
 
-const std::array<FileTypeRow, 8> kFileTypes = {{
+// Type k in row k - 1.
+const auto kFileTypes = std::to_array<FileTypeRow>({
     {.type = kFileNative,
      .name = "ZEL",
      .reader = &kNativeReader,
@@ -89,7 +90,7 @@ const std::array<FileTypeRow, 8> kFileTypes = {{
      .reader = &kSpssSystemReader,
      .fixed_extensions = ".SAV .ZSAV",
      .signature = IsSpssSystemSignature},
-}};
+});
 
 // True when `extensions` (blank-separated, with their dots) holds `extension` whole.
 bool ListHolds(std::string_view extensions, std::string_view extension) {

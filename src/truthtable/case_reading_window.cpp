@@ -3,6 +3,7 @@
 
 #include "system/clock.h"
 #include "truthtable/changed_file_window.h"
+#include "truthtable/name_clash_window.h"
 #include "truthtable/read_error_window.h"
 
 namespace zel {

@@ -1,7 +1,6 @@
 // The "File Error" window of a failed read.
 #pragma once
 
-#include "data/name_clash.h"
 #include "system/result_codes.h"
 #include "terminal/console.h"
 
@@ -20,9 +19,5 @@ void ShowOutOfMemoryWindow(Console& console, const DataSet& data);
 
 // The "File Error" window of a read that let no case in, saying why; Again goes back.
 void ShowNoCaseEnteredWindow(Console& console, const DataSet& data);
-
-// The "Warning" window of names that became equal when cut and were made unique: a box with
-// the one button Ok, or a window that scrolls when the list is longer than a box can hold.
-void ShowNameClashWindow(Console& console, const FunctionRecord& record, const NameClash& clash);
 
 }  // namespace zel

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/file_contents.h"
+
 namespace zel::testing_support {
 
 struct CliRun {
@@ -18,13 +20,6 @@ struct CliRun {
   std::string out;
   std::string err;
 };
-
-inline std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // `directory`: where it runs and where its captured streams are kept (".zel-out", ".zel-err").
 inline CliRun RunZel(const std::vector<std::string>& arguments, const std::string& directory) {
@@ -53,8 +48,8 @@ inline CliRun RunZel(const std::vector<std::string>& arguments, const std::strin
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid) return run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = ReadWhole(out_path);
-  run.err = ReadWhole(err_path);
+  run.out = FileContents(out_path);
+  run.err = FileContents(err_path);
   unlink(out_path.c_str());
   unlink(err_path.c_str());
   return run;

@@ -13,7 +13,7 @@
 namespace zel {
 namespace {
 
-using testing_support::ReadWhole;
+using testing_support::FileContents;
 using testing_support::RunZel;
 using testing_support::ScratchDir;
 
@@ -51,12 +51,12 @@ struct PlainConfiguration {
 std::map<std::string, PlainConfiguration> ReadPlainly(const std::string& name,
                                                       const std::vector<int>& columns, int& read,
                                                       int& dropped) {
-  const std::vector<std::string> names = Lines(ReadWhole(kExamples + name + ".ZVN"));
+  const std::vector<std::string> names = Lines(FileContents(kExamples + name + ".ZVN"));
   const bool with_ids = !names.empty() && names[0] == "CASEID";
   std::map<std::string, PlainConfiguration> table;
   read = 0;
   dropped = 0;
-  for (const std::string& line : Lines(ReadWhole(kExamples + name + ".ZDM"))) {
+  for (const std::string& line : Lines(FileContents(kExamples + name + ".ZDM"))) {
     std::string id;
     std::string rest = line;
     if (with_ids) {
@@ -171,7 +171,7 @@ TEST(TruthTableCommand, TextAndCsvShowTheSameTableAndOutputReplacesAFileWhole) {
   ASSERT_EQ(to_file.status, 0) << to_file.err;
   EXPECT_EQ(to_file.out, "");
   EXPECT_EQ(to_file.err, "");
-  EXPECT_EQ(ReadWhole(dir.File("old.csv")), csv.out);
+  EXPECT_EQ(FileContents(dir.File("old.csv")), csv.out);
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Dir())) {
     left.push_back(entry.path().filename().string());

@@ -67,25 +67,14 @@ TEST(ReaderDispatch, NativeFilesHaveAReaderAndTypesWithoutOneFailToLoad) {
   for (FileType type : {FileType{0}, FileType{9}}) {
     record.file_type = type;
     EXPECT_EQ(ReaderForFileType(type), nullptr);
-    EXPECT_NE(ReadVariableNames(data), kOk);
-    EXPECT_NE(ReadCases(data, sink, true), kOk);
-  }
-  data.truth_table = nullptr;
-  EXPECT_NE(ReadVariableNames(data), kOk);
-}
-
-TEST(ReaderDispatch, ForeignTypesWithoutTheirReaderGiveAnErrorTheLoaderReports) {
-  FunctionRecord record;
-  DataSet data;
-  data.truth_table = &record;
-  for (FileType type = kFileGauss; type <= kFileSystat; ++type) {
-    record.file_type = type;
-    if (ReaderForFileType(type) != nullptr) continue;  // its reader is built
     const ResultCode result = ReadVariableNames(data);
     EXPECT_NE(result, kOk);
     EXPECT_TRUE(DropsFunction(result));
     EXPECT_NE(result, kNoCaseEntered);  // the generic error window, not the Select If one
+    EXPECT_NE(ReadCases(data, sink, true), kOk);
   }
+  data.truth_table = nullptr;
+  EXPECT_NE(ReadVariableNames(data), kOk);
 }
 
 // Adds every case as a configuration of its own, as a truth-table builder would.

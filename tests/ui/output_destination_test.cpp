@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/file_contents.h"
+
 namespace zel {
 namespace {
 
@@ -23,12 +25,6 @@ class OutputDestinationTest : public ::testing::Test {
     fs::create_directories(dir_);
   }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  static std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
 
   fs::path dir_;
   const std::vector<std::string> no_printer_ = {"zel-no-such-spooler"};
@@ -44,11 +40,11 @@ TEST_F(OutputDestinationTest, ReplaceStartsAnewAndAppendAddsAtTheEnd) {
   EXPECT_EQ(out.Write("sec"), kOk);
   EXPECT_EQ(out.WriteLine("ond"), kOk);
   EXPECT_EQ(out.Close(), kOk);
-  EXPECT_EQ(Contents(path), "first\nsecond\n");
+  EXPECT_EQ(testing_support::FileContents(path), "first\nsecond\n");
   ASSERT_EQ(out.Open(OutputMode::kReplace, path), kOk);
   EXPECT_EQ(out.WriteLine("third"), kOk);
   EXPECT_EQ(out.Close(), kOk);
-  EXPECT_EQ(Contents(path), "third\n");
+  EXPECT_EQ(testing_support::FileContents(path), "third\n");
 }
 
 TEST_F(OutputDestinationTest, TheScreensCodePageGoesOutAsUtf8) {
@@ -59,7 +55,7 @@ TEST_F(OutputDestinationTest, TheScreensCodePageGoesOutAsUtf8) {
   EXPECT_EQ(out.WriteLine("Z\x81rich \xFB \xC4"), kOk);
   EXPECT_EQ(out.Write("\f"), kOk);
   EXPECT_EQ(out.Close(), kOk);
-  EXPECT_EQ(Contents(path), "Z\xC3\xBCrich \xE2\x88\x9A \xE2\x94\x80\n\f");
+  EXPECT_EQ(testing_support::FileContents(path), "Z\xC3\xBCrich \xE2\x88\x9A \xE2\x94\x80\n\f");
   EXPECT_EQ(out.LinesWritten(), 1);
 }
 
@@ -69,7 +65,7 @@ TEST_F(OutputDestinationTest, AppendCreatesAMissingFile) {
   ASSERT_EQ(out.Open(OutputMode::kAppend, path), kOk);
   EXPECT_EQ(out.WriteLine("only"), kOk);
   EXPECT_EQ(out.Close(), kOk);
-  EXPECT_EQ(Contents(path), "only\n");
+  EXPECT_EQ(testing_support::FileContents(path), "only\n");
 }
 
 TEST_F(OutputDestinationTest, FailuresOfTheSystemGiveTheirDosNumbers) {
@@ -100,7 +96,7 @@ TEST_F(OutputDestinationTest, ThePrinterReceivesTheLines) {
   ASSERT_EQ(out.Open(OutputMode::kPrinter, "ignored"), kOk);
   EXPECT_EQ(out.WriteLine("to the printer"), kOk);
   EXPECT_EQ(out.Close(), kOk);
-  EXPECT_EQ(Contents(path), "to the printer\n");
+  EXPECT_EQ(testing_support::FileContents(path), "to the printer\n");
   EXPECT_FALSE(fs::exists(Path("ignored")));
 }
 

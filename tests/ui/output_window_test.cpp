@@ -15,6 +15,7 @@
 
 #include "support/address_space_limit.h"
 #include "support/bounded_child.h"
+#include "support/file_contents.h"
 #include "support/small_tmpfs.h"
 #include "system/date_time_text.h"
 #include "terminal/console.h"
@@ -385,8 +386,7 @@ TEST_F(OutputWindowTest, MemoryRunningOutHalfWayLeavesTheOldFileByteForByte) {
         },
         20000);
     ASSERT_EQ(code, 0);
-    std::ifstream in(Path("ZEL.OUT"), std::ios::binary);
-    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == old_listing);
+    EXPECT_TRUE(testing_support::FileContents(Path("ZEL.OUT")) == old_listing);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
   }
 }
@@ -404,8 +404,7 @@ TEST_F(OutputWindowTest, AFullDiskKeepsTheOldListingWhole) {
     window_.SetOutputMode(mode);
     EXPECT_EQ(window_.WriteAll(), kDiskFull);
     EXPECT_NE(Shown().find("   Disk is Full.    "), std::string::npos) << Shown();
-    std::ifstream in(disk.File("ZEL.OUT"), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old_listing);
+    EXPECT_EQ(testing_support::FileContents(disk.File("ZEL.OUT")), old_listing);
     // Nothing of the new listing is left lying about.
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(disk.Dir())) {
