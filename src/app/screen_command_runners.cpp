@@ -6,8 +6,9 @@
 #include "app/file_types_dialog.h"
 #include "data/configuration_list.h"
 #include "editors/data_matrix_editor_window.h"
-#include "editors/hypothesis_editor_window.h"
+#include "editors/function_map_window.h"
 #include "editors/function_viewer_window.h"
+#include "editors/hypothesis_editor_window.h"
 #include "editors/truth_table_editor_window.h"
 #include "log/data_file_window.h"
 #include "truthtable/build_dialog.h"
@@ -141,6 +142,13 @@ void ScreenCommandRunners::ViewFunction(DataSet& data) {
   settings.help = [this](std::uint32_t topic) { ShowHelp(topic); };
   settings.output_name = &state_.default_output_name;
   OpenFunctionViewer(console_, data, settings);
+}
+
+void ScreenCommandRunners::ShowMap(DataSet& data) {
+  FunctionMapSettings settings;
+  settings.help = [this](std::uint32_t topic) { ShowHelp(topic); };
+  settings.output_name = &state_.default_output_name;
+  OpenFunctionMap(console_, data, settings);
 }
 
 // The editors on the data set.
