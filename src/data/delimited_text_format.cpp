@@ -104,15 +104,18 @@ ResultCode ReadDelimitedTextDialect(ByteInput& file, bool tab_separated,
 DelimitedTextRows::DelimitedTextRows(ByteInput& file, char separator)
     : file_(file), separator_(separator), parser_(separator), chunk_(kChunkSize) {}
 
-void DelimitedTextRows::SplitLines(std::string_view text, bool last) {
+void DelimitedTextRows::SplitLines(bool last) {
   // As the library has it: blanks (and tabs, unless they separate) around a field are not part
-  // of it; a line end ends the row; a line of nothing is no row.
+  // of it; a line end ends the row; a line of nothing is no row. The fields stay where they
+  // are in the text.
   const bool tab_is_blank = separator_ != '\t';
   const auto blank = [tab_is_blank](char c) { return c == ' ' || (c == '\t' && tab_is_blank); };
+  const std::string_view text = text_;
   const auto field = [&](std::size_t begin, std::size_t end) {
     while (begin < end && blank(text[begin])) ++begin;
     while (end > begin && blank(text[end - 1])) --end;
-    Field(text.substr(begin, end - begin));
+    fields_.push_back({begin, end});
+    row_has_text_ = row_has_text_ || end > begin;
   };
   std::size_t begin = 0;
   bool row_open = false;
@@ -139,28 +142,32 @@ void DelimitedTextRows::SplitLines(std::string_view text, bool last) {
 }
 
 void DelimitedTextRows::Field(std::string_view text) {
+  const std::size_t begin = text_.size();
   text_.append(text);
-  ends_.push_back(text_.size());
+  fields_.push_back({begin, text_.size()});
+  row_has_text_ = row_has_text_ || !text.empty();
 }
 
 void DelimitedTextRows::EndRow() {
-  const std::size_t first = rows_.back();
-  const std::size_t begin = first == 0 ? 0 : ends_[first - 1];
   // A row of nothing but separators (spreadsheets write them below the data) is no case.
-  if (text_.size() == begin) {
-    ends_.resize(first);
+  if (!row_has_text_) {
+    fields_.resize(rows_.back());
   } else {
-    rows_.push_back(ends_.size());
+    rows_.push_back(fields_.size());
   }
+  row_has_text_ = false;
 }
 
 ResultCode DelimitedTextRows::Fill() {
   // The fields of a row that the last chunk began go on at the front.
   const std::size_t first = rows_.back();
-  const std::size_t begin = first == 0 ? 0 : ends_[first - 1];
+  const std::size_t begin = first < fields_.size() ? fields_[first].begin : text_.size();
   text_.erase(0, begin);
-  ends_.erase(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(first));
-  for (std::size_t& end : ends_) end -= begin;
+  fields_.erase(fields_.begin(), fields_.begin() + static_cast<std::ptrdiff_t>(first));
+  for (FieldSpan& span : fields_) {
+    span.begin -= begin;
+    span.end -= begin;
+  }
   rows_.assign(1, 0);
   next_ = 0;
   while (rows_.size() == 1 && !finished_) {
@@ -178,9 +185,12 @@ ResultCode DelimitedTextRows::Fill() {
       if (code != kOk) return code;
     }
     if (own_split_) {
+      // Rows split here are whole: the text holds nothing of the last chunk.
       if (got == 0) {
         finished_ = true;
-        SplitLines(line_start_, true);
+        text_.swap(line_start_);
+        line_start_.clear();
+        SplitLines(true);
         continue;
       }
       const std::size_t end = chunk.find_last_of("\r\n");
@@ -188,9 +198,10 @@ ResultCode DelimitedTextRows::Fill() {
         line_start_.append(chunk);
         continue;
       }
-      line_start_.append(chunk.substr(0, end + 1));
-      SplitLines(line_start_, false);
+      text_.swap(line_start_);
+      text_.append(chunk.substr(0, end + 1));
       line_start_.assign(chunk.substr(end + 1));
+      SplitLines(false);
       continue;
     }
     if (got == 0) {
@@ -312,7 +323,11 @@ std::string DelimitedTextCursor::CaseId(int variable) const {
   if (!Decodes(variable)) return {};
   const std::string_view text = TrimmedField(FieldOf(variable));
   if (IsMissingTrimmed(text)) return {};
-  // A number keeps its written form: "007" stays "007".
+  // A number keeps its written form: "007" stays "007". ASCII, most CaseIDs, is its own code
+  // page 437 text: it is only cut.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+    return std::string(text.substr(0, std::min(kRawTextLength, kForeignCaseIdLength)));
+  }
   return CaseIdFromRaw(RawValue::Text(CaseTextFromUtf8(text, kRawTextLength)));
 }
 

@@ -44,21 +44,27 @@ class DelimitedTextRows final : private CsvRowHandler {
   std::uint32_t UnclosedQuoteLine() const { return parser_.UnclosedQuoteLine(); }
   std::size_t FieldCount() const { return rows_[current_ + 1] - rows_[current_]; }
   std::string_view Field(std::size_t k) const {
-    const std::size_t i = rows_[current_] + k;
-    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(text_).substr(begin, ends_[i] - begin);
+    const FieldSpan& span = fields_[rows_[current_] + k];
+    return std::string_view(text_).substr(span.begin, span.end - span.begin);
   }
 
  private:
   void Field(std::string_view text) override;
   void EndRow() override;
   ResultCode Fill();
-  // Splits whole lines of quote-free text into rows; `last` takes a line without an end too.
-  void SplitLines(std::string_view text, bool last);
+  // Splits the whole lines of quote-free text that text_ holds into rows; `last` takes a line
+  // without an end too.
+  void SplitLines(bool last);
 
-  // The fields of the rows of the last chunk one after the other in one buffer (a row at a
-  // time would scatter them over the memory), where each field ends, and where each row's
-  // fields begin; rows_ ends with where the row not yet ended begins.
+  struct FieldSpan {
+    std::size_t begin;
+    std::size_t end;
+  };
+
+  // The text of the rows of the last chunk in one buffer (a row at a time would scatter them
+  // over the memory): the library's fields one after the other, or the chunk's lines as they
+  // are; where each field lies in it, and where each row's fields begin; rows_ ends with where
+  // the row not yet ended begins.
   ByteInput& file_;
   char separator_;
   CsvParser parser_;
@@ -67,7 +73,8 @@ class DelimitedTextRows final : private CsvRowHandler {
   LinePosition position_;
   std::vector<std::uint8_t> chunk_;
   std::string text_;
-  std::vector<std::size_t> ends_;
+  std::vector<FieldSpan> fields_;
+  bool row_has_text_ = false;  // of the row not yet ended
   std::vector<std::size_t> rows_{0};
   std::size_t next_ = 0;
   std::size_t current_ = 0;
