@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     zel::CommandContext context;
     zel::LoadSettings(state.settings_file_path, context.settings);
     context.progress = zel::ProgressLine::TerminalStream();
+    context.alternative_chart_order = !state.default_chart_reduction;
     zel::StopAtOnceOnInterrupt();
     return zel::RunCommandLine(options.arguments, context);
   }

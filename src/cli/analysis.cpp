@@ -29,6 +29,9 @@ Analysis::Analysis(const Settings& settings, std::FILE* progress)
 
 CommandStatus Analysis::OpenDataFile(const AnalysisOptions& options, FunctionRecord& record) {
   file_ = options.file;
+  if (DirectoryExists(options.file)) {
+    return CommandStatus::Failure(options.file + " is a directory, not a data file");
+  }
   if (!FileExists(options.file)) return CommandStatus::Usage("no such file: " + options.file);
   int type = 0;
   if (!options.type.empty()) {

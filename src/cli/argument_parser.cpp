@@ -34,16 +34,15 @@ void ArgumentParser::AddChoice(const std::string& flags, std::string& target,
                                const std::vector<std::string>& choices, const std::string& help) {
   std::string names;
   for (const std::string& choice : choices) names += (names.empty() ? "" : "|") + choice;
-  parser_->app.add_option(flags, target, help)
-      ->check(CLI::IsMember(choices))
-      ->type_name(names)
-      ->capture_default_str();
+  parser_->app.add_option(flags, target, help + " (default " + target + ")")
+      ->check(CLI::IsMember(choices).description(""))
+      ->type_name(names);
 }
 
 void ArgumentParser::AddNumber(const std::string& flags, double& target, double low, double high,
                                const std::string& value_name, const std::string& help) {
   parser_->app.add_option(flags, target, help)
-      ->check(CLI::Range(low, high))
+      ->check(CLI::Range(low, high).description(""))
       ->type_name(value_name)
       ->capture_default_str();
 }

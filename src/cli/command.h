@@ -18,6 +18,7 @@ struct CommandContext {
   std::FILE* out = stdout;
   std::FILE* err = stderr;
   std::FILE* progress = nullptr;
+  bool alternative_chart_order = false;  // the /T switch before the command
 };
 
 class Command {

@@ -580,8 +580,8 @@ ResultCode ChartWindow::WriteListingBody(OutputDestination& out) {
       code = out.WriteLine("CONFIGURATIONS " + std::to_string(first + 1) + " to " +
                            std::to_string(last));
     }
-    // The lines as they stand on the screen, in code page 437 like the log's listing: the
-    // check mark and national letters of the variables stay.
+    // The lines as they stand on the screen: the check mark and national letters of the
+    // variables stay, written as UTF-8 like every listing.
     for (const std::string& line : PageText(first)) {
       if (code == kOk) code = out.WriteLine(line);
     }

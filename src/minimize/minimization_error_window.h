@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "minimize/minimization_errors.h"
 #include "system/result_codes.h"
 #include "terminal/console.h"
 
 namespace zel {
-
-// The message lines for a code other than 0 and 303.
-std::vector<std::string> MinimizationErrorLines(ResultCode code);
 
 // Shows the "Error" box until Ok, F10 or Esc.
 void ShowMinimizationError(Console& console, ResultCode code);
