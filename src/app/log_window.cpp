@@ -168,13 +168,10 @@ void LogWindow::BrowseFile(const std::string& file_name) {
   BrowseTextFile(*this, 3, 4, 75, 21);
 }
 
-KeyCode LogWindow::TranslateClick(KeyCode key) {
+KeyCode LogWindow::ScrollArrowClick() {
   const int column = GetConsole().keyboard().MouseColumn();
   const int row = GetConsole().keyboard().MouseRow();
-  if (key == keys::kLeftClick && row == 1) {
-    return MenuBarRowClick(colours_, column);
-  }
-  if (key == keys::kRightClick && column == kScrollColumn) {
+  if (column == kScrollColumn) {
     if (row == kFirstRow) return '-';
     if (row == kLastRow) return '+';
   }
@@ -182,13 +179,8 @@ KeyCode LogWindow::TranslateClick(KeyCode key) {
 }
 
 void LogWindow::HandleKey(KeyCode key, LineIterator) {
-  if (key == keys::kLeftClick || key == keys::kRightClick) key = TranslateClick(key);
-  if (key == '/') key = keys::kAltF;
-  int menu = -1;
-  if (key == keys::kAltF) menu = kFileMenu;
-  if (key == keys::kAltE) menu = kEditMenu;
-  if (key == keys::kAltM) menu = kMethodsMenu;
-  if (menu >= 0) key = menus_.Run(GetConsole(), menu);
+  if (key == keys::kRightClick) key = ScrollArrowClick();
+  key = MenuBarCommand(GetConsole(), colours_, menus_, key);
   if (key == keys::kNone) return;
   commands_.Run(key);
 }

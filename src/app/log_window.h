@@ -56,8 +56,8 @@ class LogWindow final : public ListWindow<DisplayLine>, public LogView {
   void BrowseFile(const std::string& file_name) override;
 
  private:
-  // The command key of a click on row 1 or a right click on the scroll arrows (kNone: none).
-  KeyCode TranslateClick(KeyCode key);
+  // What a right click stands for: "-" or "+" on the scroll arrows, nothing elsewhere.
+  KeyCode ScrollArrowClick();
 
   StartupState& state_;
   Log& log_;

@@ -6,8 +6,8 @@
 #include "app/file_types_dialog.h"
 #include "data/configuration_list.h"
 #include "editors/data_matrix_editor_window.h"
-#include "editors/hypothesis_editor_window.h"
 #include "editors/function_viewer_window.h"
+#include "editors/hypothesis_editor_window.h"
 #include "editors/truth_table_editor_window.h"
 #include "log/data_file_window.h"
 #include "truthtable/build_dialog.h"
@@ -136,34 +136,29 @@ void ScreenCommandRunners::EditNote(Log& log, int index) {
   EditNoteWindow(console_, log, index, [this](std::uint32_t topic) { ShowHelp(topic); });
 }
 
+EditorSettings ScreenCommandRunners::EditorSettingsHere() {
+  return {.help = [this](std::uint32_t topic) { ShowHelp(topic); },
+          .output_name = &state_.default_output_name};
+}
+
 void ScreenCommandRunners::ViewFunction(DataSet& data) {
-  FunctionViewerSettings settings;
-  settings.help = [this](std::uint32_t topic) { ShowHelp(topic); };
-  settings.output_name = &state_.default_output_name;
-  OpenFunctionViewer(console_, data, settings);
+  OpenFunctionViewer(console_, data, EditorSettingsHere());
 }
 
 // The editors on the data set.
 EditorOutcome ScreenCommandRunners::EditTruthTable(DataSet& data) {
-  TruthTableEditorContext context;
-  context.help = [this](std::uint32_t topic) { ShowHelp(topic); };
-  context.output_name = &state_.default_output_name;
-  return OpenTruthTableEditor(console_, data, std::move(context)) ? EditorOutcome::kSavedNewDataFile
-                                                                  : EditorOutcome::kNothingSaved;
+  return OpenTruthTableEditor(console_, data, EditorSettingsHere())
+             ? EditorOutcome::kSavedNewDataFile
+             : EditorOutcome::kNothingSaved;
 }
 EditorOutcome ScreenCommandRunners::EditRawData(DataSet& data) {
-  DataMatrixEditorContext context;
-  context.help = [this](std::uint32_t topic) { ShowHelp(topic); };
-  context.output_name = &state_.default_output_name;
-  return OpenDataMatrixEditor(console_, data, std::move(context)) ? EditorOutcome::kSavedNewDataFile
-                                                                  : EditorOutcome::kNothingSaved;
+  return OpenDataMatrixEditor(console_, data, EditorSettingsHere())
+             ? EditorOutcome::kSavedNewDataFile
+             : EditorOutcome::kNothingSaved;
 }
 ResultCode ScreenCommandRunners::EditHypothesis(int number, FunctionRecord& result,
                                                 FunctionRecord* edited) {
-  HypothesisEditorSettings settings;
-  settings.help = [this](std::uint32_t topic) { ShowHelp(topic); };
-  settings.output_name = &state_.default_output_name;
-  return zel::EditHypothesis(console_, number, result, edited, settings);
+  return zel::EditHypothesis(console_, number, result, edited, EditorSettingsHere());
 }
 DialogChoice ScreenCommandRunners::CreateDataFile(DataSet& data) {
   return CreateTruthTable(console_, *data.truth_table);

@@ -8,6 +8,7 @@
 
 #include "app/command_runners.h"
 #include "app/startup_state.h"
+#include "editors/editor_window.h"
 #include "minimize/minimization_screen.h"
 #include "terminal/console.h"
 #include "truthtable/case_reading_ui.h"
@@ -47,6 +48,9 @@ class ScreenCommandRunners : public CommandRunners {
   void EditFileTypes() override;
 
  private:
+  // What the viewer and the editors get: this program's help and its output name.
+  EditorSettings EditorSettingsHere();
+
   Console& console_;
   StartupState& state_;
   std::unique_ptr<CaseReadingUi> reading_ui_;

@@ -51,6 +51,7 @@ void ResetAccumulation(DataSet& data) {
   data.cases_dropped_missing = 0;
   data.cases_wrong_length = 0;
   data.first_wrong_length_case = 0;
+  data.unclosed_quote_line = 0;
   data.other_values.fill(0);
   for (auto& row : data.frequency) row.fill(0);
   data.frequency_cases_read = 0;

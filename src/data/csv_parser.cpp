@@ -3,6 +3,8 @@
 
 #include <csv.h>
 
+#include <cstring>
+
 namespace zel {
 namespace {
 
@@ -16,6 +18,11 @@ void OnRowEnd(int, void* context) { static_cast<CsvRowHandler*>(context)->EndRow
 
 // Only the blank, for tab-separated text.
 int IsBlank(unsigned char c) { return c == CSV_SPACE ? 1 : 0; }
+
+// The library's parser states (its own source names them; the header does not).
+constexpr int kRowNotBegun = 0;
+constexpr int kFieldNotBegun = 1;
+constexpr int kFieldBegun = 2;
 
 ResultCode ParserError(::csv_parser& parser) {
   if (csv_error(&parser) == CSV_EPARSE) return kWrongFileSignature;
@@ -39,16 +46,43 @@ CsvParser::~CsvParser() {
   if (initialized_) csv_free(parser_.get());
 }
 
-ResultCode CsvParser::Feed(const std::uint8_t* bytes, std::size_t size, CsvRowHandler& handler) {
-  if (status_ != kOk) return status_;
+bool CsvParser::InOpenQuote() const {
+  return parser_->pstate == kFieldBegun && parser_->quoted != 0;
+}
+
+bool CsvParser::AtFieldStart() const {
+  return parser_->pstate == kRowNotBegun || parser_->pstate == kFieldNotBegun;
+}
+
+void CsvParser::FeedPart(const std::uint8_t* bytes, std::size_t size, CsvRowHandler& handler) {
+  for (std::size_t i = 0; i < size; ++i) position_.Take(bytes[i]);
   if (csv_parse(parser_.get(), bytes, size, OnField, OnRowEnd, &handler) != size) {
     status_ = ParserError(*parser_);
+  }
+}
+
+ResultCode CsvParser::Feed(const std::uint8_t* bytes, std::size_t size, CsvRowHandler& handler) {
+  // Each quote goes in alone: one that opens a field marks the line to name should it never
+  // be closed.
+  std::size_t at = 0;
+  while (status_ == kOk && at < size) {
+    const void* quote = std::memchr(bytes + at, '"', size - at);
+    const std::size_t end =
+        quote != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(quote) - bytes)
+                         : size;
+    FeedPart(bytes + at, end - at, handler);
+    if (status_ != kOk || end == size) break;
+    const bool opens = AtFieldStart();
+    FeedPart(bytes + end, 1, handler);
+    if (opens && InOpenQuote()) open_quote_line_ = position_.line;
+    at = end + 1;
   }
   return status_;
 }
 
 ResultCode CsvParser::Finish(CsvRowHandler& handler) {
   if (status_ != kOk) return status_;
+  if (InOpenQuote()) unclosed_quote_line_ = open_quote_line_;
   if (csv_fini(parser_.get(), OnField, OnRowEnd, &handler) != 0) status_ = ParserError(*parser_);
   return status_;
 }

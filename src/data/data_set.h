@@ -69,6 +69,9 @@ struct DataSet {
   std::uint32_t cases_dropped_missing = 0;
   std::uint32_t cases_wrong_length = 0;
   std::uint32_t first_wrong_length_case = 0;
+  // Delimited text: the line where a quote that was never closed opened a field, which then
+  // took the rest of the file; 0 for none.
+  std::uint32_t unclosed_quote_line = 0;
   // Per model variable: values of a foreign file that were there but not 0, 1 or 2, and so
   // read as missing (before Missing-->Don't Care).
   std::array<std::uint32_t, kMaxModelVariables> other_values{};

@@ -7,8 +7,8 @@
 
 #include "data/foreign_text.h"
 #include "data/name_clash.h"
+#include "data/value_decoding.h"
 #include "data/variable_type.h"
-#include "system/text_layout.h"
 
 namespace zel {
 
@@ -18,8 +18,12 @@ constexpr std::size_t kChunkSize = 64 * 1024;
 // The dialect is read from the first row; a longer one is not looked at further.
 constexpr std::size_t kDialectScanLimit = 1 << 20;
 
-// Blanks and tabs around a field are not part of it.
-std::string_view TrimmedField(std::string_view text) { return Trimmed(text, " \t"); }
+// Blanks and tabs around a field are not part of it. Inline: it runs for every field.
+std::string_view TrimmedField(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
 
 ResultCode SkipByteOrderMark(ByteInput& file) {
   std::array<std::uint8_t, 3> head{};
@@ -98,37 +102,108 @@ ResultCode ReadDelimitedTextDialect(ByteInput& file, bool tab_separated,
 }
 
 DelimitedTextRows::DelimitedTextRows(ByteInput& file, char separator)
-    : file_(file), parser_(separator), chunk_(kChunkSize) {}
+    : file_(file), separator_(separator), parser_(separator), chunk_(kChunkSize) {}
+
+void DelimitedTextRows::SplitLines(bool last) {
+  // As the library has it: blanks (and tabs, unless they separate) around a field are not part
+  // of it; a line end ends the row; a line of nothing is no row. The fields stay where they
+  // are in the text.
+  const bool tab_is_blank = separator_ != '\t';
+  const auto blank = [tab_is_blank](char c) { return c == ' ' || (c == '\t' && tab_is_blank); };
+  const std::string_view text = text_;
+  const auto field = [&](std::size_t begin, std::size_t end) {
+    while (begin < end && blank(text[begin])) ++begin;
+    while (end > begin && blank(text[end - 1])) --end;
+    fields_.push_back({begin, end});
+    row_has_text_ = row_has_text_ || end > begin;
+  };
+  std::size_t begin = 0;
+  bool row_open = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == separator_) {
+      field(begin, i);
+      begin = i + 1;
+      row_open = true;
+    } else if (c == '\n' || c == '\r') {
+      position_.Take(static_cast<std::uint8_t>(c));
+      if (row_open || i > begin) {
+        field(begin, i);
+        EndRow();
+      }
+      begin = i + 1;
+      row_open = false;
+    }
+  }
+  if (last && (row_open || text.size() > begin)) {
+    field(begin, text.size());
+    EndRow();
+  }
+}
 
 void DelimitedTextRows::Field(std::string_view text) {
+  const std::size_t begin = text_.size();
   text_.append(text);
-  ends_.push_back(text_.size());
+  fields_.push_back({begin, text_.size()});
+  row_has_text_ = row_has_text_ || !text.empty();
 }
 
 void DelimitedTextRows::EndRow() {
-  const std::size_t first = rows_.back();
-  const std::size_t begin = first == 0 ? 0 : ends_[first - 1];
   // A row of nothing but separators (spreadsheets write them below the data) is no case.
-  if (text_.size() == begin) {
-    ends_.resize(first);
+  if (!row_has_text_) {
+    fields_.resize(rows_.back());
   } else {
-    rows_.push_back(ends_.size());
+    rows_.push_back(fields_.size());
   }
+  row_has_text_ = false;
 }
 
 ResultCode DelimitedTextRows::Fill() {
   // The fields of a row that the last chunk began go on at the front.
   const std::size_t first = rows_.back();
-  const std::size_t begin = first == 0 ? 0 : ends_[first - 1];
+  const std::size_t begin = first < fields_.size() ? fields_[first].begin : text_.size();
   text_.erase(0, begin);
-  ends_.erase(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(first));
-  for (std::size_t& end : ends_) end -= begin;
+  fields_.erase(fields_.begin(), fields_.begin() + static_cast<std::ptrdiff_t>(first));
+  for (FieldSpan& span : fields_) {
+    span.begin -= begin;
+    span.end -= begin;
+  }
   rows_.assign(1, 0);
   next_ = 0;
   while (rows_.size() == 1 && !finished_) {
     std::size_t got = 0;
     ResultCode code = file_.ReadUpTo(chunk_.data(), chunk_.size(), got);
     if (code != kOk) return code;
+    const std::string_view chunk(reinterpret_cast<const char*>(chunk_.data()), got);
+    if (own_split_ && chunk.find('"') != std::string_view::npos) {
+      // The library goes on from the line not yet ended, where the text stands.
+      own_split_ = false;
+      parser_.StartAt(position_);
+      const std::string start = std::move(line_start_);
+      line_start_.clear();
+      code = parser_.Feed(reinterpret_cast<const std::uint8_t*>(start.data()), start.size(), *this);
+      if (code != kOk) return code;
+    }
+    if (own_split_) {
+      // Rows split here are whole: the text holds nothing of the last chunk.
+      if (got == 0) {
+        finished_ = true;
+        text_.swap(line_start_);
+        line_start_.clear();
+        SplitLines(true);
+        continue;
+      }
+      const std::size_t end = chunk.find_last_of("\r\n");
+      if (end == std::string_view::npos) {
+        line_start_.append(chunk);
+        continue;
+      }
+      text_.swap(line_start_);
+      text_.append(chunk.substr(0, end + 1));
+      line_start_.assign(chunk.substr(end + 1));
+      SplitLines(false);
+      continue;
+    }
     if (got == 0) {
       finished_ = true;
       code = parser_.Finish(*this);
@@ -179,9 +254,9 @@ ResultCode ReadDelimitedTextDictionary(ByteInput& file, bool tab_separated,
     for (std::size_t k = 0; k < count; ++k) variables[k].type = known[k];
     return kOk;
   }
-  // Numeric until a value present says otherwise.
+  // Numeric until a value present says otherwise; so is the CASEID column, which then
+  // compares as a number while its CaseIDs keep the characters written.
   std::vector<bool> numeric(count, true);
-  for (std::size_t k = 0; k < count; ++k) numeric[k] = variables[k].name != "CASEID";
   std::size_t numeric_left =
       static_cast<std::size_t>(std::count(numeric.begin(), numeric.end(), true));
   while (numeric_left > 0) {
@@ -192,6 +267,8 @@ ResultCode ReadDelimitedTextDictionary(ByteInput& file, bool tab_separated,
     for (std::size_t k = 0; k < count; ++k) {
       if (!numeric[k]) continue;
       const std::string_view text = TrimmedField(rows.Field(k));
+      // A lone digit, most values of a data file, is a number at once.
+      if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') continue;
       if (IsMissingTrimmed(text) || NumberOfTrimmed(text, dialect.decimal_comma)) continue;
       numeric[k] = false;
       --numeric_left;
@@ -212,12 +289,6 @@ DelimitedTextCursor::DelimitedTextCursor(ByteInput& file, const ForeignDictionar
 ResultCode DelimitedTextCursor::Start() {
   bool have_row = false;
   return rows_.Next(have_row);
-}
-
-ResultCode DelimitedTextCursor::Next(bool& have_case) {
-  const ResultCode code = rows_.Next(have_case);
-  whole_case_ = code == kOk && have_case && rows_.FieldCount() == count_;
-  return code;
 }
 
 bool DelimitedTextCursor::WholeCase() const { return whole_case_; }
@@ -246,6 +317,27 @@ RawValue DelimitedTextCursor::Value(int variable) const {
     return number ? RawValue::Double(*number) : RawValue::Missing();
   }
   return RawValue::Text(CaseTextFromUtf8(text, kRawTextLength));
+}
+
+std::string DelimitedTextCursor::CaseId(int variable) const {
+  if (!Decodes(variable)) return {};
+  const std::string_view text = TrimmedField(FieldOf(variable));
+  if (IsMissingTrimmed(text)) return {};
+  // A number keeps its written form: "007" stays "007". ASCII, most CaseIDs, is its own code
+  // page 437 text: it is only cut.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+    return std::string(text.substr(0, std::min(kRawTextLength, kForeignCaseIdLength)));
+  }
+  return CaseIdFromRaw(RawValue::Text(CaseTextFromUtf8(text, kRawTextLength)));
+}
+
+ResultCode DelimitedTextCursor::Next(bool& have_case) {
+  const ResultCode code = rows_.Next(have_case);
+  whole_case_ = code == kOk && have_case && rows_.FieldCount() == count_;
+  if (code == kOk && !have_case && unclosed_quote_line_ != nullptr) {
+    *unclosed_quote_line_ = rows_.UnclosedQuoteLine();
+  }
+  return code;
 }
 
 }  // namespace zel

@@ -31,32 +31,50 @@ bool IsMissingText(std::string_view text);
 // ignored; none for anything else.
 std::optional<double> DelimitedTextNumber(std::string_view text, bool decimal_comma);
 
-// The rows of the text one at a time; rows whose fields are all empty are skipped.
+// The rows of the text one at a time; rows whose fields are all empty are skipped. Text
+// without quotes, most data files, is split here, as the library would split it, at a
+// fraction of its cost; from the first chunk with a quote on, the library splits it.
 class DelimitedTextRows final : private CsvRowHandler {
  public:
   DelimitedTextRows(ByteInput& file, char separator);
   // `have_row` is false at the end of the text.
   ResultCode Next(bool& have_row);
+  // At the end of the text: the line where a quote that was never closed opened a field (the
+  // rest of the text went into it); 0 for none.
+  std::uint32_t UnclosedQuoteLine() const { return parser_.UnclosedQuoteLine(); }
   std::size_t FieldCount() const { return rows_[current_ + 1] - rows_[current_]; }
   std::string_view Field(std::size_t k) const {
-    const std::size_t i = rows_[current_] + k;
-    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(text_).substr(begin, ends_[i] - begin);
+    const FieldSpan& span = fields_[rows_[current_] + k];
+    return std::string_view(text_).substr(span.begin, span.end - span.begin);
   }
 
  private:
   void Field(std::string_view text) override;
   void EndRow() override;
   ResultCode Fill();
+  // Splits the whole lines of quote-free text that text_ holds into rows; `last` takes a line
+  // without an end too.
+  void SplitLines(bool last);
 
-  // The fields of the rows of the last chunk one after the other in one buffer (a row at a
-  // time would scatter them over the memory), where each field ends, and where each row's
-  // fields begin; rows_ ends with where the row not yet ended begins.
+  struct FieldSpan {
+    std::size_t begin;
+    std::size_t end;
+  };
+
+  // The text of the rows of the last chunk in one buffer (a row at a time would scatter them
+  // over the memory): the library's fields one after the other, or the chunk's lines as they
+  // are; where each field lies in it, and where each row's fields begin; rows_ ends with where
+  // the row not yet ended begins.
   ByteInput& file_;
+  char separator_;
   CsvParser parser_;
+  bool own_split_ = true;   // until the first quote
+  std::string line_start_;  // the line the last chunk split here began and did not end
+  LinePosition position_;
   std::vector<std::uint8_t> chunk_;
   std::string text_;
-  std::vector<std::size_t> ends_;
+  std::vector<FieldSpan> fields_;
+  bool row_has_text_ = false;  // of the row not yet ended
   std::vector<std::size_t> rows_{0};
   std::size_t next_ = 0;
   std::size_t current_ = 0;
@@ -67,7 +85,7 @@ class DelimitedTextRows final : private CsvRowHandler {
 // "X" and the column number for a name with no character left). Column types: `known`
 // when it has one type per column (the cases pass, the names having been read before);
 // otherwise every row is read: a column is numeric ('d') when every value present reads as
-// a number, else text ('c'); the CASEID column is always text. 305 above 255 columns.
+// a number, else text ('c'), the CASEID column as any other. 305 above 255 columns.
 ResultCode ReadDelimitedTextDictionary(ByteInput& file, bool tab_separated,
                                        const std::vector<char>& known,
                                        ForeignDictionary& dictionary);
@@ -83,6 +101,10 @@ class DelimitedTextCursor final : public ForeignCaseCursor {
   ResultCode Start();
   ResultCode Next(bool& have_case) override;
   RawValue Value(int variable) const override;
+  std::string CaseId(int variable) const override;
+  // At the end of the cases, `line` gets the line where a quote never closed opened a field
+  // (0 for none).
+  void ReportUnclosedQuoteTo(std::uint32_t* line) { unclosed_quote_line_ = line; }
   char Code(int variable, char dont_care) const override;
   bool WholeCase() const override;
 
@@ -100,6 +122,7 @@ class DelimitedTextCursor final : public ForeignCaseCursor {
   DelimitedTextRows rows_;
   std::size_t count_ = 0;
   bool whole_case_ = false;
+  std::uint32_t* unclosed_quote_line_ = nullptr;
 };
 
 }  // namespace zel

@@ -32,12 +32,14 @@ ResultCode DelimitedTextReader::ReadCases(DataSet& data, CaseSink& sink) const {
   const auto read_dictionary = [tab, &types](ByteInput& file, ForeignDictionary& dictionary) {
     return ReadDelimitedTextDictionary(file, tab, types, dictionary);
   };
-  const auto make_cursor = [tab](ByteInput& file, const ForeignDictionary& dictionary,
-                                 std::unique_ptr<ForeignCaseCursor>& cursor) {
+  data.unclosed_quote_line = 0;
+  const auto make_cursor = [tab, &data](ByteInput& file, const ForeignDictionary& dictionary,
+                                        std::unique_ptr<ForeignCaseCursor>& cursor) {
     DelimitedTextDialect dialect;
     ResultCode code = ReadDelimitedTextDialect(file, tab, dialect);
     if (code != kOk) return code;
     auto text = std::make_unique<DelimitedTextCursor>(file, dictionary, dialect);
+    text->ReportUnclosedQuoteTo(&data.unclosed_quote_line);
     code = text->Start();
     if (code == kOk) cursor = std::move(text);
     return code;

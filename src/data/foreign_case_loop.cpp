@@ -51,7 +51,7 @@ ResultCode ForeignCaseStep::Take(const ForeignCaseValues& values) {
         ++data_.other_values[static_cast<std::size_t>(model_slots_[m])];
       }
     }
-    if (case_id_column_ != 0) case_id_ = CaseIdFromRaw(values.Value(case_id_column_));
+    if (case_id_column_ != 0) case_id_ = values.CaseId(case_id_column_);
   }
   return sink_.TakeCase(values_, case_id_);
 }

@@ -9,6 +9,8 @@ char ForeignCaseValues::Code(int variable, char dont_care) const {
   return CodeFromRaw(Value(variable), dont_care);
 }
 
+std::string ForeignCaseValues::CaseId(int variable) const { return CaseIdFromRaw(Value(variable)); }
+
 int CaseIdVariable(const ForeignDictionary& dictionary) {
   for (std::size_t k = dictionary.variables.size(); k > 0; --k) {
     if (dictionary.variables[k - 1].name == "CASEID") return static_cast<int>(k);

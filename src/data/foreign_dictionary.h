@@ -43,6 +43,9 @@ class ForeignCaseValues {
   // The code of variable k's value (a 2 becomes `dont_care`); a reader may know it sooner
   // than through Value.
   virtual char Code(int variable, char dont_care) const;
+  // The CaseID that variable k's value gives (at most 12 characters); a reader whose numbers
+  // are written as text may give their written form.
+  virtual std::string CaseId(int variable) const;
   // False for a row of delimited text with too few or too many fields: it is handed on as
   // a case of the wrong length, which the case processors drop.
   virtual bool WholeCase() const { return true; }

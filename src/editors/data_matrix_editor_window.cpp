@@ -34,9 +34,6 @@ constexpr int kRowCaseIdColumn = 4;
 constexpr int kLastColumn = 78;
 constexpr int kSummaryEnd = 77;
 constexpr std::string_view kCaseIdHint = "To Edit CaseID:  Press Space Bar or Click Right Button";
-// What Screen listings take: the editor below the menu bar, above the status line.
-constexpr int kListingTop = 2;
-constexpr int kListingBottom = 24;
 
 const std::vector<std::string> kNoLogicalLeftLines = {" The Truth Table is fully specified. ",
                                                       " No More Logical Terms can be added. "};
@@ -45,10 +42,6 @@ const std::vector<std::string> kShortMatrixLines = {
     " Memory ran short before every case had its row: ",
     " this Data Matrix is shorter than the Data File ",
     " and cannot be saved as a New Data File. "};
-
-ListingLineWriter LineWriter(OutputDestination& out) {
-  return [&out](std::string_view line) { return out.WriteLine(line); };
-}
 
 std::string WithoutExtension(const std::string& name) {
   const auto dot = name.find_last_of('.');
@@ -76,15 +69,19 @@ void AdjustRecord(FunctionRecord& record) {
 
 }  // namespace
 
-DataMatrixEditor::DataMatrixEditor(Console& console, DataSet& data, DataMatrixEditorContext context)
-    : ListWindow(console),
+DataMatrixEditor::DataMatrixEditor(Console& console, DataSet& data, EditorSettings settings)
+    : EditorWindow(console, EditorColoursFor(console.IsMonochrome()).bar,
+                   MakeMainMenuTitles(EditorColoursFor(console.IsMonochrome()).bar),
+                   std::move(settings),
+                   {.help_topic = kHelpDataMatrixEditor,
+                    .listing_needs_lines = true,
+                    .saving = &saving_,
+                    .redraw_after_staying = true}),
       data_(data),
-      context_(std::move(context)),
       n_(data.truth_table->n),
       with_case_ids_(data.truth_table->case_ids != 0),
       editor_colours_(EditorColoursFor(console.IsMonochrome())),
       colours_(DataMatrixColoursFor(console.IsMonochrome())),
-      menus_(MakeMainMenuTitles(editor_colours_.bar)),
       saving_(console, *data.truth_table, [this](const NewDataFileName& name) {
         return SaveDataMatrix(GetRows(), Record(), name);
       }) {
@@ -109,8 +106,6 @@ DataMatrixEditor::DataMatrixEditor(Console& console, DataSet& data, DataMatrixEd
   SetNormalAttribute(colours_.rows);
   SetScrollBarAttribute(colours_.frame);
   SetShowCursor(true);
-  SetOutputTitle("ZEL 3.0");
-  ShareOutputName(context_.output_name);
   SetProgressPosition(3, kScreenRows);
 
   BuiltRows built = BuildRows(data, n_, with_case_ids_);
@@ -120,24 +115,25 @@ DataMatrixEditor::DataMatrixEditor(Console& console, DataSet& data, DataMatrixEd
   constexpr int kFile = 0;
   constexpr int kEdit = 1;
   constexpr int kMethods = 2;
-  menus_.AddItem(kFile, " ~N~ew data file  ", keys::kAltN,
-                 "Create a New ZEL Data File using these Data", true);
-  menus_.AddItem(kFile, " ~S~ave output    ", keys::kAltS,
-                 "Save Data and Summary to an Output File");
-  menus_.AddItem(kFile, " ~P~rint output   ", keys::kAltP, "Print Data and Summary", true);
-  menus_.AddItem(kFile, " e~X~it Editor    ", keys::kAltX, "Exit Data Editor and Return to Log");
-  menus_.AddItem(kEdit, " ~I~nsert line  Alt-I ", keys::kAltI, "Insert Blank Line at the Cursor");
-  menus_.AddItem(kEdit, " ~D~elete line  Alt-D ", keys::kAltD, "Delete Current Line", true);
-  menus_.AddItem(kEdit, " add ~L~ogical data   ", keys::kAltL,
-                 "Add Configurations that Exit Logically, but are NOT Found in the Data");
-  menus_.AddItem(kEdit, " find ~C~ontradiction ", keys::kAltC,
-                 "Find Next Contradictory Configuration (Output of 0 AND 1)");
-  menus_.AddItem(kMethods, " ~B~rowse Truth Table ", keys::kAltB,
-                 "Browse Raw Data Summarized in the form of a Truth Table", true);
-  menus_.AddItem(kMethods, " summarize ~R~ow     ", keys::kAltR,
-                 "Show Frequencies for Current Configuration");
-  menus_.AddItem(kMethods, " summarize ~T~able   ", keys::kAltT,
-                 "Show Frequencies for All Types of Configurations in the Data");
+  MenuBar& menus = Menus();
+  menus.AddItem(kFile, " ~N~ew data file  ", keys::kAltN,
+                "Create a New ZEL Data File using these Data", true);
+  menus.AddItem(kFile, " ~S~ave output    ", keys::kAltS,
+                "Save Data and Summary to an Output File");
+  menus.AddItem(kFile, " ~P~rint output   ", keys::kAltP, "Print Data and Summary", true);
+  menus.AddItem(kFile, " e~X~it Editor    ", keys::kAltX, "Exit Data Editor and Return to Log");
+  menus.AddItem(kEdit, " ~I~nsert line  Alt-I ", keys::kAltI, "Insert Blank Line at the Cursor");
+  menus.AddItem(kEdit, " ~D~elete line  Alt-D ", keys::kAltD, "Delete Current Line", true);
+  menus.AddItem(kEdit, " add ~L~ogical data   ", keys::kAltL,
+                "Add Configurations that Exit Logically, but are NOT Found in the Data");
+  menus.AddItem(kEdit, " find ~C~ontradiction ", keys::kAltC,
+                "Find Next Contradictory Configuration (Output of 0 AND 1)");
+  menus.AddItem(kMethods, " ~B~rowse Truth Table ", keys::kAltB,
+                "Browse Raw Data Summarized in the form of a Truth Table", true);
+  menus.AddItem(kMethods, " summarize ~R~ow     ", keys::kAltR,
+                "Show Frequencies for Current Configuration");
+  menus.AddItem(kMethods, " summarize ~T~able   ", keys::kAltT,
+                "Show Frequencies for All Types of Configurations in the Data");
 }
 
 bool DataMatrixEditor::RunEditor() {
@@ -225,13 +221,6 @@ void DataMatrixEditor::ShowHint() {
   if (with_case_ids_) screen.Write(3, kScreenRows, editor_colours_.bar.bar, kCaseIdHint);
 }
 
-void DataMatrixEditor::Redraw() {
-  DrawFrame();
-  PlaceCursorRow();
-  DrawPage(TopLine());
-  ShowMarker();
-}
-
 void DataMatrixEditor::ShowExpression(const DataRow& row) {
   Screen& screen = GetScreen();
   const int first = colours_.expression_row;
@@ -243,10 +232,7 @@ void DataMatrixEditor::ShowExpression(const DataRow& row) {
 
 // ---- Keys.
 
-void DataMatrixEditor::HandleKey(KeyCode key, Line current) {
-  Console& console = GetConsole();
-  key = EditorMenuCommand(console, editor_colours_.bar, menus_, key);
-  if (key == keys::kNone) return;
+void DataMatrixEditor::Command(KeyCode key, Line current) {
   const bool has_line = current != NoLine();
   switch (key) {
     case '0':
@@ -332,23 +318,6 @@ void DataMatrixEditor::HandleKey(KeyCode key, Line current) {
         screen.Write(11, kFileRow, colours_.fill, Record().file_name);
       }
       ShowHint();
-      return;
-    case keys::kAltS:
-      if (LineCount() > 0) SaveOutput();
-      return;
-    case keys::kAltP:
-      if (LineCount() > 0) PrintOutput();
-      return;
-    case keys::kF1:
-      if (context_.help) context_.help(kHelpDataMatrixEditor);
-      Redraw();
-      return;
-    case keys::kAltX:
-      if (saving_.Leave()) {
-        EndRun(keys::kAltX);
-      } else {
-        Redraw();
-      }
       return;
     default:
       return;
@@ -519,16 +488,6 @@ bool DataMatrixEditor::MaySave() {
 
 // ---- Listings.
 
-void DataMatrixEditor::SaveOutput() {
-  SaveOutputDialog(1, kListingTop, kScreenColumns, kListingBottom);
-  ShowHint();
-}
-
-void DataMatrixEditor::PrintOutput() {
-  PrintOutputDialog(1, kListingTop, kScreenColumns, kListingBottom);
-  ShowHint();
-}
-
 DialogChoice DataMatrixEditor::ChooseWhatToOutput() {
   output_items_ = OutputSelection(GetConsole(), ListingEditor::kDataMatrixEditor, false);
   return OutputSelectionAnswer(output_items_);
@@ -536,7 +495,7 @@ DialogChoice DataMatrixEditor::ChooseWhatToOutput() {
 
 ResultCode DataMatrixEditor::WriteOutputTitle(OutputDestination& out) {
   return WriteSourceSection("DATA MATRIX SOURCE", Record().header_line,
-                            (output_items_ & kOutputItemSource) != 0, LineWriter(out));
+                            (output_items_ & kOutputItemSource) != 0, WriterTo(out));
 }
 
 ResultCode DataMatrixEditor::WriteListingBody(OutputDestination& out) {
@@ -546,11 +505,11 @@ ResultCode DataMatrixEditor::WriteListingBody(OutputDestination& out) {
   const std::vector<std::string> names(record.variable_names.begin(),
                                        record.variable_names.begin() + n_ + 1);
   return WriteListingLines(RawDataMatrixListing(GetRows(), names, with_case_ids_, table_),
-                           LineWriter(out));
+                           WriterTo(out));
 }
 
-bool OpenDataMatrixEditor(Console& console, DataSet& data, DataMatrixEditorContext context) {
-  DataMatrixEditor editor(console, data, std::move(context));
+bool OpenDataMatrixEditor(Console& console, DataSet& data, EditorSettings settings) {
+  DataMatrixEditor editor(console, data, std::move(settings));
   return editor.RunEditor();
 }
 

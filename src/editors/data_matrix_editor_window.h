@@ -13,23 +13,16 @@
 #include "editors/data_matrix_table.h"
 #include "editors/data_row.h"
 #include "editors/editor_screen.h"
+#include "editors/editor_window.h"
 #include "editors/new_data_file_screen.h"
 #include "editors/output_selection.h"
-#include "ui/list_window.h"
-#include "widgets/menu_bar.h"
 
 namespace zel {
 
-struct DataMatrixEditorContext {
-  std::function<void(std::uint32_t topic_offset)> help;
-  // The program's output file name: Save proposes it and the name used goes back.
-  std::string* output_name = nullptr;
-};
-
-class DataMatrixEditor final : public ListWindow<DataRow> {
+class DataMatrixEditor final : public EditorWindow<DataRow> {
  public:
   // `data.truth_table` is the record the log prepared for the editor.
-  DataMatrixEditor(Console& console, DataSet& data, DataMatrixEditorContext context);
+  DataMatrixEditor(Console& console, DataSet& data, EditorSettings settings);
 
   // Runs until the user leaves; true when at least one data file was written.
   bool RunEditor();
@@ -47,20 +40,22 @@ class DataMatrixEditor final : public ListWindow<DataRow> {
   // A blanked row keeps no CaseID at all; saved, it is written as ".".
   void BlankRow(DataRow& row) override { row = MakeBlankRow(n_, false); }
   void AfterKey(KeyCode key) override;
-  void HandleKey(KeyCode key, Line current) override;
   // OutputWindow
   ResultCode WriteOutputTitle(OutputDestination& out) override;
   ResultCode WriteListingBody(OutputDestination& out) override;
   DialogChoice ChooseWhatToOutput() override;
 
  private:
+  // EditorWindow
+  void Command(KeyCode key, Line current) override;
+  void AfterSharedDialog() override { ShowHint(); }
+
   FunctionRecord& Record() { return *data_.truth_table; }
   int Origin() const { return with_case_ids_ ? 18 : 4; }
   std::vector<std::string> IndependentNames() const;
   // The name of the variable under the column cursor, on row 7 above its cell.
   void ShowColumnName();
   void ShowHint();
-  void Redraw();
   // Appends a row after the last one; false when memory did not allow it.
   bool AppendRow();
   void TypeValue(Line current, char value);
@@ -73,17 +68,13 @@ class DataMatrixEditor final : public ListWindow<DataRow> {
   void BrowseTruthTable();
   // The save refused for a shortened matrix or a row without output; true when it may go.
   bool MaySave();
-  void SaveOutput();
-  void PrintOutput();
 
   DataSet& data_;
-  DataMatrixEditorContext context_;
   int n_;
   bool with_case_ids_;
   bool complete_ = true;  // every case of the data has its row
   EditorColours editor_colours_;
   DataMatrixColours colours_;
-  MenuBar menus_;
   NewDataFileScreen saving_;
   MatrixTable table_;
   OutputItems output_items_ = 0;
@@ -92,6 +83,6 @@ class DataMatrixEditor final : public ListWindow<DataRow> {
 
 // Opens the editor on the data set (its record prepared by the log); true when a data file
 // was written.
-bool OpenDataMatrixEditor(Console& console, DataSet& data, DataMatrixEditorContext context);
+bool OpenDataMatrixEditor(Console& console, DataSet& data, EditorSettings settings);
 
 }  // namespace zel

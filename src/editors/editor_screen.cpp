@@ -53,17 +53,6 @@ void ShowEditorStatus(Screen& screen, const EditorColours& colours, std::string_
   screen.Write(3, kScreenRows, colours.bar.bar, status_text);
 }
 
-KeyCode EditorMenuCommand(Console& console, const LogColours& bar, MenuBar& menus, KeyCode key) {
-  if (key == keys::kLeftClick) {
-    if (console.keyboard().MouseRow() != 1) return keys::kNone;
-    key = MenuBarRowClick(bar, console.keyboard().MouseColumn());
-    if (key == keys::kNone) return key;
-  }
-  if (key == '/') key = keys::kAltF;
-  if (const int menu = menus.MenuForKey(key); menu >= 0) key = menus.Run(console, menu);
-  return key;
-}
-
 void EditorErrorBox(Console& console, std::vector<std::string> lines) {
   ShowMessage(console, "Error", std::move(lines));
 }

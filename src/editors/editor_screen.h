@@ -9,7 +9,6 @@
 
 #include "model/function_record.h"
 #include "terminal/console.h"
-#include "widgets/menu_bar.h"
 #include "widgets/widget_colours.h"
 
 namespace zel {
@@ -34,11 +33,6 @@ void DrawEditorRule(Screen& screen, const EditorColours& colours, int row);
 
 // Row 25 cleared, `status_text` at column 3.
 void ShowEditorStatus(Screen& screen, const EditorColours& colours, std::string_view status_text);
-
-// What a key stands for in an editor with the main menu titles: a left click on row 1 becomes
-// the menu title, F1 or Alt-X under it (a click elsewhere: keys::kNone); "/" and the menu
-// keys open their menu and answer the command of the item chosen (keys::kNone after Esc).
-KeyCode EditorMenuCommand(Console& console, const LogColours& bar, MenuBar& menus, KeyCode key);
 
 // The editors' error box: "Error", the lines, the button "   ~O~k   ".
 void EditorErrorBox(Console& console, std::vector<std::string> lines);

@@ -64,25 +64,23 @@ MenuBar ViewerMenus(const LogColours& colours) {
   return bar;
 }
 
-ListingLineWriter WriterTo(OutputDestination& out) {
-  return [&out](std::string_view line) { return out.WriteLine(line); };
-}
-
 }  // namespace
 
-FunctionViewer::FunctionViewer(Console& console, DataSet& data, FunctionViewerSettings settings)
-    : ListWindow(console),
+FunctionViewer::FunctionViewer(Console& console, DataSet& data, EditorSettings settings)
+    : EditorWindow(console, EditorColoursFor(console.IsMonochrome()).bar,
+                   ViewerMenus(EditorColoursFor(console.IsMonochrome()).bar), std::move(settings),
+                   {.help_topic = kHelpFunctionViewer,
+                    .listing_top = kEditorBoxTop,
+                    .listing_bottom = kEditorBoxBottom,
+                    .which_file = &data,
+                    .right_click = keys::kAltI}),
       data_(data),
-      settings_(std::move(settings)),
       colours_(EditorColoursFor(console.IsMonochrome())),
-      menus_(ViewerMenus(colours_.bar)),
       figures_(ComputeFunctionFigures(Record().terms, data.configurations)),
       checked_row_(figures_.checked) {
   SetGeometry(ViewerGeometry());
   SetNormalAttribute(colours_.line);
   SetScrollBarAttribute(colours_.frame);
-  SetOutputTitle("ZEL 3.0");
-  ShareOutputName(settings_.output_name);
   SetProgressPosition(3, kScreenRows);
   if (HasCaseIds()) {
     headers_.reserve(data.configurations.size());
@@ -155,31 +153,20 @@ void FunctionViewer::ShowMarker() {
 
 void FunctionViewer::ShowStatus() { ShowEditorStatus(GetScreen(), colours_, kViewerStatusText); }
 
-void FunctionViewer::Redraw() {
-  PlaceCursorRow();
-  DrawFrame();
-  DrawPage(TopLine());
-  ShowMarker();
-}
-
 // ---- Keys.
 
-void FunctionViewer::HandleKey(KeyCode key, Line current) {
-  Console& console = GetConsole();
-  if (key == keys::kRightClick) key = keys::kAltI;
-  if (key == keys::kDoubleClick) {
-    // The first click made the row under the mouse current; a double click elsewhere (or
-    // below the last line) does nothing.
-    const int row = console.keyboard().MouseRow();
-    const int column = console.keyboard().MouseColumn();
-    if (row != CursorRow() || row < kFirstListRow || row > kLastListRow || column < kLeft ||
-        column > kRight) {
-      return;
-    }
-    key = keys::kSpace;
+KeyCode FunctionViewer::TranslateKey(KeyCode key) {
+  if (key != keys::kDoubleClick) return key;
+  // The first click made the row under the mouse current; a double click elsewhere (or
+  // below the last line) does nothing.
+  Keyboard& keyboard = GetConsole().keyboard();
+  const int row = keyboard.MouseRow();
+  const int column = keyboard.MouseColumn();
+  if (row != CursorRow() || row < kFirstListRow || row > kLastListRow || column < kLeft ||
+      column > kRight) {
+    return keys::kNone;
   }
-  key = EditorMenuCommand(console, colours_.bar, menus_, key);
-  if (key != keys::kNone) Command(key, current);
+  return keys::kSpace;
 }
 
 void FunctionViewer::Command(KeyCode key, Line current) {
@@ -193,11 +180,6 @@ void FunctionViewer::Command(KeyCode key, Line current) {
     case keys::kAltC:
       ShowFitWindow(GetConsole(), Record(), data_.configurations);
       return;
-    case keys::kAltW:
-      GetScreen().Fill(1, kScreenRows, kScreenColumns, kScreenRows, colours_.bar.bar);
-      ShowDataFileWindow(GetConsole(), data_);
-      ShowStatus();
-      return;
     case keys::kAltI:
       ViewCaseIds(current);
       return;
@@ -210,21 +192,6 @@ void FunctionViewer::Command(KeyCode key, Line current) {
       search_.settings.direction =
           key == keys::kShiftUp ? SearchDirection::kBackward : SearchDirection::kForward;
       Search(current);
-      return;
-    case keys::kAltS:
-      SaveOutputDialog(1, kEditorBoxTop, kScreenColumns, kEditorBoxBottom);
-      ShowStatus();
-      return;
-    case keys::kAltP:
-      PrintOutputDialog(1, kEditorBoxTop, kScreenColumns, kEditorBoxBottom);
-      ShowStatus();
-      return;
-    case keys::kF1:
-      if (settings_.help) settings_.help(kHelpFunctionViewer);
-      Redraw();
-      return;
-    case keys::kAltX:
-      EndRun(keys::kAltX);
       return;
     default:
       return;
@@ -371,9 +338,9 @@ ResultCode FunctionViewer::WriteCaseIds(const ListingLineWriter& write) const {
   return result;
 }
 
-void OpenFunctionViewer(Console& console, DataSet& data, const FunctionViewerSettings& settings) {
+void OpenFunctionViewer(Console& console, DataSet& data, EditorSettings settings) {
   if (data.truth_table == nullptr) return;
-  FunctionViewer viewer(console, data, settings);
+  FunctionViewer viewer(console, data, std::move(settings));
   viewer.Run();
 }
 

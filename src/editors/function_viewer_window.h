@@ -12,12 +12,11 @@
 #include "editors/case_id_search.h"
 #include "editors/editor_listing.h"
 #include "editors/editor_screen.h"
+#include "editors/editor_window.h"
 #include "editors/function_figures.h"
 #include "editors/goto_case_id_dialog.h"
 #include "editors/output_selection.h"
 #include "truthtable/file_type_dialog.h"
-#include "ui/list_window.h"
-#include "widgets/menu_bar.h"
 
 namespace zel {
 
@@ -30,18 +29,11 @@ struct ViewerRow {
   bool checked = true;
 };
 
-struct FunctionViewerSettings {
-  ShowHelpTopic help;
-  // The program's output name: Save proposes it and the name used goes back (none: the
-  // window's own).
-  std::string* output_name = nullptr;
-};
-
-class FunctionViewer final : public ListWindow<ViewerRow> {
+class FunctionViewer final : public EditorWindow<ViewerRow> {
  public:
   // The data set holds the function (its record) and the configuration list of its truth
   // table; the figures are computed here.
-  FunctionViewer(Console& console, DataSet& data, FunctionViewerSettings settings);
+  FunctionViewer(Console& console, DataSet& data, EditorSettings settings);
 
   const FunctionFigures& Figures() const { return figures_; }
   const TermFigures& CheckedRow() const { return checked_row_; }
@@ -60,9 +52,13 @@ class FunctionViewer final : public ListWindow<ViewerRow> {
   void DrawPage(Line from) override;
   void HideMarker() override;
   void ShowMarker() override;
-  void HandleKey(KeyCode key, Line current) override;
 
  private:
+  // EditorWindow
+  KeyCode TranslateKey(KeyCode key) override;
+  void Command(KeyCode key, Line current) override;
+  void AfterSharedDialog() override { ShowStatus(); }
+
   bool HasCaseIds() const;
   const FunctionRecord& Record() const { return *data_.truth_table; }
   int N() const { return Record().n; }
@@ -70,21 +66,17 @@ class FunctionViewer final : public ListWindow<ViewerRow> {
   void DrawSummaryRows(Screen& screen) const;
   void ShowStatus();
   TermCaseIds ChainOf(const ViewerRow& row) const;
-  void Command(KeyCode key, Line current);
   void ToggleCheck(Line current);
   void Recompute();
   void ViewCaseIds(Line current);
   void GotoCaseId(Line current);
   void Search(Line current);
   void Browse(Line line);
-  void Redraw();
   ResultCode WriteFrequencyTable(const ListingLineWriter& write) const;
   ResultCode WriteCaseIds(const ListingLineWriter& write) const;
 
   DataSet& data_;
-  FunctionViewerSettings settings_;
   EditorColours colours_;
-  MenuBar menus_;
   FunctionFigures figures_;
   TermFigures checked_row_;           // the Checked row last computed (at opening or by Recompute)
   std::vector<std::string> headers_;  // header block texts by configuration, with CaseIDs
@@ -94,6 +86,6 @@ class FunctionViewer final : public ListWindow<ViewerRow> {
 };
 
 // Computes the figures, runs the viewer until Alt-X and frees what it made.
-void OpenFunctionViewer(Console& console, DataSet& data, const FunctionViewerSettings& settings);
+void OpenFunctionViewer(Console& console, DataSet& data, EditorSettings settings);
 
 }  // namespace zel

@@ -57,20 +57,17 @@ ListGeometry HypothesisGeometry(int n) {
   return g;
 }
 
-ListingLineWriter WriterTo(OutputDestination& out) {
-  return [&out](std::string_view line) { return out.WriteLine(line); };
-}
-
 }  // namespace
 
 HypothesisEditor::HypothesisEditor(Console& console, FunctionRecord& record, RowList<Term>& lines,
-                                   HypothesisEditorSettings settings)
-    : ListWindow(console, lines),
+                                   EditorSettings settings)
+    : EditorWindow(console, lines, HypothesisColoursFor(console.IsMonochrome()).bar,
+                   HypothesisMenus(HypothesisColoursFor(console.IsMonochrome()).bar),
+                   std::move(settings),
+                   {.help_topic = kHelpHypothesisEditor, .listing_needs_lines = true}),
       record_(record),
       lines_(lines),
-      settings_(std::move(settings)),
-      colours_(HypothesisColoursFor(console.IsMonochrome())),
-      menus_(HypothesisMenus(colours_.bar)) {
+      colours_(HypothesisColoursFor(console.IsMonochrome())) {
   SetGeometry(HypothesisGeometry(record.n));
   SetWrapWidth(record.n);
   SetCursorColumn(1);
@@ -79,14 +76,16 @@ HypothesisEditor::HypothesisEditor(Console& console, FunctionRecord& record, Row
   SetBlockCursor(false);
   SetNormalAttribute(colours_.text);
   SetScrollBarAttribute(colours_.frame);
-  SetOutputTitle("ZEL 3.0");
-  ShareOutputName(settings_.output_name);
   SetProgressPosition(4, kScreenRows);
 }
 
 // ---- Drawing.
 
 void HypothesisEditor::DrawFrame() {
+  // The colours follow the display each time the frame is drawn.
+  colours_ = HypothesisColoursFor(GetConsole().IsMonochrome());
+  SetNormalAttribute(colours_.text);
+  SetScrollBarAttribute(colours_.frame);
   Screen& screen = GetScreen();
   const LogColours& bar = colours_.bar;
   PaintMenuBarRow(screen, bar);
@@ -164,16 +163,6 @@ void HypothesisEditor::ShowMarker() {
   if (CurrentLine() != NoLine()) ShowExpression(*CurrentLine());
 }
 
-void HypothesisEditor::Redraw() {
-  colours_ = HypothesisColoursFor(GetConsole().IsMonochrome());
-  SetNormalAttribute(colours_.text);
-  SetScrollBarAttribute(colours_.frame);
-  PlaceCursorRow();
-  DrawFrame();
-  DrawPage(TopLine());
-  ShowMarker();
-}
-
 // ---- Lines.
 
 Term HypothesisEditor::NewRow() { return BlankHypothesisLine(record_); }
@@ -193,27 +182,6 @@ void HypothesisEditor::SetCharacter(Line current, char character, bool move_righ
 }
 
 // ---- Keys.
-
-void HypothesisEditor::HandleKey(KeyCode key, Line current) {
-  Console& console = GetConsole();
-  if (key == keys::kLeftClick) {
-    if (console.keyboard().MouseRow() != 1) return;
-    key = MenuBarRowClick(colours_.bar, console.keyboard().MouseColumn());
-  }
-  if (key == '/') key = keys::kAltF;
-  int menu = -1;
-  if (key == keys::kAltF) menu = kFileMenu;
-  if (key == keys::kAltE) menu = kEditMenu;
-  if (menu >= 0) {
-    Screen& screen = GetScreen();
-    const SavedArea row25 = screen.Save(1, kScreenRows, kScreenColumns, kScreenRows);
-    screen.Fill(1, kScreenRows, kScreenColumns, kScreenRows, colours_.bar.bar);
-    key = menus_.Run(console, menu);
-    PaintMenuBarRow(screen, colours_.bar);
-    screen.Restore(row25);
-  }
-  if (key != keys::kNone) Command(key, current);
-}
 
 void HypothesisEditor::Command(KeyCode key, Line current) {
   switch (key) {
@@ -254,35 +222,12 @@ void HypothesisEditor::Command(KeyCode key, Line current) {
     case keys::kRight:
       CursorRight();
       return;
-    case keys::kAltS:
-      Output(true);
-      return;
-    case keys::kAltP:
-      Output(false);
-      return;
-    case keys::kF1:
-      if (settings_.help) settings_.help(kHelpHypothesisEditor);
-      Redraw();
-      return;
-    case keys::kAltX:
-      Leave();
-      return;
     default:
       return;
   }
 }
 
-void HypothesisEditor::Output(bool save) {
-  if (LineCount() == 0) return;
-  if (save) {
-    SaveOutputDialog(1, 2, kScreenColumns, 24);
-  } else {
-    PrintOutputDialog(1, 2, kScreenColumns, 24);
-  }
-  Redraw();
-}
-
-void HypothesisEditor::Leave() {
+bool HypothesisEditor::MayLeave() {
   HypothesisAnswer answer = HypothesisAnswer::kUnchanged;
   if (changed_) {
     enum { kAddResult = 0, kCancelResult = 1, kEditResult = 2 };
@@ -292,11 +237,11 @@ void HypothesisEditor::Leave() {
     box.AddButton("  ~E~dit  ", keys::kAltE, kEditResult);
     box.SetEscapeResult(kEditResult);
     const int chosen = box.Run(GetConsole());
-    if (chosen != kAddResult && chosen != kCancelResult) return;  // editing goes on
+    if (chosen != kAddResult && chosen != kCancelResult) return false;  // editing goes on
     answer = chosen == kAddResult ? HypothesisAnswer::kAdd : HypothesisAnswer::kCancel;
   }
   answer_ = answer;
-  EndRun(keys::kAltX);
+  return true;
 }
 
 // ---- Listings.
@@ -312,7 +257,7 @@ ResultCode HypothesisEditor::WriteListingBody(OutputDestination& out) {
 // ---- The command.
 
 ResultCode EditHypothesis(Console& console, int number, FunctionRecord& record,
-                          const FunctionRecord* source, const HypothesisEditorSettings& settings) {
+                          const FunctionRecord* source, EditorSettings settings) {
   record.terms.clear();
   if (source != nullptr) {
     // The source's title names it in the question on leaving; the result gets its own.
@@ -325,7 +270,7 @@ ResultCode EditHypothesis(Console& console, int number, FunctionRecord& record,
   lines.lines.splice(lines.lines.end(), record.terms);
   HypothesisAnswer answer = HypothesisAnswer::kUnchanged;
   {
-    HypothesisEditor editor(console, record, lines, settings);
+    HypothesisEditor editor(console, record, lines, std::move(settings));
     editor.SetPosition(lines.lines.begin(), lines.lines.begin(), 1);
     editor.Run();
     answer = editor.Answer();

@@ -6,32 +6,24 @@
 
 #include <string>
 
+#include "editors/editor_window.h"
 #include "model/function_record.h"
 #include "model/row_list.h"
 #include "system/result_codes.h"
 #include "terminal/console.h"
 #include "truthtable/file_type_dialog.h"
-#include "ui/list_window.h"
-#include "widgets/menu_bar.h"
 #include "widgets/widget_colours.h"
 
 namespace zel {
 
-struct HypothesisEditorSettings {
-  ShowHelpTopic help;
-  // The program's output name: Save proposes it and the name used goes back (none: the
-  // window's own).
-  std::string* output_name = nullptr;
-};
-
 // How the user left the editor.
 enum class HypothesisAnswer { kAdd, kCancel, kUnchanged };
 
-class HypothesisEditor final : public ListWindow<Term> {
+class HypothesisEditor final : public EditorWindow<Term> {
  public:
   // `lines` are the record's lines while the editor runs.
   HypothesisEditor(Console& console, FunctionRecord& record, RowList<Term>& lines,
-                   HypothesisEditorSettings settings);
+                   EditorSettings settings);
 
   bool Changed() const { return changed_; }
   HypothesisAnswer Answer() const { return answer_; }
@@ -48,24 +40,23 @@ class HypothesisEditor final : public ListWindow<Term> {
   void ShowMarker() override;
   Term NewRow() override;
   void BlankRow(Term& row) override;
-  void HandleKey(KeyCode key, Line current) override;
 
  private:
+  // EditorWindow
+  void Command(KeyCode key, Line current) override;
+  void AfterSharedDialog() override { DrawWindow(); }
+  // After changes, asks whether to add them, cancel them or go on editing.
+  bool MayLeave() override;
+
   int N() const { return record_.n; }
-  void Command(KeyCode key, Line current);
   // Puts a character at the cursor column of the current line and shows the expression.
   void SetCharacter(Line current, char character, bool move_right);
   void ClearExpression();
   void ShowExpression(const Term& line);
-  void Output(bool save);
-  void Leave();
-  void Redraw();
 
   FunctionRecord& record_;
   RowList<Term>& lines_;
-  HypothesisEditorSettings settings_;
   HypothesisColours colours_;
-  MenuBar menus_;
   bool changed_ = false;
   HypothesisAnswer answer_ = HypothesisAnswer::kUnchanged;
 };
@@ -75,6 +66,6 @@ class HypothesisEditor final : public ListWindow<Term> {
 // added (its lines are the record's terms, its title line "Hypothesis H" + number); 303 when
 // nothing is to be added (cancelled, left without changes, or every line blank).
 ResultCode EditHypothesis(Console& console, int number, FunctionRecord& record,
-                          const FunctionRecord* source, const HypothesisEditorSettings& settings);
+                          const FunctionRecord* source, EditorSettings settings);
 
 }  // namespace zel

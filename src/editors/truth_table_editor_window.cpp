@@ -27,9 +27,6 @@ constexpr int kTextColumn = 4;
 constexpr int kLastColumn = 78;
 constexpr int kCountsColumn = 25;
 constexpr int kStatusColumn = 3;
-// What Screen listings take: the editor below the menu bar, above the status line.
-constexpr int kListingTop = 2;
-constexpr int kListingBottom = 24;
 
 const std::vector<std::string> kEmptyTableLines = {
     "No Case Entered this Truth Table: it has No Configurations to Show or Edit."};
@@ -54,25 +51,23 @@ ListGeometry EditorGeometry() {
   return g;
 }
 
-ListingLineWriter LineWriter(OutputDestination& out) {
-  return [&out](std::string_view line) { return out.WriteLine(line); };
-}
-
 }  // namespace
 
-TruthTableEditor::TruthTableEditor(Console& console, DataSet& data, TruthTableEditorContext context)
-    : ListWindow(console),
+TruthTableEditor::TruthTableEditor(Console& console, DataSet& data, EditorSettings settings)
+    : EditorWindow(console, EditorColoursFor(console.IsMonochrome()).bar,
+                   MakeMainMenuTitles(EditorColoursFor(console.IsMonochrome()).bar),
+                   std::move(settings),
+                   {.help_topic = kHelpTruthTableEditor,
+                    .which_file = &data,
+                    .right_click = keys::kAltI,
+                    .saving = &saving_}),
       data_(data),
-      context_(std::move(context)),
       colours_(EditorColoursFor(console.IsMonochrome())),
-      menus_(MakeMainMenuTitles(colours_.bar)),
       saving_(console, *data.truth_table,
               [this](const NewDataFileName& name) { return SaveAsDataFile(data_, name); }) {
   SetGeometry(EditorGeometry());
   SetNormalAttribute(colours_.line);
   SetScrollBarAttribute(colours_.frame);
-  SetOutputTitle("ZEL 3.0");
-  ShareOutputName(context_.output_name);
   SetProgressPosition(kTextColumn, kScreenRows);
   opening_ = CountOutputs(data.configurations);
   ResetRecodeMaps(data.configurations);
@@ -83,23 +78,24 @@ TruthTableEditor::TruthTableEditor(Console& console, DataSet& data, TruthTableEd
   constexpr int kFile = 0;
   constexpr int kEdit = 1;
   constexpr int kMethods = 2;
-  menus_.AddItem(kFile, " ~N~ew data file  ", keys::kAltN,
-                 "Create a New ZEL Data File using this Truth Table");
-  menus_.AddItem(kFile, " ~W~hich File?    ", keys::kAltW,
-                 "Describe the Original Data File for this Truth Table", true);
-  menus_.AddItem(kFile, " ~S~ave output    ", keys::kAltS,
-                 "Save Truth Table Summary to an Output File");
-  menus_.AddItem(kFile, " ~P~rint output   ", keys::kAltP, "Print Truth Table Summary", true);
-  menus_.AddItem(kFile, " e~X~it Editor    ", keys::kAltX,
-                 "Exit Truth Table Editor and Return to Log");
-  menus_.AddItem(kEdit, " view Case~I~Ds    ", keys::kAltI,
-                 "View CaseIDs for Current Configuration");
-  menus_.AddItem(kEdit, " ~G~oto CaseID     ", keys::kAltG,
-                 "Find the Configuration Associated with a Specific CaseID", true);
-  menus_.AddItem(kEdit, " ~R~ecode Output   ", keys::kAltR,
-                 "Recode the Output Values of the Current Configuration");
-  menus_.AddItem(kMethods, " summarize ~T~able   ", keys::kAltT,
-                 "Show Frequencies for All Types of Configurations in this Truth Table");
+  MenuBar& menus = Menus();
+  menus.AddItem(kFile, " ~N~ew data file  ", keys::kAltN,
+                "Create a New ZEL Data File using this Truth Table");
+  menus.AddItem(kFile, " ~W~hich File?    ", keys::kAltW,
+                "Describe the Original Data File for this Truth Table", true);
+  menus.AddItem(kFile, " ~S~ave output    ", keys::kAltS,
+                "Save Truth Table Summary to an Output File");
+  menus.AddItem(kFile, " ~P~rint output   ", keys::kAltP, "Print Truth Table Summary", true);
+  menus.AddItem(kFile, " e~X~it Editor    ", keys::kAltX,
+                "Exit Truth Table Editor and Return to Log");
+  menus.AddItem(kEdit, " view Case~I~Ds    ", keys::kAltI,
+                "View CaseIDs for Current Configuration");
+  menus.AddItem(kEdit, " ~G~oto CaseID     ", keys::kAltG,
+                "Find the Configuration Associated with a Specific CaseID", true);
+  menus.AddItem(kEdit, " ~R~ecode Output   ", keys::kAltR,
+                "Recode the Output Values of the Current Configuration");
+  menus.AddItem(kMethods, " summarize ~T~able   ", keys::kAltT,
+                "Show Frequencies for All Types of Configurations in this Truth Table");
 }
 
 bool TruthTableEditor::RunEditor() {
@@ -171,27 +167,12 @@ void TruthTableEditor::DrawExpression(const ObservedConfiguration* configuration
 
 void TruthTableEditor::ShowStatus() { ShowEditorStatus(GetScreen(), colours_, kStatusText); }
 
-void TruthTableEditor::Redraw() {
-  DrawFrame();
-  PlaceCursorRow();
-  DrawPage(TopLine());
-  ShowMarker();
-}
-
 // ---- Keys.
 
-void TruthTableEditor::HandleKey(KeyCode key, Line current) {
+void TruthTableEditor::Command(KeyCode key, Line current) {
   Console& console = GetConsole();
-  if (key == keys::kRightClick) key = keys::kAltI;
-  key = EditorMenuCommand(console, colours_.bar, menus_, key);
-  if (key == keys::kNone) return;
   const bool has_line = current != NoLine();
   switch (key) {
-    case keys::kAltW:
-      GetScreen().Fill(1, kScreenRows, kScreenColumns, kScreenRows, colours_.bar.bar);
-      ShowDataFileWindow(console, data_);
-      ShowStatus();
-      return;
     case keys::kAltI:
       if (has_line) ViewCaseIds(current);
       return;
@@ -218,23 +199,6 @@ void TruthTableEditor::HandleKey(KeyCode key, Line current) {
         EditorErrorBox(console, kNothingToSaveLines);
       }
       ShowStatus();
-      return;
-    case keys::kAltS:
-      SaveOutput();
-      return;
-    case keys::kAltP:
-      PrintOutput();
-      return;
-    case keys::kF1:
-      if (context_.help) context_.help(kHelpTruthTableEditor);
-      Redraw();
-      return;
-    case keys::kAltX:
-      if (saving_.Leave()) {
-        EndRun(keys::kAltX);
-      } else {
-        ShowStatus();
-      }
       return;
     default:
       break;
@@ -373,28 +337,18 @@ void TruthTableEditor::Search() {
 
 // ---- Listings.
 
-void TruthTableEditor::SaveOutput() {
-  SaveOutputDialog(1, kListingTop, kScreenColumns, kListingBottom);
-  ShowStatus();
-}
-
-void TruthTableEditor::PrintOutput() {
-  PrintOutputDialog(1, kListingTop, kScreenColumns, kListingBottom);
-  ShowStatus();
-}
-
 DialogChoice TruthTableEditor::ChooseWhatToOutput() {
   output_items_ = OutputSelection(GetConsole(), ListingEditor::kTruthTableEditor, HasCaseIds());
   return OutputSelectionAnswer(output_items_);
 }
 
 ResultCode TruthTableEditor::WriteOutputHeader(OutputDestination& out) {
-  return WriteListingLines(ScreenHeaderLines(Record()), LineWriter(out));
+  return WriteListingLines(ScreenHeaderLines(Record()), WriterTo(out));
 }
 
 ResultCode TruthTableEditor::WriteOutputTitle(OutputDestination& out) {
   return WriteSourceSection("TRUTH TABLE SOURCE", Record().header_line,
-                            (output_items_ & kOutputItemSource) != 0, LineWriter(out));
+                            (output_items_ & kOutputItemSource) != 0, WriterTo(out));
 }
 
 ResultCode TruthTableEditor::WriteListingBody(OutputDestination& out) {
@@ -405,16 +359,16 @@ ResultCode TruthTableEditor::WriteListingBody(OutputDestination& out) {
       box_rows.push_back(ToPlainText(GetScreen().ReadRow(row)));
     result = WriteListingLines(TruthTableFrequencyLines(Record(), data_.configurations, opening_,
                                                         std::string(kStatusText), box_rows),
-                               LineWriter(out));
+                               WriterTo(out));
   }
   if (result == kOk && (output_items_ & kOutputItemCaseIds) != 0 && HasCaseIds()) {
-    result = WriteListingLines(TruthTableCaseIdLines(data_.configurations), LineWriter(out));
+    result = WriteListingLines(TruthTableCaseIdLines(data_.configurations), WriterTo(out));
   }
   return result;
 }
 
-bool OpenTruthTableEditor(Console& console, DataSet& data, TruthTableEditorContext context) {
-  TruthTableEditor editor(console, data, std::move(context));
+bool OpenTruthTableEditor(Console& console, DataSet& data, EditorSettings settings) {
+  TruthTableEditor editor(console, data, std::move(settings));
   return editor.RunEditor();
 }
 

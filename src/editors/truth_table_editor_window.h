@@ -11,26 +11,18 @@
 #include "data/data_set.h"
 #include "editors/case_id_search.h"
 #include "editors/editor_screen.h"
+#include "editors/editor_window.h"
 #include "editors/goto_case_id_dialog.h"
 #include "editors/new_data_file_screen.h"
 #include "editors/output_selection.h"
 #include "editors/truth_table_editing.h"
-#include "ui/list_window.h"
-#include "widgets/menu_bar.h"
 
 namespace zel {
 
-// What the editor needs from the program around it.
-struct TruthTableEditorContext {
-  std::function<void(std::uint32_t topic_offset)> help;
-  // The program's output file name: Save proposes it and the name used goes back.
-  std::string* output_name = nullptr;
-};
-
 // The editor's lines point at the configurations of the data set, in list order.
-class TruthTableEditor final : public ListWindow<ObservedConfiguration*> {
+class TruthTableEditor final : public EditorWindow<ObservedConfiguration*> {
  public:
-  TruthTableEditor(Console& console, DataSet& data, TruthTableEditorContext context);
+  TruthTableEditor(Console& console, DataSet& data, EditorSettings settings);
 
   // Runs until the user leaves; true when at least one new data file was written.
   bool RunEditor();
@@ -51,15 +43,16 @@ class TruthTableEditor final : public ListWindow<ObservedConfiguration*> {
   void DrawLine(Line line, int row) override;
   void HideMarker() override;
   void ShowMarker() override;
-  void HandleKey(KeyCode key, Line current) override;
 
  private:
+  // EditorWindow
+  void Command(KeyCode key, Line current) override;
+  void AfterSharedDialog() override { ShowStatus(); }
+
   bool HasCaseIds() const { return data_.truth_table->case_ids != 0; }
   const FunctionRecord& Record() const { return *data_.truth_table; }
   void DrawExpression(const ObservedConfiguration* configuration);
   void ShowStatus();
-  // Everything again: the screen, the page, the marker and the status text.
-  void Redraw();
   void RecodeDialog(Line line);
   void SummaryBox();
   void FindNextOutput(char output, Line current);
@@ -68,13 +61,9 @@ class TruthTableEditor final : public ListWindow<ObservedConfiguration*> {
   void SearchAgain(SearchDirection direction);
   // Runs the CaseID search from the cursor; moves to and browses the line it finds.
   void Search();
-  void SaveOutput();
-  void PrintOutput();
 
   DataSet& data_;
-  TruthTableEditorContext context_;
   EditorColours colours_;
-  MenuBar menus_;
   NewDataFileScreen saving_;
   OutputTally opening_{};
   OutputItems output_items_ = 0;
@@ -84,6 +73,6 @@ class TruthTableEditor final : public ListWindow<ObservedConfiguration*> {
 
 // Opens the editor on the data set's configuration list (an empty list opens an editor that
 // says so); true when a new data file was written.
-bool OpenTruthTableEditor(Console& console, DataSet& data, TruthTableEditorContext context);
+bool OpenTruthTableEditor(Console& console, DataSet& data, EditorSettings settings);
 
 }  // namespace zel

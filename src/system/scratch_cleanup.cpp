@@ -26,6 +26,13 @@ struct Place {
 Place g_places[kPlaces];
 Place g_file_places[kFilePlaces];
 
+struct Append {
+  std::atomic<int> fd{-1};
+  long long length = 0;
+};
+constexpr int kAppendPlaces = 4;
+Append g_appends[kAppendPlaces];
+
 template <int N>
 bool Register(Place (&places)[N], const std::string& path) {
   if (path.empty() || path.size() >= kPathRoom) return false;
@@ -95,10 +102,32 @@ bool RegisterScratchFile(const std::string& path) { return Register(g_file_place
 
 void UnregisterScratchFile(const std::string& path) { Unregister(g_file_places, path); }
 
+bool RegisterFileToCutBack(int fd, long long length) {
+  for (Append& append : g_appends) {
+    if (append.fd.load() >= 0) continue;
+    append.length = length;
+    append.fd.store(fd);
+    return true;
+  }
+  return false;
+}
+
+void UnregisterFileToCutBack(int fd) {
+  for (Append& append : g_appends) {
+    if (fd >= 0 && append.fd.load() == fd) append.fd.store(-1);
+  }
+}
+
 void RemoveScratchFilesNow() {
   if (InHelperProcess()) return;  // the files are the program's, not a helper's
   for (Place& place : g_file_places) {
     if (place.used.exchange(false)) ::unlink(place.path);
+  }
+  for (Append& append : g_appends) {
+    const int fd = append.fd.exchange(-1);
+    if (fd >= 0 && ::ftruncate(fd, static_cast<off_t>(append.length)) != 0) {
+      // Nothing more can be done on the way out.
+    }
   }
 }
 

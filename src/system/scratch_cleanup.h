@@ -20,7 +20,12 @@ void RemoveScratchDirectoriesNow();
 // taken.
 bool RegisterScratchFile(const std::string& path);
 void UnregisterScratchFile(const std::string& path);
-// Removes every registered file; safe in a signal handler.
+// A file being appended to, cut back to `length` on a fatal signal, so that no half listing
+// stays appended; false when all places are taken.
+bool RegisterFileToCutBack(int fd, long long length);
+void UnregisterFileToCutBack(int fd);
+// Removes every registered file and cuts back every registered append; safe in a signal
+// handler.
 void RemoveScratchFilesNow();
 
 }  // namespace zel

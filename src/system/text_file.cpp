@@ -11,6 +11,7 @@
 
 #include "system/dos_error.h"
 #include "system/file_services.h"
+#include "system/scratch_cleanup.h"
 
 namespace zel {
 
@@ -148,6 +149,8 @@ DosError TextFileWriter::Open(const std::string& path, Mode mode) {
     fd_ = fd;
     created_ = !exists;
     old_length_ = exists ? static_cast<long long>(st.st_size) : 0;
+    RegisterFileToCutBack(fd_, old_length_);
+    if (created_) RegisterScratchFile(target_);  // a file the listing made goes with it
     return kNoDosError;
   }
   const DosError opened = replacement_.Open(target_);
@@ -191,6 +194,11 @@ void TextFileWriter::Undo() {
   }
 }
 
+void TextFileWriter::Unregister() {
+  UnregisterFileToCutBack(fd_);
+  if (created_) UnregisterScratchFile(target_);
+}
+
 DosError TextFileWriter::Close() {
   if (!IsOpen()) return error_;
   if (replacement_.IsOpen()) {
@@ -200,6 +208,7 @@ DosError TextFileWriter::Close() {
   }
   Flush();
   if (error_ != kNoDosError) Undo();
+  Unregister();
   if (::close(fd_) != 0 && error_ == kNoDosError) error_ = LastDosError();
   fd_ = -1;
   return error_;
@@ -209,6 +218,7 @@ void TextFileWriter::Discard() {
   if (!IsOpen()) return;
   buffer_.clear();
   Undo();
+  Unregister();
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (error_ == kNoDosError) error_ = kFileNotOpen;  // later writes and Close find no file

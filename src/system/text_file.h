@@ -67,6 +67,7 @@ class TextFileWriter {
  private:
   DosError Flush();
   void Undo();
+  void Unregister();  // from the signal handlers' lists
 
   FileReplacement replacement_;  // Replace, when the file's folder takes a new file
   int fd_ = -1;                  // Append, or written in place

@@ -97,6 +97,12 @@ std::vector<std::string> FileSummaryLines(const DataSet& data) {
   for (const auto& row : rows) {
     lines.push_back(row.label + RightAligned(row.number, width) + "     ");
   }
+  if (data.unclosed_quote_line != 0) {
+    lines.emplace_back();
+    lines.push_back("     A Quote Opened on Line " + std::to_string(data.unclosed_quote_line) +
+                    " is Never Closed: ");
+    lines.emplace_back("     the Rest of the File was Read as One Value. ");
+  }
   // Values read as missing that were there: a variable never recoded to 0 and 1 loses its
   // cases without a word otherwise.
   constexpr int kListed = 3;

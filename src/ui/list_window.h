@@ -159,6 +159,8 @@ class ListWindow : public OutputWindow {
   Line LastVisibleLine();
   // Puts the cursor row on the current line (the top line when it is outside the page).
   void PlaceCursorRow();
+  // The frame, the page and the marker again, after the cursor row is placed.
+  void DrawWindow();
 
  protected:
   Screen& GetScreen() { return GetConsole().screen(); }
@@ -241,6 +243,14 @@ typename ListWindow<Row>::Line ListWindow<Row>::LastVisibleLine() {
 }
 
 template <class Row>
+void ListWindow<Row>::DrawWindow() {
+  PlaceCursorRow();
+  DrawFrame();
+  DrawPage(TopLine());
+  ShowMarker();
+}
+
+template <class Row>
 void ListWindow<Row>::PlaceCursorRow() {
   EnsurePosition();
   cursor_row_ = FirstRow();
@@ -275,10 +285,7 @@ KeyCode ListWindow<Row>::Open() {
   if (CurrentLine() == NoLine() && FirstLine() != NoLine()) {
     SetPosition(FirstLine(), FirstLine(), 1);
   }
-  PlaceCursorRow();
-  DrawFrame();
-  DrawPage(TopLine());
-  ShowMarker();
+  DrawWindow();
   GetScreen().SetCursorShape(show_cursor_
                                  ? (block_cursor_ ? CursorShape::kBlock : CursorShape::kUnderline)
                                  : CursorShape::kHidden);

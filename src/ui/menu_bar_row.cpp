@@ -41,4 +41,15 @@ KeyCode MenuBarRowClick(const LogColours& colours, int column) {
   return keys::kNone;
 }
 
+KeyCode MenuBarCommand(Console& console, const LogColours& colours, MenuBar& menus, KeyCode key) {
+  if (key == keys::kLeftClick) {
+    if (console.keyboard().MouseRow() != 1) return keys::kNone;
+    key = MenuBarRowClick(colours, console.keyboard().MouseColumn());
+    if (key == keys::kNone) return key;
+  }
+  if (key == '/') key = keys::kAltF;
+  if (const int menu = menus.MenuForKey(key); menu >= 0) key = menus.Run(console, menu);
+  return key;
+}
+
 }  // namespace zel

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "terminal/console.h"
 #include "terminal/key_codes.h"
 #include "terminal/screen.h"
 #include "widgets/menu_bar.h"
@@ -25,5 +26,11 @@ MenuBar MakeMainMenuTitles(const LogColours& colours, bool with_methods = true);
 // A left click at `column` of row 1: Alt-F, Alt-E or Alt-M over a title, F1 over
 // "F1=Help", Alt-X over "Alt-X=Quit"; kNone elsewhere.
 KeyCode MenuBarRowClick(const LogColours& colours, int column);
+
+// What a key stands for in the log and the editors: a left click on row 1 becomes the menu
+// title, F1 or Alt-X under it (a click elsewhere: keys::kNone); "/" and the menu keys open
+// their menu and answer the command of the item chosen (keys::kNone after Esc); any other key
+// stands for itself.
+KeyCode MenuBarCommand(Console& console, const LogColours& colours, MenuBar& menus, KeyCode key);
 
 }  // namespace zel

@@ -13,6 +13,7 @@
 #include "support/scratch_dir.h"
 #include "support/small_tmpfs.h"
 #include "system/binary_file.h"
+#include "system/file_replacement.h"
 #include "system/file_services.h"
 #include "terminal/scripted_terminal.h"
 
@@ -139,7 +140,7 @@ TEST(SettingsFile, RoundTripKeepsEveryByteIncludingTheReserved) {
   ASSERT_EQ(back.size(), kSettingsSize);
   bytes[ExtensionListOffset(2)] = 0;
   EXPECT_EQ(back, bytes);
-  EXPECT_FALSE(FileExists(dir.File("ZEL.DEF.new")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()), {}), 1);
 }
 
 TEST(SettingsFile, UnwritableFileIsIgnoredAndAFullDiskKeepsTheOldFile) {
@@ -203,7 +204,29 @@ TEST(SettingsFile, AFullDiskKeepsTheOldFileWhole) {
   Settings back;
   LoadSettings(disk.File("ZEL.DEF"), back);
   EXPECT_EQ(back.Extensions(3), ".OLD");
-  EXPECT_FALSE(std::filesystem::exists(disk.File("ZEL.DEF.new")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.Dir()), {}), 2);  // + filler
+}
+
+// The same faults where no small disk can be mounted: a full disk, a sync or a rename that
+// fails, through the replace's fault hook.
+TEST(SettingsFile, AFailingWriteSyncOrRenameKeepsTheOldFileWhole) {
+  for (const ReplaceStep step : {ReplaceStep::kWrite, ReplaceStep::kSync, ReplaceStep::kRename}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    ScratchDir dir;
+    Settings old = DefaultSettings();
+    old.SetExtensions(3, ".OLD");
+    ASSERT_TRUE(SaveSettings(dir.File("ZEL.DEF"), old));
+    Settings changed = DefaultSettings();
+    changed.SetExtensions(3, ".WK3");
+    {
+      ScopedReplaceFault fault(step, 1, kDiskFull);
+      EXPECT_FALSE(SaveSettings(dir.File("ZEL.DEF"), changed));
+    }
+    Settings back;
+    LoadSettings(dir.File("ZEL.DEF"), back);
+    EXPECT_EQ(back.Extensions(3), ".OLD");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()), {}), 1);
+  }
 }
 
 TEST(SettingsFile, APipeOrDeviceIsNeverReadOrWritten) {

@@ -3,6 +3,7 @@
 
 #include "data/delimited_text_format.h"
 #include "data/foreign_files.h"
+#include "data/foreign_reader_files.h"
 
 namespace zel::test {
 namespace {
@@ -209,6 +210,124 @@ TEST(DelimitedTextReader, EmptyFilesTooManyColumnsAndMissingFiles) {
 
   OpenedFile missing(dir, "nothing.csv", kFileDelimitedText);
   EXPECT_EQ(missing.names_result, kFileNotFound);
+}
+
+TEST(DelimitedTextReader, ANumericCaseIdColumnComparesAsANumberAndKeepsItsCaseIds) {
+  const std::string dir = TestFolder("csv_numeric_ids");
+  WriteFile(dir + "ids.csv", "caseid,a,y\n007,1,0\n2,0,1\n300,1,1\n301,0,0\n.,1,1\n");
+  OpenedFile file(dir, "ids.csv", kFileDelimitedText);
+  ASSERT_EQ(file.names_result, kOk);
+  EXPECT_EQ(file.Types(), "ddd");
+  const struct {
+    const char* select_if;
+    std::vector<std::string> ids;
+  } cases[] = {
+      {"", {"007", "2", "300", "301", ""}},  // the CaseIDs as written
+      {"CASEID<=300", {"007", "2", "300"}},
+      {"CASEID=7", {"007"}},
+      {"CASEID>300", {"301"}},
+  };
+  for (const auto& c : cases) {
+    RecordingSink sink;
+    ASSERT_EQ(file.Read({"A", "Y"}, sink, c.select_if), kOk) << c.select_if;
+    std::vector<std::string> ids;
+    for (const RecordedCase& r : sink.cases) {
+      if (!r.values.empty()) ids.push_back(r.case_id);
+    }
+    EXPECT_EQ(ids, c.ids) << c.select_if;
+  }
+  // One CaseID that is not a number keeps the column text.
+  WriteFile(dir + "mixed.csv", "caseid,a,y\n1,1,0\nK2,0,1\n");
+  OpenedFile mixed(dir, "mixed.csv", kFileDelimitedText);
+  ASSERT_EQ(mixed.names_result, kOk);
+  EXPECT_EQ(mixed.Types(), "cdd");
+}
+
+TEST(DelimitedTextReader, AQuoteNeverClosedIsToldWithTheLineItOpenedOn) {
+  const std::string dir = TestFolder("csv_open_quote");
+  // Without a quote for more than the first reading chunk, then one opened on line 20002 of
+  // a file whose lines end in CR LF, with lines after it that it takes in.
+  std::string text = "a,y\r\n";
+  for (int i = 0; i < 20000; ++i) text += "1,0\r\n";
+  text += "1,\"0\r\n";
+  for (int i = 0; i < 200; ++i) text += "0,1\r\n";
+  WriteFile(dir + "open.csv", text);
+  OpenedFile file(dir, "open.csv", kFileDelimitedText);
+  ASSERT_EQ(file.names_result, kOk);
+  RecordingSink sink;
+  ASSERT_EQ(file.Read({"A", "Y"}, sink), kOk);
+  EXPECT_EQ(sink.cases.size(), 20001U);  // as before: the rest is one value of the last case
+  EXPECT_EQ(file.data.unclosed_quote_line, 20002U);
+
+  const struct {
+    const char* name;
+    const char* text;
+    std::uint32_t line;
+  } files[] = {
+      {"closed.csv", "a,y\n\"1\",0\n\"x\ny\",1\n1,0\n", 0},
+      {"second.csv", "a,y\n\"1\",0\r\n\r\n1,\"1\n0,1\n", 4},  // the second quote of the file
+      {"lone_cr.csv", "a,y\r1,0\r0,\"1", 3},
+      {"reopened.csv", "a,y\n\"1\n2\",\"1\n1,0\n", 3},  // closed on line 3, opened again
+      {"in_field.csv", "a,y\n1\"2,0\n1,0\n", 0},        // a quote inside a field opens nothing
+  };
+  for (const auto& f : files) {
+    WriteFile(dir + f.name, std::string(f.text));
+    OpenedFile opened(dir, f.name, kFileDelimitedText);
+    ASSERT_EQ(opened.names_result, kOk) << f.name;
+    RecordingSink cases;
+    ASSERT_EQ(opened.Read({"A", "Y"}, cases), kOk) << f.name;
+    EXPECT_EQ(opened.data.unclosed_quote_line, f.line) << f.name;
+  }
+}
+
+// Text without quotes is split without the library: the rows must be the library's.
+TEST(DelimitedTextRows, TextWithoutQuotesGivesTheLibrarysRows) {
+  class Rows final : public CsvRowHandler {
+   public:
+    void Field(std::string_view text) override { row += "[" + std::string(text) + "]"; }
+    void EndRow() override {
+      // As the rows do: a row of empty fields is none.
+      if (row.find_first_not_of("[]") != std::string::npos) rows.push_back(row);
+      row.clear();
+    }
+    std::string row;
+    std::vector<std::string> rows;
+  };
+  const std::string dir = TestFolder("csv_split");
+  const struct {
+    const char* text;
+    char separator;
+  } texts[] = {
+      {"a,b\n 1 , 2 \n\t3\t,4\n", ','},
+      {"a,b\r\n1,\r\n\r\n,\r\n  \r\n,,\r\n5,6", ','},
+      {"a;b\r1;2\r\r3;4\r", ';'},
+      {"a\tb\n 1\t2 \n\t\n3\t\t4\n x y \tz\n", '\t'},
+      {"only", ','},
+      {"a,b\n1,2,3\n4\n", ','},
+  };
+  for (const auto& t : texts) {
+    const std::string text = t.text;
+    Rows library;
+    CsvParser parser(t.separator);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    ASSERT_EQ(parser.Feed(bytes, text.size(), library), kOk);
+    ASSERT_EQ(parser.Finish(library), kOk);
+
+    WriteFile(dir + "t.csv", text);
+    std::unique_ptr<ByteInput> input;
+    ASSERT_EQ(OpenForeignFile(dir + "t.csv", input), kOk);
+    DelimitedTextRows rows(*input, t.separator);
+    std::vector<std::string> split;
+    for (bool have_row = true;;) {
+      ASSERT_EQ(rows.Next(have_row), kOk);
+      if (!have_row) break;
+      std::string row;
+      for (std::size_t k = 0; k < rows.FieldCount(); ++k)
+        row += "[" + std::string(rows.Field(k)) + "]";
+      split.push_back(row);
+    }
+    EXPECT_EQ(split, library.rows) << text;
+  }
 }
 
 TEST(DelimitedTextNumber, ReadsDecimalNumbersOnly) {

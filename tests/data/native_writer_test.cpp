@@ -54,8 +54,20 @@ class NativeWriterTest : public ::testing::Test {
     std::filesystem::create_directories(directory_);
     dir_ = directory_.string() + "/";
   }
+  // Reads the names of the pair `name` in the test's directory into data_.
+  ResultCode ReadNames(const std::string& name) {
+    record_ = FunctionRecord();
+    record_.directory = dir_;
+    record_.file_type = kFileNative;
+    record_.file_name = name;
+    ClearDataSet(data_);
+    data_.truth_table = &record_;
+    return ReadVariableNames(data_);
+  }
   std::filesystem::path directory_;
   std::string dir_;
+  FunctionRecord record_;
+  DataSet data_;
 };
 
 TEST_F(NativeWriterTest, WritesCaseidFirstThenTheModelNamesAndOneLinePerCase) {
@@ -83,18 +95,12 @@ TEST_F(NativeWriterTest, WhatIsWrittenReadsBack) {
   const std::vector<NativeCase> cases = {{"R1", "10-"}, {"ROW 2", "0.1"}, {"", "111"}};
   ASSERT_EQ(WriteNativeDataFile(dir_, "BACK.ZDM", true, names, cases), kOk);
 
-  FunctionRecord record;
-  record.directory = dir_;
-  record.file_type = kFileNative;
-  DataSet data;
-  data.truth_table = &record;
-  record.file_name = "BACK.ZDM";
-  ASSERT_EQ(ReadVariableNames(data), kOk);
-  EXPECT_EQ(record.case_ids, 1);
-  ASSERT_EQ(data.VariableCount(), 3);
-  EXPECT_EQ(data.Variable(1).name, "INCOME L");
+  ASSERT_EQ(ReadNames("BACK.ZDM"), kOk);
+  EXPECT_EQ(record_.case_ids, 1);
+  ASSERT_EQ(data_.VariableCount(), 3);
+  EXPECT_EQ(data_.Variable(1).name, "INCOME L");
   CollectingSink sink;
-  ASSERT_EQ(ReadCases(data, sink, false), kOk);
+  ASSERT_EQ(ReadCases(data_, sink, false), kOk);
   EXPECT_EQ(sink.values_, (std::vector<std::string>{"10-", "0.1", "111"}));
   EXPECT_EQ(sink.ids_,
             (std::vector<std::string>{"R1            ", "ROW 2         ", "            "}));
@@ -132,15 +138,9 @@ TEST_F(NativeWriterTest, ACaseIdWithACommaOrALineEndReadsBackWhole) {
   EXPECT_EQ(writer.ChangedCaseIds(), 2);
   EXPECT_EQ(FileContents(directory_ / "IDS.ZDM"), "Smith; J,10\r\ntwo;;lines,01\r\nPlain,11\r\n");
 
-  FunctionRecord record;
-  record.directory = dir_;
-  record.file_type = kFileNative;
-  record.file_name = "IDS.ZVN";
-  DataSet data;
-  data.truth_table = &record;
-  ASSERT_EQ(ReadVariableNames(data), kOk);
+  ASSERT_EQ(ReadNames("IDS.ZVN"), kOk);
   CollectingSink sink;
-  ASSERT_EQ(ReadCases(data, sink, false), kOk);
+  ASSERT_EQ(ReadCases(data_, sink, false), kOk);
   EXPECT_EQ(sink.values_, (std::vector<std::string>{"10", "01", "11"}));
   EXPECT_EQ(sink.ids_[0], "Smith; J      ");
 }
@@ -296,15 +296,9 @@ TEST_F(NativeWriterTest, APairCommitStoppedBetweenItsRenamesIsFinishedByTheNextR
       ASSERT_EQ(writer.Open(dir_, "PAIR.ZDM", false, {"A"}), kOk);
       EXPECT_EQ(FileContents(dir_ + "PAIR.ZVN"), "NEW1\r\nNEW2\r\n");
     } else {
-      FunctionRecord record;
-      record.directory = dir_;
-      record.file_type = kFileNative;
-      record.file_name = "PAIR.ZDM";
-      DataSet data;
-      data.truth_table = &record;
-      ASSERT_EQ(ReadVariableNames(data), kOk);
-      ASSERT_EQ(data.VariableCount(), 2);
-      EXPECT_EQ(data.Variable(2).name, "NEW2");
+      ASSERT_EQ(ReadNames("PAIR.ZDM"), kOk);
+      ASSERT_EQ(data_.VariableCount(), 2);
+      EXPECT_EQ(data_.Variable(2).name, "NEW2");
     }
     EXPECT_EQ(FileContents(dir_ + "PAIR.ZDM"), "10\r\n");
     EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"PAIR.ZDM", "PAIR.ZVN"}));

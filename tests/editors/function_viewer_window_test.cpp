@@ -40,7 +40,7 @@ class FunctionViewerTest : public ScreenTest {
   // Runs the viewer over the keys given so far, then Alt-X.
   void Run() {
     Keys({keys::kAltX});
-    FunctionViewerSettings settings;
+    EditorSettings settings;
     settings.help = [this](std::uint32_t topic) { topics.push_back(topic); };
     settings.output_name = &output_name;
     OpenFunctionViewer(console, table.data, settings);
@@ -424,7 +424,7 @@ TEST_F(FunctionViewerListingTest, ATableWithoutCaseIdsOffersTwoItems) {
   ViewerData plain(plain_dir, {"A", "B", "OUT"}, {"1 1 1", "0 0 0"}, false);
   plain.Term("1-");
   Keys({keys::kAltS, keys::kAltO, keys::kAltO, keys::kAltX});
-  FunctionViewerSettings settings;
+  EditorSettings settings;
   settings.output_name = &output_name;
   FunctionViewer viewer(console, plain.data, settings);
   viewer.Run();

@@ -33,7 +33,7 @@ class HypothesisEditorTest : public ScreenTest {
   HypothesisEditorTest() : record(Model({"DEVELOP", "URBAN", "LITERATE"})) {}
   // Runs the editor over the keys given so far (the test ends them).
   ResultCode Run(int number = 1, const FunctionRecord* source = nullptr) {
-    HypothesisEditorSettings settings;
+    EditorSettings settings;
     settings.help = [this](std::uint32_t topic) { topics.push_back(topic); };
     settings.output_name = &output_name;
     return EditHypothesis(console, number, record, source, settings);

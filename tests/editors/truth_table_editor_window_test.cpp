@@ -50,10 +50,10 @@ class TruthTableEditorTest : public ScreenTest {
          directory);
   }
   bool Run() {
-    TruthTableEditorContext context;
-    context.help = [this](std::uint32_t topic) { topics.push_back(topic); };
-    context.output_name = &output_name;
-    return OpenTruthTableEditor(console, data, std::move(context));
+    EditorSettings settings;
+    settings.help = [this](std::uint32_t topic) { topics.push_back(topic); };
+    settings.output_name = &output_name;
+    return OpenTruthTableEditor(console, data, std::move(settings));
   }
   // Rows 9 to 20, columns 4 to 78, as far as they hold text.
   std::vector<std::string> ListRows(const std::string& screen) const {

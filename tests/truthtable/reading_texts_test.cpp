@@ -89,6 +89,18 @@ TEST(ReadingTexts, FileSummaryLines) {
   EXPECT_EQ(FileSummaryLines(data), expected);
 }
 
+TEST(ReadingTexts, FileSummaryTellsOfAQuoteNeverClosed) {
+  DataSet data;
+  data.cases_read = 2;
+  data.tally = {1, 1, 0, 0, 0};
+  data.unclosed_quote_line = 3;
+  std::vector<std::string> lines = FileSummaryLines(data);
+  ASSERT_EQ(lines.size(), 10U);
+  EXPECT_EQ(lines[7], "");
+  EXPECT_EQ(lines[8], "     A Quote Opened on Line 3 is Never Closed: ");
+  EXPECT_EQ(lines[9], "     the Rest of the File was Read as One Value. ");
+}
+
 TEST(ReadingTexts, FileSummaryNamesVariablesWithValuesNot0Or1Or2) {
   DataSet data;
   FunctionRecord record;

@@ -18,6 +18,7 @@
 #include "support/file_contents.h"
 #include "support/small_tmpfs.h"
 #include "system/date_time_text.h"
+#include "system/file_replacement.h"
 #include "terminal/console.h"
 #include "terminal/scripted_terminal.h"
 #include "ui/output_error_box.h"
@@ -418,6 +419,22 @@ TEST_F(OutputWindowTest, AFullDiskKeepsTheOldListingWhole) {
   window_.SetOutputMode(OutputMode::kReplace);
   EXPECT_EQ(window_.WriteAll(), kOk);
   EXPECT_EQ(Lines(disk.File("ZEL.OUT")).size(), 103U);
+}
+
+// The same where no small disk can be mounted: the replace's fault hook fails the first
+// write, sync or rename of the new listing.
+TEST_F(OutputWindowTest, AFailingWriteSyncOrRenameKeepsTheOldListingWhole) {
+  window_.body.assign(2000, std::string(70, 'n'));
+  window_.SetOutputMode(OutputMode::kReplace);
+  for (const ReplaceStep step : {ReplaceStep::kWrite, ReplaceStep::kSync, ReplaceStep::kRename}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    std::ofstream(Path("ZEL.OUT"), std::ios::binary) << "old listing\n";
+    ScopedReplaceFault fault(step, 1, kDiskFull);
+    EXPECT_EQ(window_.WriteAll(), kDiskFull);
+    EXPECT_NE(Shown().find("   Disk is Full.    "), std::string::npos) << Shown();
+    EXPECT_EQ(Lines(Path("ZEL.OUT")), (std::vector<std::string>{"old listing"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  }
 }
 
 // Replace keeps what the old file was: a link stays a link, a read-only listing is not
