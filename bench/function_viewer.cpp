@@ -116,7 +116,7 @@ void BM_CaseIdSearch(benchmark::State& state) {
   int found = -1;
   for (auto _ : state) {
     const std::optional<int> line = CaseIdSearch(
-        search, 0, -1, [](int t) { return t - 1; },
+        search, SearchStart::kPastCursor, 0, -1, [](int t) { return t - 1; },
         [terms](int t) { return t + 1 < terms ? t + 1 : -1; },
         [&](int t, const CaseIdMatcher& matcher) {
           return TermHasMatchingCaseId(figures.covered[static_cast<std::size_t>(t)],

@@ -1,11 +1,16 @@
 // The minimum cover of a stuck chart at 12 variables, from the chart the rules left to the
-// proven minimum or, within the 10 s limit, the best cover found and its bound. The tables are
-// seeded random ones with the remainders as don't cares, by the shares of configurations to
-// minimize and of remainders: .27 and .48 (about 1,100 to minimize, 2,000 remainders), sparse
-// .2 and .1, dense .4 and .4, and .5 and .45.
+// proven minimum or, within the time limit (10 s by default, 1 s for the first second of a
+// search), the best cover found and its bound. The tables are seeded random ones with the
+// remainders as don't cares, by the shares of configurations to minimize and of remainders:
+// .27 and .48 (about 1,100 to minimize, 2,000 remainders), sparse .2 and .1, .25 and .3 (proven
+// within a fraction of a second: the default limit must take no longer than a short one), dense
+// .4 and .4, and .5 and .45. "CPU" is this process's processor time; the solver children's is
+// "solver_cpu_ms" (per run), since the search does much of its work there.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -24,6 +29,16 @@ RandomTruthTable CoverTable(const benchmark::State& state) {
   RandomTruthTable table = zel::testing::MakeRandomTruthTable(12, {ones, 0, 0, remainders}, 1);
   table.name = "on ." + std::to_string(ones) + " remainders ." + std::to_string(remainders);
   return table;
+}
+
+// Processor time of the children waited for (the solver children), user and system.
+double ChildCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 zel::PrimeImplicantChart StuckChart(const RandomTruthTable& table) {
@@ -48,32 +63,48 @@ void MinimumCover(benchmark::State& state) {
   }
   std::size_t open = 0;
   for (const zel::ChartRow& row : stuck.Rows()) open += row.status == zel::RowStatus::kOpen;
+  const std::chrono::milliseconds limit(state.range(2));
   zel::ChartCoverOutcome outcome;
+  double child_seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     zel::PrimeImplicantChart chart = stuck;
+    const double before = ChildCpuSeconds();
     state.ResumeTiming();
-    outcome = zel::CompleteWithMinimumCover(chart);
+    outcome = zel::CompleteWithMinimumCover(chart, limit);
     benchmark::DoNotOptimize(outcome);
+    state.PauseTiming();
+    child_seconds += ChildCpuSeconds() - before;
+    state.ResumeTiming();
   }
   state.SetLabel(table.name + (outcome.proven ? " proven" : " bounded"));
   state.counters["primes"] = static_cast<double>(outcome.primes);
   state.counters["at_least"] = static_cast<double>(outcome.at_least);
   state.counters["open_rows"] = static_cast<double>(open);
   state.counters["columns_left"] = static_cast<double>(stuck.Remaining().Count());
+  state.counters["solver_cpu_ms"] =
+      benchmark::Counter(child_seconds * 1000, benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(MinimumCover)
-    ->Args({27, 48})
-    ->Args({20, 10})
-    ->ArgNames({"on", "remainders"})
+    ->Args({27, 48, 10000})
+    ->Args({27, 48, 1000})
+    ->Args({20, 10, 10000})
+    ->Args({25, 30, 10000})
+    ->Args({25, 30, 1000})
+    ->ArgNames({"on", "remainders", "limit_ms"})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 // These run into the time limit: one run each.
 BENCHMARK(MinimumCover)
-    ->Args({40, 40})
-    ->Args({50, 45})
-    ->ArgNames({"on", "remainders"})
+    ->Args({40, 40, 10000})
+    ->Args({50, 45, 10000})
+    ->Args({40, 40, 1000})
+    ->Args({50, 45, 1000})
+    ->ArgNames({"on", "remainders", "limit_ms"})
     ->Iterations(1)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

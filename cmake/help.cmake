@@ -10,7 +10,8 @@ set(ZEL_HELP_TOPICS
   ${CMAKE_CURRENT_SOURCE_DIR}/help/08_function_viewer.txt
   ${CMAKE_CURRENT_SOURCE_DIR}/help/09_truth_table_editor.txt
   ${CMAKE_CURRENT_SOURCE_DIR}/help/10_data_matrix_editor.txt
-  ${CMAKE_CURRENT_SOURCE_DIR}/help/11_hypothesis_editor.txt)
+  ${CMAKE_CURRENT_SOURCE_DIR}/help/11_hypothesis_editor.txt
+  ${CMAKE_CURRENT_SOURCE_DIR}/help/12_function_map.txt)
 
 add_executable(zel_build_help_file ${CMAKE_CURRENT_SOURCE_DIR}/tools/build_help_file.cpp)
 target_include_directories(zel_build_help_file PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)

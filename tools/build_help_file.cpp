@@ -1,5 +1,5 @@
 // Build tool: compiles the plain-text help topics into the binary help file ZEL.HLP.
-// Usage: build_help_file OUTPUT TOPIC1.txt ... TOPIC11.txt (topics in offset order).
+// Usage: build_help_file OUTPUT TOPIC1.txt ... TOPICn.txt (topics in offset order).
 #include <cstdint>
 #include <cstdio>
 #include <fstream>

@@ -52,6 +52,8 @@ class CommandRunners {
 
   // Editors and viewers on the data set.
   virtual void ViewFunction(DataSet& data) = 0;
+  // The map of the data set's function.
+  virtual void ShowMap(DataSet& data) = 0;
   // Whether a new data file was written (the data set's record describes it).
   virtual EditorOutcome EditTruthTable(DataSet& data) = 0;
   virtual EditorOutcome EditRawData(DataSet& data) = 0;

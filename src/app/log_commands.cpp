@@ -172,6 +172,9 @@ bool LogCommands::RunCommand(KeyCode key) {
     case keys::kAltU:
       ViewFunction();
       break;
+    case keys::kAltJ:
+      ShowMap();
+      break;
     case keys::kAltT:
     case keys::kAltR:
       if (!Empty()) RunEditor(key == keys::kAltR);
@@ -472,6 +475,16 @@ void LogCommands::ViewFunction() {
   // the viewer does not open on figures of nothing.
   if (SelectDataSet(i, DataSetMatch::kSerial, true, runners_.WhichFileLoader()) == kOk) {
     runners_.ViewFunction(data_);
+  }
+}
+
+void LogCommands::ShowMap() {
+  const int i = CurrentFunction();
+  if (i == 0) return;
+  // Every kind has its output codes; the cases come with the data, and a failed reload is
+  // reported as Which File reports it.
+  if (SelectDataSet(i, DataSetMatch::kSerial, true, runners_.WhichFileLoader()) == kOk) {
+    runners_.ShowMap(data_);
   }
 }
 

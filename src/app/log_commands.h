@@ -88,6 +88,7 @@ class LogCommands {
   void IntersectionOrGraph(bool graph);
   void Label();
   void ViewFunction();
+  void ShowMap();
   void RunEditor(bool raw_data);
   // After an editor saved a new data file: the data set holds the truth table read from it.
   void ReadSavedTruthTable(FunctionRecord& record);

@@ -50,7 +50,9 @@ MenuBar MakeLogMenuBar(const LogColours& colours) {
   bar.AddItem(methods, " minimi~Z~e Truth Table  ", keys::kAltZ,
               "Select Configurations and then Minimize the Current Truth Table");
   bar.AddItem(methods, " select ~V~ariables      ", keys::kAltV,
-              "Build a Truth Table by Selecting Variables from the Current Data File");
+              "Build a Truth Table by Selecting Variables from the Current Data File", true);
+  bar.AddItem(methods, " ~M~ap of Function      ", keys::kAltJ,
+              "Show the Configurations of the Current Function as a Map (Alt-J)");
   return bar;
 }
 

@@ -6,6 +6,7 @@
 #include "app/file_types_dialog.h"
 #include "data/configuration_list.h"
 #include "editors/data_matrix_editor_window.h"
+#include "editors/function_map_window.h"
 #include "editors/function_viewer_window.h"
 #include "editors/hypothesis_editor_window.h"
 #include "editors/truth_table_editor_window.h"
@@ -143,6 +144,13 @@ EditorSettings ScreenCommandRunners::EditorSettingsHere() {
 
 void ScreenCommandRunners::ViewFunction(DataSet& data) {
   OpenFunctionViewer(console_, data, EditorSettingsHere());
+}
+
+void ScreenCommandRunners::ShowMap(DataSet& data) {
+  FunctionMapSettings settings;
+  settings.help = [this](std::uint32_t topic) { ShowHelp(topic); };
+  settings.output_name = &state_.default_output_name;
+  OpenFunctionMap(console_, data, settings);
 }
 
 // The editors on the data set.

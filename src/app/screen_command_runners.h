@@ -39,6 +39,7 @@ class ScreenCommandRunners : public CommandRunners {
                    FunctionRecord& source) override;
   void EditNote(Log& log, int index) override;
   void ViewFunction(DataSet& data) override;
+  void ShowMap(DataSet& data) override;
   EditorOutcome EditTruthTable(DataSet& data) override;
   EditorOutcome EditRawData(DataSet& data) override;
   ResultCode EditHypothesis(int number, FunctionRecord& result, FunctionRecord* edited) override;

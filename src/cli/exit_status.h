@@ -9,8 +9,6 @@ namespace zel {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;  // the analysis cannot be done
 inline constexpr int kExitUsage = 2;    // the command line is wrong
-// A run stopped by Ctrl-C ends as the shell expects of SIGINT.
-inline constexpr int kExitInterrupted = 130;
 
 struct CommandStatus {
   int status = kExitSuccess;

@@ -63,18 +63,24 @@ class CaseIdMatcher {
   bool ignore_case_;
 };
 
-// The first line after (Forward) or before (Backward) `cursor` for which
-// `line_matches(line, matcher)` holds; none when the last CaseID is empty or no line
-// matches. It never wraps around and does not move the cursor. `previous` and `next` give
-// a line's neighbour, `none` past either end.
+// Where a search starts: a search from the dialog looks at the cursor's line too (the only
+// term may hold the CaseID); Shift-Up and Shift-Down go on before or after the line found.
+enum class SearchStart { kAtCursor, kPastCursor };
+
+// The first line from `cursor` (kAtCursor) or after it (kPastCursor), going forward, or before
+// it going backward, for which `line_matches(line, matcher)` holds; none when the last CaseID
+// is empty or no line matches. It never wraps around and does not move the cursor.
+// `previous` and `next` give a line's neighbour, `none` past either end.
 template <class Line, class Previous, class Next, class LineMatches>
-std::optional<Line> CaseIdSearch(const CaseIdSearchState& state, Line cursor, Line none,
-                                 Previous previous, Next next, LineMatches line_matches) {
+std::optional<Line> CaseIdSearch(const CaseIdSearchState& state, SearchStart start, Line cursor,
+                                 Line none, Previous previous, Next next,
+                                 LineMatches line_matches) {
   if (state.last_case_id.empty() || cursor == none) return std::nullopt;
   const CaseIdMatcher matcher(state.last_case_id, state.settings);
   const bool backward = state.settings.direction == SearchDirection::kBackward;
-  for (Line line = backward ? previous(cursor) : next(cursor); line != none;
-       line = backward ? previous(line) : next(line)) {
+  Line first = cursor;
+  if (start == SearchStart::kPastCursor) first = backward ? previous(cursor) : next(cursor);
+  for (Line line = first; line != none; line = backward ? previous(line) : next(line)) {
     if (line_matches(line, matcher)) return line;
   }
   return std::nullopt;

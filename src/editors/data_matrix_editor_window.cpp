@@ -34,6 +34,8 @@ constexpr int kRowCaseIdColumn = 4;
 constexpr int kLastColumn = 78;
 constexpr int kSummaryEnd = 77;
 constexpr std::string_view kCaseIdHint = "To Edit CaseID:  Press Space Bar or Click Right Button";
+constexpr std::string_view kCommaRefusedText =
+    "No Comma in a CaseID: a Comma Would End the CaseID in the Saved Data File";
 
 const std::vector<std::string> kNoLogicalLeftLines = {" The Truth Table is fully specified. ",
                                                       " No More Logical Terms can be added. "};
@@ -347,26 +349,41 @@ void DataMatrixEditor::EditCaseId(Line current) {
   Console& console = GetConsole();
   Screen& screen = console.screen();
   const Attribute status = editor_colours_.bar.bar;
-  screen.Fill(1, kScreenRows, kScreenColumns, kScreenRows, status);
   std::string prompt = "Edit CaseID and then Press <";
   prompt += static_cast<char>(0xC4);
   prompt += static_cast<char>(0xD9);
-  screen.Write(3, kScreenRows, status, prompt);
+  const auto show_status = [&](std::string_view text) {
+    screen.Fill(1, kScreenRows, kScreenColumns, kScreenRows, status);
+    screen.Write(3, kScreenRows, status, text);
+  };
+  show_status(prompt);
   LineEditor editor(static_cast<int>(kRowCaseIdLength), static_cast<int>(kRowCaseIdLength));
-  editor.SetText(current->case_id == "." ? std::string() : current->case_id);
+  // The old CaseID is a proposal: the first character typed replaces it, Ctrl-Y clears it.
+  editor.SetProposal(current->case_id == "." ? std::string() : current->case_id);
   const int row = CursorRow();
   bool accepted = false;
+  bool refusal_shown = false;
   for (;;) {
     screen.Write(kRowCaseIdColumn, row, colours_.current, editor.VisibleText());
     screen.SetCursor(kRowCaseIdColumn + editor.Cursor() - editor.Scroll(), row);
     const KeyCode key = console.ReadKey();
+    if (refusal_shown) {
+      show_status(prompt);
+      refusal_shown = false;
+    }
     if (key == keys::kEsc) break;
     if (key == keys::kEnter || key == keys::kCtrlEnter) {
       accepted = true;
       break;
     }
     // A comma would end the CaseID when the saved file is read again.
-    if (key == ',' || (key < 32 && key != keys::kBackspace)) {
+    if (key == ',') {
+      console.Beep();
+      show_status(kCommaRefusedText);
+      refusal_shown = true;
+      continue;
+    }
+    if (key < 32 && key != keys::kBackspace && key != keys::CtrlKey('y')) {
       console.Beep();
       continue;
     }

@@ -191,7 +191,7 @@ void FunctionViewer::Command(KeyCode key, Line current) {
       if (current == NoLine() || !HasCaseIds() || search_.last_case_id.empty()) return;
       search_.settings.direction =
           key == keys::kShiftUp ? SearchDirection::kBackward : SearchDirection::kForward;
-      Search(current);
+      Search(current, SearchStart::kPastCursor);
       return;
     default:
       return;
@@ -245,16 +245,16 @@ void FunctionViewer::GotoCaseId(Line current) {
   GetScreen().Fill(1, kScreenRows, kScreenColumns, kScreenRows, colours_.bar.bar);
   const int answer = goto_dialog_.Run(GetConsole(), search_);
   if (answer == kGotoCaseIdOk && !search_.last_case_id.empty()) {
-    Search(current);
+    Search(current, SearchStart::kAtCursor);
   } else {
     ShowStatus();
   }
 }
 
-void FunctionViewer::Search(Line current) {
+void FunctionViewer::Search(Line current, SearchStart start) {
   const std::optional<Line> found = WithSearchingMessage(GetConsole(), [&] {
     return CaseIdSearch(
-        search_, current, NoLine(), [this](Line line) { return PreviousLine(line); },
+        search_, start, current, NoLine(), [this](Line line) { return PreviousLine(line); },
         [this](Line line) { return NextLine(line); },
         [this](Line line, const CaseIdMatcher& matcher) {
           return TermHasMatchingCaseId(figures_.covered[line->index], data_.configurations,

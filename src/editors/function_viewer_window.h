@@ -70,7 +70,7 @@ class FunctionViewer final : public EditorWindow<ViewerRow> {
   void Recompute();
   void ViewCaseIds(Line current);
   void GotoCaseId(Line current);
-  void Search(Line current);
+  void Search(Line current, SearchStart start);
   void Browse(Line line);
   ResultCode WriteFrequencyTable(const ListingLineWriter& write) const;
   ResultCode WriteCaseIds(const ListingLineWriter& write) const;

@@ -23,6 +23,9 @@ std::vector<OutputItemChoice> OfferedOutputItems(ListingEditor editor, bool has_
     case ListingEditor::kDataMatrixEditor:
       return {{kOutputItemSource, "Source Function Listing from Log"},
               {kOutputItemTable, "Raw Data Matrix"}};
+    case ListingEditor::kFunctionMap:
+      return {{kOutputItemSource, "Function Listing from Log"},
+              {kOutputItemTable, "Maps of the Configurations"}};
   }
   return {};
 }

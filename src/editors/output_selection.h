@@ -17,7 +17,7 @@ inline constexpr OutputItems kOutputItemTable = 2;    // frequencies, or the raw
 inline constexpr OutputItems kOutputItemCaseIds = 4;  // the CaseIDs of each line
 
 // The editors that ask.
-enum class ListingEditor { kTruthTableEditor, kFunctionViewer, kDataMatrixEditor };
+enum class ListingEditor { kTruthTableEditor, kFunctionViewer, kDataMatrixEditor, kFunctionMap };
 
 struct OutputItemChoice {
   OutputItems bit = 0;

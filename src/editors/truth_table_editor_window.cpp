@@ -300,7 +300,7 @@ void TruthTableEditor::GotoCaseId() {
   }
   GetScreen().Fill(1, kScreenRows, kScreenColumns, kScreenRows, colours_.bar.bar);
   if (goto_dialog_.Run(GetConsole(), search_) == kGotoCaseIdOk && !search_.last_case_id.empty()) {
-    Search();
+    Search(SearchStart::kAtCursor);
   }
   ShowStatus();
 }
@@ -308,15 +308,15 @@ void TruthTableEditor::GotoCaseId() {
 void TruthTableEditor::SearchAgain(SearchDirection direction) {
   if (!HasCaseIds() || search_.last_case_id.empty()) return;
   search_.settings.direction = direction;
-  Search();
+  Search(SearchStart::kPastCursor);
   ShowStatus();
 }
 
-void TruthTableEditor::Search() {
+void TruthTableEditor::Search(SearchStart start) {
   Console& console = GetConsole();
-  const auto found = WithSearchingMessage(console, [this] {
+  const auto found = WithSearchingMessage(console, [this, start] {
     return CaseIdSearch(
-        search_, CurrentLine(), NoLine(), [this](Line line) { return PreviousLine(line); },
+        search_, start, CurrentLine(), NoLine(), [this](Line line) { return PreviousLine(line); },
         [this](Line line) { return NextLine(line); },
         [](Line line, const CaseIdMatcher& matcher) {
           for (const CaseIdChainBlock& block : ChainBlocksOf(**line)) {

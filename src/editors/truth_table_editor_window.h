@@ -60,7 +60,7 @@ class TruthTableEditor final : public EditorWindow<ObservedConfiguration*> {
   void GotoCaseId();
   void SearchAgain(SearchDirection direction);
   // Runs the CaseID search from the cursor; moves to and browses the line it finds.
-  void Search();
+  void Search(SearchStart start);
 
   DataSet& data_;
   EditorColours colours_;

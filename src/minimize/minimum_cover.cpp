@@ -4,12 +4,15 @@
 #include "minimize/minimum_cover.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <queue>
 #include <tuple>
 #include <utility>
 
 #include "minimize/column_set.h"
 #include "minimize/cover_local_search.h"
+#include "minimize/running_cover_search.h"
 
 namespace zel {
 namespace {
@@ -227,6 +230,59 @@ Cover GreedyCover(const CoverProblem& problem) {
   return cover;
 }
 
+// The Lagrangian bound of the relaxation (each row counting 1): a price u_c >= 0 per column gives
+// sum(u) + sum over rows of min(0, 1 - the prices of its columns), a bound on every cover. The
+// prices are raised by subgradient steps toward the relaxation's optimum; within a few hundred
+// steps (milliseconds) the bound comes near the one the exact search's first relaxation gives,
+// which on a dense chart takes that search seconds.
+std::size_t LagrangianBound(const CoverProblem& problem, std::size_t upper,
+                            Clock::time_point until) {
+  const std::size_t columns = problem.column_count;
+  std::vector<double> price(columns, 0.0);
+  std::vector<std::uint32_t> covering(columns, 0);
+  for (const auto& row : problem.rows) {
+    for (std::uint32_t c : row) ++covering[c];
+  }
+  for (std::size_t c = 0; c < columns; ++c) price[c] = covering[c] > 0 ? 1.0 / covering[c] : 0;
+  double best = 0;
+  double step = 1.0;
+  int since_better = 0;
+  std::vector<double> gradient(columns);
+  for (int k = 0; k < 2000 && Clock::now() < until; ++k) {
+    double value = 0;
+    for (double u : price) value += u;
+    std::fill(gradient.begin(), gradient.end(), 1.0);
+    for (const auto& row : problem.rows) {
+      double reduced = 1.0;
+      for (std::uint32_t c : row) reduced -= price[c];
+      if (reduced < 0) {
+        value += reduced;
+        for (std::uint32_t c : row) gradient[c] -= 1.0;
+      }
+    }
+    if (value > best + 1e-9) {
+      best = value;
+      since_better = 0;
+    } else if (++since_better >= 20) {
+      step /= 2;
+      since_better = 0;
+      if (step < 1e-4) break;
+    }
+    if (std::ceil(best - 1e-6) >= static_cast<double>(upper)) break;
+    double norm = 0;
+    for (std::size_t c = 0; c < columns; ++c) {
+      if (price[c] <= 0 && gradient[c] < 0) gradient[c] = 0;
+      norm += gradient[c] * gradient[c];
+    }
+    if (norm <= 0) break;
+    const double t = step * (static_cast<double>(upper) - value) / norm;
+    for (std::size_t c = 0; c < columns; ++c) price[c] = std::max(0.0, price[c] + t * gradient[c]);
+  }
+  // Rounding errors of the sums stay far below the margin.
+  const double count = std::ceil(best - 1e-6);
+  return count > 0 ? static_cast<std::size_t>(count) : 0;
+}
+
 // Columns no two of which share a row each need a row of their own.
 std::size_t DisjointColumnsBound(const CoverProblem& problem) {
   std::vector<std::vector<std::uint32_t>> rows_of(problem.column_count);
@@ -251,39 +307,78 @@ std::size_t DisjointColumnsBound(const CoverProblem& problem) {
   return bound;
 }
 
-// A short exact search (a tenth of the time) settles the charts that are easy for it; then the
-// local search improves the cover (measured on dense 12-variable charts it beats the exact
-// search's own heuristics there), and the exact search goes on with that cover as its cutoff
-// for the rest of the time, raising the bound.
+// The solver's own limit: it overshoots by a little (its checks are apart) and is stopped at
+// the limit if need be, keeping what it sent; what it says at its own end (the bound of the
+// root's cuts) is worth waiting for.
+double SolverSeconds(std::chrono::milliseconds left) {
+  return std::max(0.05, 0.9 * std::chrono::duration<double>(left).count() - 0.05);
+}
+
+// The exact search runs in its child for the whole time, from the start: its first relaxation
+// bounds every cover at once and its root cuts raise the bound. Meanwhile the local search here
+// improves the cover (measured on dense 12-variable charts it beats the exact search's own
+// heuristics there), taking up any better cover the child sends; after the first half of the
+// time a second exact search starts with the local search's cover as its cutoff, which prunes
+// its tree. The search ends as soon as the bound meets the best cover: a chart that is proven
+// at once takes no longer under a long limit than under a short one.
 void SearchCore(const CoverProblem& core, Clock::time_point deadline, const CoverSearchPoll& poll,
                 std::size_t forced, Cover& best, std::size_t& bound, bool& interrupted) {
   using std::chrono::milliseconds;
-  bool stopped = false;
-  const CoverSearchPoll counted = [&](std::size_t found, std::size_t at_least) {
-    const std::size_t shown = found == 0 ? best.rows.size() : std::min(found, best.rows.size());
-    stopped = stopped || (poll && poll(forced + shown, forced + std::max(bound, at_least)));
-    return stopped;
-  };
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point cutoff_start = start + (deadline - start) / 2;
   const auto left = [&] {
     return std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
   };
-  const auto take = [&](const CoverSearchResult& searched) {
+  RunningCoverSearch exact(core, SolverSeconds(left()));
+  std::unique_ptr<RunningCoverSearch> cutoff;
+  const auto take = [&](RunningCoverSearch& search) {
+    search.Collect(milliseconds(0));
+    const CoverSearchResult& searched = search.Result();
     bound = std::max(bound, searched.lower_bound);
     interrupted = interrupted || searched.interrupted;
-    if (CoversAll(core, searched.best)) {
-      Cover found{searched.best, CostOf(core, searched.best)};
-      if (Better(found, best)) best = std::move(found);
+    if (searched.best.size() < best.rows.size() && CoversAll(core, searched.best)) {
+      best = Cover{searched.best, CostOf(core, searched.best)};
     }
   };
-  const milliseconds total = left();
-  take(SearchMinimumCover(core, std::max(std::min(left(), total / 10), milliseconds(50)), counted));
-  if (stopped || interrupted || bound >= best.rows.size() || left() <= milliseconds(100)) return;
-  Cover improved = best;
-  ImproveCover(core, improved.rows, Clock::now() + total * 45 / 100, bound, counted);
-  improved.cost = CostOf(core, improved.rows);
-  if (CoversAll(core, improved.rows) && Better(improved, best)) best = std::move(improved);
-  if (stopped || bound >= best.rows.size() || left() <= milliseconds(100)) return;
-  take(SearchMinimumCover(core, left(), counted, best.rows));
+  const auto take_all = [&] {
+    take(exact);
+    if (cutoff) take(*cutoff);
+  };
+  bool stopped = false;
+  const auto settled = [&] { return stopped || interrupted || bound >= best.rows.size(); };
+  const auto ask = [&](std::size_t found) {
+    const std::size_t shown = found == 0 ? best.rows.size() : std::min(found, best.rows.size());
+    stopped = stopped || (poll && poll(forced + shown, forced + bound));
+  };
+  // Asked by the local search about every 20 ms with its count: true to end it (settled, or the
+  // child sent a better cover to go on from).
+  const CoverSearchPoll counted = [&](std::size_t found, std::size_t) {
+    take_all();
+    if (!cutoff && Clock::now() >= cutoff_start && left() > milliseconds(300)) {
+      cutoff = std::make_unique<RunningCoverSearch>(core, SolverSeconds(left()), best.rows);
+    }
+    ask(found);
+    return settled() || bound >= found || best.rows.size() < found;
+  };
+  // The local search goes on until the deadline, unless settled; it starts again from a better
+  // cover that a child sent.
+  // While the child solves its first relaxation: the Lagrangian bound, for a short time that
+  // does not grow with the limit.
+  if (!settled()) {
+    const Clock::time_point until = Clock::now() + std::min(milliseconds(120), left() / 8);
+    bound = std::max(bound, LagrangianBound(core, best.rows.size(), until));
+  }
+  while (!settled() && left() > milliseconds(40)) {
+    Cover improved = best;
+    ImproveCover(core, improved.rows, deadline - milliseconds(40), bound, counted);
+    improved.cost = CostOf(core, improved.rows);
+    if (CoversAll(core, improved.rows) && Better(improved, best)) best = std::move(improved);
+    take_all();
+  }
+  // What the children finish writing while they are stopped still counts.
+  exact.Stop();
+  if (cutoff) cutoff->Stop();
+  take_all();
 }
 
 }  // namespace

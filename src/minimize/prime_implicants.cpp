@@ -73,6 +73,11 @@ class CancelPoll {
 };
 
 using Group = std::vector<WorkingTerm>;
+
+struct Partner {
+  std::uint16_t at;  // position in the upper group
+  int bit;           // the variable whose 0 becomes a dash
+};
 constexpr std::uint16_t kNoPosition = 0xFFFF;
 
 // The most that the groups of two iterations can hold: a term with k dashes contains 2^k
@@ -184,15 +189,20 @@ ResultCode FindPrimeImplicants(const PrimeImplicantRequest& request,
         if (poll.Cancelled(compared)) return kCancelled;
         if (!upper.empty()) {
           const std::uint32_t code = codes.Of(x);
-          // Partners in the upper group, in that group's order (at most n of them).
-          std::array<std::pair<std::int32_t, int>, 16> partners;
+          // Partners in the upper group, in that group's order (at most n of them, each at a
+          // position of its own). Left uninitialized and put in order by insertion: zeroing
+          // and a general sort cost more than the rest of the work on a term.
+          Partner partners[16];
           int found = 0;
           for (std::uint32_t free_bits = x.zeros; free_bits != 0; free_bits &= free_bits - 1) {
             const int bit = std::countr_zero(free_bits);
             const std::uint16_t at = position[codes.Raised(code, bit)];
-            if (at != kNoPosition) partners[found++] = {at, bit};
+            if (at == kNoPosition) continue;
+            int slot = found++;
+            for (; slot > 0 && partners[slot - 1].at > at; --slot)
+              partners[slot] = partners[slot - 1];
+            partners[slot] = {at, bit};
           }
-          std::sort(partners.begin(), partners.begin() + found);
           for (int p = 0; p < found; ++p) {
             if (progress.MemoryLow()) return kOutOfMemory;
             combined = true;
@@ -200,9 +210,9 @@ ResultCode FindPrimeImplicants(const PrimeImplicantRequest& request,
             joined.group = static_cast<std::uint8_t>(k - 1);
             joined.literals = static_cast<std::uint8_t>(x.literals - 1);
             joined.ones = x.ones;
-            joined.zeros = static_cast<std::uint16_t>(x.zeros & ~(1u << partners[p].second));
+            joined.zeros = static_cast<std::uint16_t>(x.zeros & ~(1u << partners[p].bit));
             x.group = kCombinedGroup;
-            upper[static_cast<std::size_t>(partners[p].first)].group = kCombinedGroup;
+            upper[static_cast<std::size_t>(partners[p].at)].group = kCombinedGroup;
             std::uint16_t& slot = position[codes.Of(joined)];
             if (slot == kNoPosition) {
               slot = static_cast<std::uint16_t>(made.size());

@@ -19,8 +19,9 @@ inline constexpr std::uint32_t kHelpFunctionViewer = 109448;
 inline constexpr std::uint32_t kHelpTruthTableEditor = 120145;
 inline constexpr std::uint32_t kHelpDataMatrixEditor = 131463;
 inline constexpr std::uint32_t kHelpHypothesisEditor = 142781;
+inline constexpr std::uint32_t kHelpFunctionMap = 154099;
 
-inline constexpr std::array<std::uint32_t, 11> kHelpTopicOffsets = {
+inline constexpr std::array<std::uint32_t, 12> kHelpTopicOffsets = {
     kHelpLog,
     kHelpFileSelection,
     kHelpFileType,
@@ -32,6 +33,7 @@ inline constexpr std::array<std::uint32_t, 11> kHelpTopicOffsets = {
     kHelpTruthTableEditor,
     kHelpDataMatrixEditor,
     kHelpHypothesisEditor,
+    kHelpFunctionMap,
 };
 
 // A topic is a 16-bit little-endian line count followed by the lines; each line is a

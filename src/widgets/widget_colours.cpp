@@ -120,6 +120,20 @@ ChartColours ChartColoursFor(bool monochrome) {
   return {.normal = 0x07, .bright = 0x0F, .bar = 0x70};
 }
 
+MapColours MapColoursFor(bool monochrome) {
+  MapColours c;
+  c.bar = LogColoursFor(monochrome);
+  if (!monochrome) return c;
+  c.fill = 0x07;
+  c.labels = 0x0F;
+  c.term = 0x0F;
+  // Bright for what a reader must not miss: ones, contradictions, the solution's remainders.
+  c.cell = {0x07, 0x0F, 0x07, 0x0F, 0x07, 0x0F};
+  c.highlighted = {0x70, 0x70, 0x70, 0x70, 0x70, 0x70};
+  c.cursor = 0xF0;
+  return c;
+}
+
 BannerColours BannerColoursFor(bool monochrome) {
   if (!monochrome) return {};
   // The monochrome desktop is the light shade anyway.

@@ -5,6 +5,7 @@
 // Screens may change any field before they hand a set to a widget.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -138,6 +139,20 @@ struct ChartColours {
   Attribute bar = 0x71;  // the current row
 };
 ChartColours ChartColoursFor(bool monochrome);
+
+// The map of a function: a cell's colour by what it holds (zero, one, don't care,
+// contradictory, remainder, remainder used by the solution), the same with the chosen term's
+// highlight, and the cursor.
+struct MapColours {
+  LogColours bar;           // row 1 and row 25
+  Attribute fill = 0x1F;    // the window and the names
+  Attribute labels = 0x1E;  // the Gray-code labels and the legend's symbols
+  Attribute term = 0x1E;    // the chosen term on row 24
+  std::array<Attribute, 6> cell = {0x17, 0x1F, 0x1B, 0x1C, 0x18, 0x1D};
+  std::array<Attribute, 6> highlighted = {0x70, 0x71, 0x73, 0x74, 0x78, 0x75};
+  Attribute cursor = 0x4F;
+};
+MapColours MapColoursFor(bool monochrome);
 
 // The start-up banner: the shaded desktop behind it, its box and its title.
 struct BannerColours {

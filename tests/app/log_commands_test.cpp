@@ -686,6 +686,15 @@ TEST_F(LogScreenTest, ViewFunctionOnlyForFunctionsBeyondTruthTables) {
   EXPECT_EQ(runners.loader.tables_read, 1);
 }
 
+TEST_F(LogScreenTest, TheMapOpensOnTruthTablesAndMinimizedFunctionsAlike) {
+  AddTruthTable(log);
+  AddMinimized(log);
+  terminal.AddKeys({keys::kAltJ, '-', keys::kAltJ});
+  RunWindow();
+  EXPECT_EQ(runners.Calls("ShowMap"), 2);
+  EXPECT_EQ(runners.loader.tables_read, 2);
+}
+
 // A data file that is gone or unreadable: the error is reported as Which File reports it and
 // the viewer does not open on figures of nothing.
 TEST_F(LogScreenTest, ViewFunctionReportsAFailedReloadAndDoesNotOpen) {

@@ -243,6 +243,33 @@ TEST_F(RealScreens, ViewFunctionShowsTheFiguresOfAMinimizedFunction) {
   EXPECT_TRUE(SawAnywhere(terminal, " France      =1  Sweden      =1 "));
 }
 
+// STRIKES minimized with the remainders as don't cares, then its map from the Methods menu:
+// Tab to the first term.
+TEST_F(RealScreens, TheMapOfAMinimizedFunctionShowsItsTermsAndCases) {
+  const int i = log.AddFunction();
+  FunctionRecord& record = log.Record(i);
+  record.file_name = "STRIKES.ZDM";
+  record.directory = std::string(ZEL_FIXTURES_DIR) + "/truthtable/";
+  record.file_type = kFileNative;
+  record.n = 5;
+  record.variable_names = {"UNION", "WAGECUT", "LAYOFFS", "LEFTGOV", "BOOM", "STRIKE"};
+  for (int k = 0; k < 6; ++k)
+    record.columns[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(k + 1);
+  record.configuration_mask = 31;
+  record.data_set_serial = log.TakeSerial();
+  RenderFunction(log, std::nullopt, i);
+  terminal.AddKeys({keys::kAltZ, '1', keys::kTab, 'L', keys::kAltO});
+  terminal.AddKeysOnceShown("Step 0 of", {keys::kF9, keys::kF2});
+  // The map through the Methods menu's last item.
+  terminal.AddKeysOnceShown("Minimized Truth Table #1", {keys::kAltM, keys::kEnd, keys::kEnter});
+  terminal.AddKeysOnceShown(" Map of Minimized Truth Table #1", {keys::kTab, keys::kF2});
+  terminal.AddKeysOnceShown(" Term 1 of 2:", {keys::kEsc, keys::kAltX, keys::kF2});
+  RunReal();
+  ASSERT_EQ(log.Count(), 2);
+  EXPECT_TRUE(SawAnywhere(terminal, "Show the Configurations of the Current Function as a Map"));
+  EXPECT_TRUE(SawAnywhere(terminal, " Term 1 of 2: UNION WAGECUT  ("));
+}
+
 // The data file is gone: Alt-U says so as Which File does and opens nothing.
 TEST_F(RealScreens, ViewFunctionOnAMissingFileSaysSoAndOpensNothing) {
   const int i = log.AddFunction();

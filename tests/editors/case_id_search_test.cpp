@@ -71,9 +71,9 @@ class CaseIdSearchTest : public ::testing::Test {
              Block({"A1"})};
     lines = {{{texts[0], false}}, {{texts[1], true}}, {{texts[2], false}}, {{texts[3], false}}};
   }
-  std::optional<int> Search(int cursor) {
+  std::optional<int> Search(int cursor, SearchStart start = SearchStart::kPastCursor) {
     return CaseIdSearch(
-        state, cursor, -1, [](int line) { return line - 1; },
+        state, start, cursor, -1, [](int line) { return line - 1; },
         [this](int line) { return line + 1 < static_cast<int>(lines.size()) ? line + 1 : -1; },
         [this](int line, const CaseIdMatcher& matcher) {
           for (const CaseIdChainBlock& block : lines[static_cast<std::size_t>(line)]) {
@@ -96,6 +96,18 @@ TEST_F(CaseIdSearchTest, ForwardAndBackwardStartNextToTheCursorAndNeverWrap) {
   EXPECT_EQ(Search(0), std::nullopt);
   state.last_case_id = "c7";
   EXPECT_EQ(Search(3), 2);
+}
+
+TEST_F(CaseIdSearchTest, ASearchFromTheDialogLooksAtTheCursorLineFirst) {
+  state.last_case_id = "a1";
+  EXPECT_EQ(Search(0, SearchStart::kAtCursor), 0);
+  EXPECT_EQ(Search(3, SearchStart::kAtCursor), 3) << "forward from the last line: that line";
+  EXPECT_EQ(Search(1, SearchStart::kAtCursor), 3);
+  state.settings.direction = SearchDirection::kBackward;
+  EXPECT_EQ(Search(3, SearchStart::kAtCursor), 3);
+  EXPECT_EQ(Search(2, SearchStart::kAtCursor), 0);
+  state.last_case_id = "b7";
+  EXPECT_EQ(Search(0, SearchStart::kAtCursor), std::nullopt);
 }
 
 TEST_F(CaseIdSearchTest, HeaderBlocksAndEmptyKeysFindNothing) {

@@ -100,6 +100,34 @@ TEST_F(DataMatrixEditorTest, SavedRowsReadBackCaseByCaseWithoutLogicalAndEmptyRo
   EXPECT_EQ(reread.cases_read, 3u);
 }
 
+TEST_F(DataMatrixEditorTest, TheCaseIdFieldProposesTheOldCaseIdAndRefusesACommaWithAWord) {
+  Open({"Anna,1100", "Bert,1101", "Cleo,0010", "Dora,0011"}, true);
+  std::vector<KeyCode> keys;
+  const auto edit = [&keys](const std::string& typed) {
+    keys.push_back(keys::kSpace);
+    for (char c : typed) keys.push_back(c);
+    keys.push_back(keys::kEnter);  // the CaseID is taken; Enter again goes down a row
+    keys.push_back(keys::kEnter);
+  };
+  edit("Zoe");  // typing replaces "Anna"
+  keys.insert(keys.end(), {keys::kSpace, keys::CtrlKey('y'), keys::kEnter, keys::kEnter});
+  // The cursor moved first: "Cleo" is edited.
+  keys.insert(keys.end(), {keys::kSpace, keys::kEnd, '2', keys::kEnter, keys::kEnter});
+  keys.insert(keys.end(), {keys::kSpace, ',', 'X', keys::kEnter, keys::kAltX, 'q'});
+  Keys(keys);
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(LastRow(9).substr(3, 4), "Zoe ");
+  EXPECT_EQ(LastRow(10).substr(3, 4), ".   ") << "Ctrl-Y emptied it";
+  EXPECT_EQ(LastRow(11).substr(3, 6), "Cleo2 ");
+  EXPECT_EQ(LastRow(12).substr(3, 4), "X   ");
+  EXPECT_EQ(terminal.BeepCount(), 1 + 2) << "the comma, then the question on leaving";
+  const int refused = FirstSeen("No Comma in a CaseID: a Comma Would End the CaseID");
+  ASSERT_GE(refused, 0) << AllSeen();
+  EXPECT_EQ(Row(refused, 25).substr(2, 9), "No Comma ");
+  // The next key brings the prompt back.
+  EXPECT_EQ(Row(refused + 1, 25).substr(2, 11), "Edit CaseID");
+}
+
 TEST_F(DataMatrixEditorTest, ARowWithoutOutputIsNotSavedAndTheMessageNamesIt) {
   Open({"1101"}, false);
   Keys({keys::kEnter, '1', keys::kAltN, keys::kEnter, keys::kAltX, 'q'});

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -153,6 +154,34 @@ TEST_F(FunctionViewerTest, GotoCaseIdFindsTheTermAndShiftUpSearchesBack) {
   EXPECT_EQ(static_cast<unsigned char>(Row(static_cast<std::size_t>(browser), 16)[78]), 254)
       << "the scroll bar is at the last line";
   EXPECT_TRUE(Saw(" Cannot Find CaseID: x12 "));
+}
+
+TEST_F(FunctionViewerTest, GotoCaseIdFindsTheCursorsOwnTermThenShiftDownGoesOn) {
+  // Alt-I on the first term "11-" lists A1..A5; Goto A3 from there finds that very term, and
+  // Shift-Down finds the next term that implies A3 ("-10").
+  Keys({keys::kAltG});
+  Type("A3");
+  Keys({keys::kAltO, keys::kEsc, keys::kShiftDown, keys::kEsc, keys::kShiftDown, keys::kEnter});
+  Run();
+  std::vector<std::string> titles;
+  for (const std::string& screen : seen) {
+    const std::size_t at = screen.find("<CaseIds for ");
+    if (at != std::string::npos) titles.push_back(screen.substr(at, 16));
+  }
+  titles.erase(std::unique(titles.begin(), titles.end()), titles.end());
+  EXPECT_EQ(titles, (std::vector<std::string>{"<CaseIds for 11-", "<CaseIds for -10"}));
+  EXPECT_TRUE(Saw(" Cannot Find CaseID: A3 ")) << "no term after -10 implies A3";
+}
+
+TEST_F(FunctionViewerTest, GotoCaseIdFindsACaseIdOfTheOnlyTerm) {
+  table.record.terms.clear();
+  table.Term("1-1");
+  Keys({keys::kAltG});
+  Type("x12");
+  Keys({keys::kAltO, keys::kEsc});
+  Run();
+  EXPECT_TRUE(Saw("<CaseIds for 1-1")) << AllSeen();
+  EXPECT_FALSE(Saw("Cannot Find CaseID"));
 }
 
 TEST_F(FunctionViewerTest, SearchesThatFindNothing) {

@@ -330,6 +330,17 @@ TEST_F(TruthTableEditorTest, ShiftUpAndDownRepeatTheSearch) {
   EXPECT_TRUE(Saw(" Cannot Find CaseID: y "));  // backward from the first Y: none
 }
 
+TEST_F(TruthTableEditorTest, GotoCaseIdFromTheDialogLooksAtTheCursorLineFirst) {
+  Load({"CASEID", "A", "B", "OUT"}, {"X1,001", "Y1,011", "X2,101", "Y2,111"});
+  // On 001, whose case is X1: Goto X1 finds 001 itself; Shift-Down then goes on to nothing.
+  Keys({keys::kAltG});
+  Type("x1");
+  Keys({keys::kAltO, keys::kEsc, keys::kShiftDown, keys::kAltO, keys::kAltX});
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Saw("<CaseIds for 001"));
+  EXPECT_TRUE(Saw(" Cannot Find CaseID: x1 "));
+}
+
 TEST_F(TruthTableEditorTest, AnEmptyTableOpensAnEditorThatSaysSo) {
   FunctionRecord empty;
   empty.n = 3;

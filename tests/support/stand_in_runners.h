@@ -96,6 +96,7 @@ class StandInRunners : public CommandRunners {
     Answer("EditNote", &log.Record(index));
   }
   void ViewFunction(DataSet& data) override { Answer("ViewFunction", data.truth_table); }
+  void ShowMap(DataSet& data) override { Answer("ShowMap", data.truth_table); }
   EditorOutcome EditTruthTable(DataSet& data) override {
     Answer("EditTruthTable", data.truth_table);
     return Outcome("EditTruthTable");

@@ -53,7 +53,8 @@ TEST(HelpFileTest, EveryTopicOfTheBuiltFileOpensAtItsOffsetWithItsText) {
                                           "08_function_viewer.txt",
                                           "09_truth_table_editor.txt",
                                           "10_data_matrix_editor.txt",
-                                          "11_hypothesis_editor.txt"};
+                                          "11_hypothesis_editor.txt",
+                                          "12_function_map.txt"};
   ASSERT_EQ(names.size(), kHelpTopicOffsets.size());
   for (std::size_t t = 0; t < names.size(); ++t) {
     SCOPED_TRACE(names[t]);

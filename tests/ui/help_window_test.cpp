@@ -69,6 +69,7 @@ TEST_F(HelpWindowTest, EachScreensTopicStartsWithItsOwnHeading) {
       {kHelpTruthTableEditor, "TRUTH TABLE EDITOR"},
       {kHelpDataMatrixEditor, "DATA MATRIX EDITOR"},
       {kHelpHypothesisEditor, "HYPOTHESIS EDITOR"},
+      {kHelpFunctionMap, "MAP OF FUNCTION"},
   };
   for (const auto& [offset, heading] : topics) {
     SCOPED_TRACE(heading);
