@@ -2,7 +2,9 @@
 #include "cli/interruption.h"
 
 #include <signal.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 
 #include "system/scratch_cleanup.h"
@@ -11,9 +13,24 @@ namespace zel {
 namespace {
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::size_t kMostWidth = 128;
+
+volatile std::sig_atomic_t g_progress_width = 0;
+
+void BlankProgressLine() {
+  char blanks[kMostWidth + 2];
+  const std::size_t width = static_cast<std::size_t>(g_progress_width);
+  if (width == 0 || width > kMostWidth) return;
+  blanks[0] = '\r';
+  std::memset(blanks + 1, ' ', width);
+  blanks[width + 1] = '\r';
+  const ssize_t ignored = ::write(STDERR_FILENO, blanks, width + 2);
+  (void)ignored;
+}
 
 void StopNow(int signal_number) {
   RemoveScratchDirectoriesNow();
+  BlankProgressLine();
   // Ended by the signal itself, so that the shell sees an interrupted command.
   struct sigaction plain {};
   plain.sa_handler = SIG_DFL;
@@ -36,6 +53,10 @@ void StopAtOnceOnInterrupt() {
   action.sa_handler = StopNow;
   action.sa_mask = StopSignals();
   for (int signal_number : kSignals) sigaction(signal_number, &action, nullptr);
+}
+
+void NoteProgressWidth(std::size_t width) {
+  g_progress_width = static_cast<std::sig_atomic_t>(width);
 }
 
 static_assert(sizeof(sigset_t) <= 128);

@@ -117,11 +117,17 @@ CommandStatus Minimize(Analysis& analysis, const MinimizationOptions& options,
   FunctionRecord& record = AddCopy(log, analysis.TruthTableIndex(), result.minimized);
   const ConfigurationMarks marks = MarksOfLetters(options.outputs, options.dont_cares);
   if (!marks.error.empty()) return CommandStatus::Usage(marks.error);
+  const auto counts = CountConfigurationSets(record.output_codes);
   const ConfigurationChoiceError choice =
-      ApplyConfigurationChoice(record, marks.minimize, marks.dont_care,
-                               NonEmptySets(CountConfigurationSets(record.output_codes)));
+      ApplyConfigurationChoice(record, marks.minimize, marks.dont_care, NonEmptySets(counts));
   if (choice != ConfigurationChoiceError::kNone) {
-    return CommandStatus::Failure(MessageText(ConfigurationChoiceErrorLines(choice)));
+    std::vector<std::string> lines = ConfigurationChoiceErrorLines(choice);
+    // As the dialog says it: where the cases of an empty set asked for went.
+    for (char letter : options.outputs) {
+      if (choice != ConfigurationChoiceError::kNothingToMinimize) break;
+      for (std::string& line : EmptySetLines(letter, counts)) lines.push_back(std::move(line));
+    }
+    return CommandStatus::Failure(MessageText(lines));
   }
 
   MinimizationFigures& figures = result.figures;

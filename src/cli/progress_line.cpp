@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include "cli/interruption.h"
 #include "system/clock.h"
 
 namespace zel {
@@ -28,6 +29,7 @@ void ProgressLine::Show(const std::string& text, bool force) {
   std::fprintf(stream_, "\r%s\r%s", line.c_str(), line.substr(0, length).c_str());
   std::fflush(stream_);
   shown_ = length;
+  NoteProgressWidth(shown_);
 }
 
 void ProgressLine::Clear() {
@@ -35,6 +37,7 @@ void ProgressLine::Clear() {
   std::fprintf(stream_, "\r%s\r", std::string(shown_, ' ').c_str());
   std::fflush(stream_);
   shown_ = 0;
+  NoteProgressWidth(0);
 }
 
 }  // namespace zel

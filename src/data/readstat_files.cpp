@@ -148,32 +148,36 @@ int OnVariable(int index, readstat_variable_t* variable, const char*, void* cont
 }
 
 // Sets `out` in place: it runs for every value of every case, and a RawValue built and moved
-// each time costs as much as the library's own work.
-void SetFromReadStat(RawValue& out, readstat_value_t value, readstat_variable_t* variable) {
-  if (readstat_value_is_missing(value, variable) != 0) {
+// each time costs as much as the library's own work. So do the library's accessors: the value's
+// own fields are read (the header gives the value type), and the variable's missing value
+// rules are looked at only when it has some (`defined_missing`).
+void SetFromReadStat(RawValue& out, readstat_value_t value, readstat_variable_t* variable,
+                     bool defined_missing) {
+  if (value.is_system_missing != 0 || value.is_tagged_missing != 0 ||
+      (defined_missing && readstat_value_is_defined_missing(value, variable) != 0)) {
     out.kind = RawValue::Kind::kMissing;
     return;
   }
-  switch (readstat_value_type(value)) {
+  switch (value.type) {
     case READSTAT_TYPE_INT8:
       out.kind = RawValue::Kind::kInteger;
-      out.integer = readstat_int8_value(value);
+      out.integer = value.v.i8_value;
       return;
     case READSTAT_TYPE_INT16:
       out.kind = RawValue::Kind::kInteger;
-      out.integer = readstat_int16_value(value);
+      out.integer = value.v.i16_value;
       return;
     case READSTAT_TYPE_INT32:
       out.kind = RawValue::Kind::kInteger;
-      out.integer = readstat_int32_value(value);
+      out.integer = value.v.i32_value;
       return;
     case READSTAT_TYPE_FLOAT:
       out.kind = RawValue::Kind::kSingle;
-      out.single = readstat_float_value(value);
+      out.single = value.v.float_value;
       return;
     case READSTAT_TYPE_DOUBLE:
       out.kind = RawValue::Kind::kDouble;
-      out.real = readstat_double_value(value);
+      out.real = value.v.double_value;
       return;
     case READSTAT_TYPE_STRING:
     case READSTAT_TYPE_STRING_REF:
@@ -190,7 +194,8 @@ void SetFromReadStat(RawValue& out, readstat_value_t value, readstat_variable_t*
 // The case being gathered value by value; the step takes it when the next one begins.
 class CaseReading final : public ForeignCaseValues {
  public:
-  CaseReading(ForeignCaseStep& step, std::size_t count) : step_(step), row_(count) {}
+  CaseReading(ForeignCaseStep& step, std::size_t count)
+      : step_(step), row_(count), has_missing_rules_(count, kUnknown) {}
 
   RawValue Value(int variable) const override {
     if (variable < 1 || static_cast<std::size_t>(variable) > row_.size()) {
@@ -223,7 +228,10 @@ class CaseReading final : public ForeignCaseValues {
       reading.code_ = kWrongFileSignature;
       return READSTAT_HANDLER_ABORT;
     }
-    SetFromReadStat(reading.row_[static_cast<std::size_t>(index)], value, variable);
+    const auto k = static_cast<std::size_t>(index);
+    std::int8_t& rules = reading.has_missing_rules_[k];
+    if (rules == kUnknown) rules = readstat_variable_get_missing_ranges_count(variable) > 0 ? 1 : 0;
+    SetFromReadStat(reading.row_[k], value, variable, rules == 1);
     return READSTAT_HANDLER_OK;
   }
 
@@ -236,7 +244,9 @@ class CaseReading final : public ForeignCaseValues {
 
  private:
   ForeignCaseStep& step_;
+  static constexpr std::int8_t kUnknown = -1;
   std::vector<RawValue> row_;
+  std::vector<std::int8_t> has_missing_rules_;  // per variable, looked up at its first value
   int current_ = -1;
   ResultCode code_ = kOk;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <queue>
 #include <tuple>
@@ -235,8 +236,9 @@ Cover GreedyCover(const CoverProblem& problem) {
 // prices are raised by subgradient steps toward the relaxation's optimum; within a few hundred
 // steps (milliseconds) the bound comes near the one the exact search's first relaxation gives,
 // which on a dense chart takes that search seconds.
-std::size_t LagrangianBound(const CoverProblem& problem, std::size_t upper,
-                            Clock::time_point until) {
+// `go_on` is asked about every 20 ms; false ends the steps.
+std::size_t LagrangianBound(const CoverProblem& problem, std::size_t upper, Clock::time_point until,
+                            const std::function<bool()>& go_on) {
   const std::size_t columns = problem.column_count;
   std::vector<double> price(columns, 0.0);
   std::vector<std::uint32_t> covering(columns, 0);
@@ -248,7 +250,14 @@ std::size_t LagrangianBound(const CoverProblem& problem, std::size_t upper,
   double step = 1.0;
   int since_better = 0;
   std::vector<double> gradient(columns);
-  for (int k = 0; k < 2000 && Clock::now() < until; ++k) {
+  Clock::time_point next_ask = Clock::now() + std::chrono::milliseconds(20);
+  for (int k = 0; k < 2000; ++k) {
+    const Clock::time_point now = Clock::now();
+    if (now >= until) break;
+    if (now >= next_ask) {
+      next_ask = now + std::chrono::milliseconds(20);
+      if (!go_on()) break;
+    }
     double value = 0;
     for (double u : price) value += u;
     std::fill(gradient.begin(), gradient.end(), 1.0);
@@ -336,8 +345,10 @@ void SearchCore(const CoverProblem& core, Clock::time_point deadline, const Cove
     const CoverSearchResult& searched = search.Result();
     bound = std::max(bound, searched.lower_bound);
     interrupted = interrupted || searched.interrupted;
-    if (searched.best.size() < best.rows.size() && CoversAll(core, searched.best)) {
-      best = Cover{searched.best, CostOf(core, searched.best)};
+    if (!searched.best.empty() && searched.best.size() <= best.rows.size() &&
+        CoversAll(core, searched.best)) {
+      Cover found{searched.best, CostOf(core, searched.best)};
+      if (Better(found, best)) best = std::move(found);
     }
   };
   const auto take_all = [&] {
@@ -360,14 +371,19 @@ void SearchCore(const CoverProblem& core, Clock::time_point deadline, const Cove
     ask(found);
     return settled() || bound >= found || best.rows.size() < found;
   };
-  // The local search goes on until the deadline, unless settled; it starts again from a better
-  // cover that a child sent.
   // While the child solves its first relaxation: the Lagrangian bound, for a short time that
   // does not grow with the limit.
   if (!settled()) {
     const Clock::time_point until = Clock::now() + std::min(milliseconds(120), left() / 8);
-    bound = std::max(bound, LagrangianBound(core, best.rows.size(), until));
+    const std::size_t lagrangian = LagrangianBound(core, best.rows.size(), until, [&] {
+      take_all();
+      ask(0);
+      return !settled();
+    });
+    bound = std::max(bound, lagrangian);
   }
+  // The local search goes on until the deadline, unless settled; it starts again from a better
+  // cover that a child sent.
   while (!settled() && left() > milliseconds(40)) {
     Cover improved = best;
     ImproveCover(core, improved.rows, deadline - milliseconds(40), bound, counted);

@@ -141,13 +141,7 @@ TEST_F(ZelInTmux, UnderAMemoryLimitATooBigReadFailsAloneAndTheLogStays) {
   tmux.Keys("M-c");
   ASSERT_TRUE(tmux.WaitFor("Model: SURVIVED = DEVELOP + URBAN")) << tmux.Pane();
   EXPECT_EQ(tmux.Pane().find("Model: Y"), std::string::npos) << tmux.Pane();
-  EXPECT_FALSE(std::ifstream(dir.File("exit.txt")).good()) << "the program ended";
-  tmux.Keys("M-x");
-  ASSERT_TRUE(tmux.WaitFor("Are you sure that you want to Exit ZEL?")) << tmux.Pane();
-  tmux.Keys("M-x");
-  ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
-  usleep(100 * 1000);
-  EXPECT_EQ(FileContents(dir.File("exit.txt")), "EXIT=0\n");
+  QuitWithStatusZero(tmux, dir);
 }
 
 // A dense random truth table of 12 conditions: its chart is stuck and its minimum cover takes
@@ -172,13 +166,7 @@ TEST_F(ZelInTmux, KillingTheSearchChildStopsOnlyTheSearch) {
     }
   }
   Tmux tmux(80, 25, Command(dir), dir.Dir());
-  ASSERT_TRUE(tmux.WaitFor("Open a Data File and Begin Building a Truth Table", 15)) << tmux.Pane();
-  tmux.Keys("Escape");
-  ASSERT_TRUE(tmux.WaitFor("F1=Help  Alt-X=Quit")) << tmux.Pane();
-  tmux.Keys("M-o");
-  ASSERT_TRUE(tmux.WaitFor("Select A File")) << tmux.Pane();
-  tmux.Keys("Tab Enter");
-  ASSERT_TRUE(tmux.WaitFor("BUILD A TRUTH TABLE")) << tmux.Pane();
+  ASSERT_NO_FATAL_FAILURE(OpenFirstDataFile(tmux));
   tmux.Keys("Y Tab 'A B C D E F G H I J K L' Tab Tab M-o");
   ASSERT_TRUE(tmux.WaitFor("File Summary", 30)) << tmux.Pane();
   // Minimize: the 1s, the remainders as don't cares, Minimal; every pass at once.
@@ -212,13 +200,7 @@ TEST_F(ZelInTmux, KillingTheSearchChildStopsOnlyTheSearch) {
   tmux.Keys("F10");
   ASSERT_TRUE(tmux.WaitFor("Minimized Truth Table #1", 30)) << tmux.Pane();
   EXPECT_NE(tmux.Pane().find("Best Cover Found:"), std::string::npos) << tmux.Pane();
-  EXPECT_FALSE(std::ifstream(dir.File("exit.txt")).good()) << "the program ended";
-  tmux.Keys("M-x");
-  ASSERT_TRUE(tmux.WaitFor("Are you sure that you want to Exit ZEL?")) << tmux.Pane();
-  tmux.Keys("M-x");
-  ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
-  usleep(100 * 1000);
-  EXPECT_EQ(FileContents(dir.File("exit.txt")), "EXIT=0\n");
+  QuitWithStatusZero(tmux, dir);
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ TEST(CommandLineErrors, EachIsOneClearMessageWithItsStatusAndNothingIsWritten) {
   std::ofstream(dir.File("notes.dta")) << "These are my notes, not a Stata file.\n";
   std::filesystem::create_directory(dir.File("FOLDER.ZDM"));
   std::filesystem::copy_file(examples + "STRIKES.ZDM", dir.File("cases.xyz"));
+  // Every case of outcome 1 lies in a contradictory configuration.
+  std::ofstream(dir.File("contra.csv")) << "a,b,y\n1,0,1\n1,0,0\n0,0,0\n";
 
   struct Case {
     std::vector<std::string> arguments;
@@ -89,6 +91,9 @@ TEST(CommandLineErrors, EachIsOneClearMessageWithItsStatusAndNothingIsWritten) {
        "Please be sure that this is a Stata Data File"},
       {{"truth-table", "FOLDER.ZDM", "--outcome", "A", "--conditions", "B"}, 1, "is a directory"},
       {minimize({"--outputs", "1", "--dont-cares", "0-CL"}), 1, "Uses ALL of the Configurations"},
+      {{"minimize", "contra.csv", "--outcome", "Y", "--conditions", "A B", "--outputs", "1"},
+       1,
+       "No Configuration has the Output 1: its Cases lie in 1 Contradictory Configuration"},
       {minimize({"--outputs", "1", "--output", "missing/out.txt"}), 1,
        "cannot write missing/out.txt (directory not found)"},
   };

@@ -136,6 +136,27 @@ class ZelInTmux : public ::testing::Test {
     return Quoted(binary_) + " " + Quoted("/D" + dir.Dir()) + " " + switches +
            "; echo EXIT=$? > exit.txt; sleep 30";
   }
+  // From the first screen to the build dialog of the first data file of the list.
+  static void OpenFirstDataFile(const Tmux& tmux) {
+    ASSERT_TRUE(tmux.WaitFor("Open a Data File and Begin Building a Truth Table", 15))
+        << tmux.Pane();
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitFor("F1=Help  Alt-X=Quit")) << tmux.Pane();
+    tmux.Keys("M-o");
+    ASSERT_TRUE(tmux.WaitFor("Select A File")) << tmux.Pane();
+    tmux.Keys("Tab Enter");
+    ASSERT_TRUE(tmux.WaitFor("BUILD A TRUTH TABLE")) << tmux.Pane();
+  }
+  // Alt-X, confirmed: the program, still running until then, ends with status 0.
+  static void QuitWithStatusZero(const Tmux& tmux, const ScratchDir& dir) {
+    EXPECT_FALSE(std::ifstream(dir.File("exit.txt")).good()) << "the program ended";
+    tmux.Keys("M-x");
+    ASSERT_TRUE(tmux.WaitFor("Are you sure that you want to Exit ZEL?")) << tmux.Pane();
+    tmux.Keys("M-x");
+    ASSERT_TRUE(WaitForFile(dir.File("exit.txt"))) << tmux.Pane();
+    usleep(100 * 1000);
+    EXPECT_EQ(FileContents(dir.File("exit.txt")), "EXIT=0\n");
+  }
   std::string binary_;
 };
 
