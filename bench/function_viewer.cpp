@@ -1,7 +1,7 @@
 // The function viewer at the limits: opening it (the figures of every term, the Checked and
 // Total rows and the header blocks) on a 12-variable solution of a truth table of 1,000,000
-// cases with CaseIDs, and a CaseID search over 100,000 CaseIDs that finds nothing (the whole
-// list is read) or finds the last case.
+// cases with CaseIDs, its parameters of fit, and a CaseID search over 100,000 CaseIDs that finds
+// nothing (the whole list is read) or finds the last case.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 
 #include "data/configuration_list.h"
 #include "data/data_set.h"
+#include "editors/fit_figures.h"
 #include "editors/function_figures.h"
 #include "editors/function_viewer_window.h"
 #include "minimize/akers.h"
@@ -76,6 +77,17 @@ void BM_ViewerFigures(benchmark::State& state) {
   Counters(state, *table);
 }
 BENCHMARK(BM_ViewerFigures)->Unit(benchmark::kMillisecond);
+
+// The parameters of fit (consistency, raw and unique coverage of every term, the function's
+// consistency and coverage) over the same million cases.
+void BM_FitFigures(benchmark::State& state) {
+  static const std::unique_ptr<Table> table = MakeTable(1'000'000);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ComputeFit(table->record.terms, table->data.configurations, 1));
+  }
+  Counters(state, *table);
+}
+BENCHMARK(BM_FitFigures)->Unit(benchmark::kMillisecond);
 
 // Opening as the user sees it: the figures, the header blocks, the rows and the first
 // drawing of the screen.

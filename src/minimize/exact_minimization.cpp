@@ -140,6 +140,9 @@ void ExactChart::ApplyModels() {
     }
     return terms;
   };
+  // The rows' terms live in the function's list: keep them aside until every model has
+  // copied its own.
+  terms_.splice(terms_.end(), function_.terms);
   function_.terms = model_terms(models_.models.front());
   function_.cover_statement = ModelsCoverStatement(models_);
   function_.method_notes = {ModelStatement(models_, 1)};
@@ -148,6 +151,7 @@ void ExactChart::ApplyModels() {
     function_.further_models.push_back(
         {model_terms(models_.models[k]), {ModelStatement(models_, k + 1)}});
   }
+  terms_.clear();
   term_at_.clear();
 }
 

@@ -246,9 +246,15 @@ class PartEnumeration {
     uncovered_ = EmptyWords(part.column_count);
     for (std::size_t c = 0; c < part.column_count; ++c) SetBit(uncovered_, c);
     available_ = EmptyWords(part.rows.size());
+    preferred_ = EmptyWords(part.rows.size());
     for (std::size_t r = 0; r < part.rows.size(); ++r) SetBit(available_, r);
   }
 
+  // Rows (of `part`) of a cover known to have the fewest rows, tried first.
+  void Prefer(const std::vector<std::uint32_t>& rows) {
+    preferred_ = EmptyWords(part_.rows.size());
+    for (std::uint32_t r : rows) SetBit(preferred_, r);
+  }
   void Run() { Search(); }
   bool Stopped() const { return stopped_; }
   std::size_t Target() const { return target_; }
@@ -320,20 +326,31 @@ class PartEnumeration {
     std::vector<std::uint32_t> tried;
     Words candidates = rows_of_[column];
     for (std::size_t w = 0; w < candidates.size(); ++w) candidates[w] &= available_[w];
+    // The rows of a known cover first: the first path is that cover, and the search goes on
+    // round it (where a large part's other covers are found soonest); then the rows that
+    // cover the most columns still open.
+    std::vector<std::pair<std::size_t, std::uint32_t>> order;
     ForEachBit(candidates, [&](std::size_t r) {
-      if (stopped_ || chosen_.size() >= target_) return;
+      const std::size_t gain =
+          TestBit(preferred_, r) ? part_.column_count + 1 : CountAnd(covers_[r], uncovered_);
+      order.emplace_back(gain, static_cast<std::uint32_t>(r));
+    });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [gain, r] : order) {
+      if (stopped_ || chosen_.size() >= target_) break;
       Words newly = covers_[r];
       for (std::size_t w = 0; w < newly.size(); ++w) {
         newly[w] &= uncovered_[w];
         uncovered_[w] &= ~newly[w];
       }
       ResetBit(available_, r);
-      chosen_.push_back(static_cast<std::uint32_t>(r));
+      chosen_.push_back(r);
       Search();
       chosen_.pop_back();
       for (std::size_t w = 0; w < newly.size(); ++w) uncovered_[w] |= newly[w];
-      tried.push_back(static_cast<std::uint32_t>(r));  // stays out for the later siblings
-    });
+      tried.push_back(r);  // stays out for the later siblings
+    }
     for (std::uint32_t r : tried) SetBit(available_, r);
   }
 
@@ -348,6 +365,7 @@ class PartEnumeration {
   std::vector<Words> rows_of_;
   Words uncovered_;
   Words available_;
+  Words preferred_;
   std::vector<std::uint32_t> chosen_;
   std::uint64_t count_ = 0;
   std::uint64_t nodes_ = 0;
@@ -386,7 +404,11 @@ MinimalCovers FindMinimalCovers(const CoverProblem& problem, std::size_t keep,
     bool all_found = false;
   };
   std::vector<PartResult> results(parts.size());
-  bool stopped = false;
+  // Half the time at most for the fewest rows, the rest for the covers of that size (an
+  // unproven size still gets its covers listed: at least that many).
+  const Clock::time_point minimum_deadline = Clock::now() + time_limit / 2;
+  bool stopped = false;   // by the caller: nothing more is searched
+  bool unproven = false;  // the fewest rows of some part are not proven
   std::size_t rows_so_far = reduced.forced.size();
   std::size_t bound_so_far = reduced.forced.size();
 
@@ -405,17 +427,21 @@ MinimalCovers FindMinimalCovers(const CoverProblem& problem, std::size_t keep,
       part.problem.rows.push_back(std::move(columns));
       part.problem.costs.push_back(problem.costs[r]);
     }
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::max(minimum_deadline - Clock::now(), Clock::duration::zero()));
     const CoverSearchPoll part_poll = [&](std::size_t best, std::size_t at_least) {
       stopped =
           stopped || (poll && poll(best == 0 ? 0 : rows_so_far + best, bound_so_far + at_least, 0));
       return stopped;
     };
     const CoverSearchPoll stop_now = [](std::size_t, std::size_t) { return true; };
-    part.minimum = FindMinimumCover(part.problem, stopped ? std::chrono::milliseconds(0) : left,
+    // Only the number of rows matters here: without costs every row no better than another
+    // goes, and the search is as quick as the minimum cover's.
+    CoverProblem counted = part.problem;
+    std::fill(counted.costs.begin(), counted.costs.end(), std::uint8_t{0});
+    part.minimum = FindMinimumCover(counted, stopped ? std::chrono::milliseconds(0) : left,
                                     stopped ? stop_now : part_poll);
-    stopped = stopped || !part.minimum.proven;
+    unproven = unproven || !part.minimum.proven;
     rows_so_far += part.minimum.rows.size();
     bound_so_far += part.minimum.lower_bound;
   }
@@ -450,6 +476,11 @@ MinimalCovers FindMinimalCovers(const CoverProblem& problem, std::size_t keep,
           classes, std::move(members), target, keep, deadline, [&](std::uint64_t count) {
             return poll && poll(rows_so_far, bound_so_far, SaturatingProduct(found_before, count));
           });
+      std::vector<std::uint32_t> known;
+      for (std::size_t r : part.minimum.rows) {
+        known.push_back(static_cast<std::uint32_t>(class_of[part.problem.rows[r]]));
+      }
+      enumeration.Prefer(known);
       enumeration.Run();
       stopped = enumeration.Stopped();
       part.count = enumeration.Count();
@@ -474,7 +505,7 @@ MinimalCovers FindMinimalCovers(const CoverProblem& problem, std::size_t keep,
   }
   result.count = 1;
   result.rows_proven = true;
-  result.all_found = !stopped;
+  result.all_found = !stopped && !unproven;
   for (std::size_t p = 0; p < parts.size(); ++p) {
     PartResult& part = results[p];
     for (CostedCover& cover : part.covers) {

@@ -5,15 +5,12 @@
 
 #include "data/data_set.h"
 #include "model/observed_configuration.h"
+#include "support/case_id_blocks.h"
 
 namespace zel {
 namespace {
 
-std::vector<std::string> BlockTexts(const CaseIdChain& chain) {
-  std::vector<std::string> texts;
-  for (const CaseIdBlock& block : chain) texts.emplace_back(block.text);
-  return texts;
-}
+using testing_support::BlockTexts;
 
 TEST(CaseIdEntry, IsTwelveCharactersEqualsAndTheDependentCode) {
   EXPECT_EQ(MakeCaseIdEntry("A17", '1'), "A17         =1");

@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_id_blocks.h"
+
 namespace zel {
 namespace {
 
-std::vector<std::string> BlockTexts(const CaseIdChain& chain) {
-  std::vector<std::string> texts;
-  for (const CaseIdBlock& block : chain) texts.emplace_back(block.text);
-  return texts;
-}
+using testing_support::BlockTexts;
 
 TEST(CaseIdChain, BlocksAreReadBackEntryByEntryWithTheirIdsAndCodes) {
   CaseIdChain chain;

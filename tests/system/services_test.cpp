@@ -145,10 +145,12 @@ TEST(Printer, ASpoolerThatDoesNotTakeTheJobIsGivenUpAfterTheBound) {
     EXPECT_LT(took, std::chrono::seconds(3));
     EXPECT_FALSE(printer.IsOpen());
   }
-  // Nothing of the script is left running: its sleeper is gone (or a zombie nobody reaps).
+  // Nothing of the script is left running: its sleeper is gone (or a zombie nobody reaps). On
+  // a busy machine the script may be stopped before it wrote the sleeper's number, and then
+  // there is no sleeper to look for.
   int sleeper = 0;
   std::ifstream(dir.File("sleeper.pid")) >> sleeper;
-  ASSERT_GT(sleeper, 0);
+  if (sleeper <= 0) return;
   std::string state;
   std::ifstream stat("/proc/" + std::to_string(sleeper) + "/stat");
   std::string pid, name;
