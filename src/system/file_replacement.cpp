@@ -37,22 +37,6 @@ DosError Injected(ReplaceStep step) {
   return g_fault.error;
 }
 
-DosError WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    if (const DosError injected = Injected(ReplaceStep::kWrite); injected != kNoDosError)
-      return injected;
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const DosError code = n < 0 ? LastDosError() : kDiskFull;
-      return code == kNoDosError ? kDiskFull : code;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return kNoDosError;
-}
-
 DosError SyncFile(int fd) {
   if (const DosError injected = Injected(ReplaceStep::kSync); injected != kNoDosError)
     return injected;
@@ -271,8 +255,9 @@ void FileReplacement::Forget() {
 
 DosError FileReplacement::Flush() {
   if (error_ == kNoDosError && !buffer_.empty()) {
-    if (const DosError code = WriteAll(fd_, buffer_.data(), buffer_.size()); code != kNoDosError)
-      Fail(code);
+    DosError code = Injected(ReplaceStep::kWrite);
+    if (code == kNoDosError) code = WriteAllTo(fd_, buffer_);
+    if (code != kNoDosError) Fail(code);
   }
   buffer_.clear();
   return error_;

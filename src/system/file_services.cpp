@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +90,27 @@ DosError OpenRegularFile(const std::string& path, int flags, int& fd) {
   }
   fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK);
   fd = opened;
+  return kNoDosError;
+}
+
+DosError WriteAllTo(int fd, std::string_view bytes) {
+  const char* data = bytes.data();
+  std::size_t size = bytes.size();
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {  // a pipe opened without waiting: wait for room now
+      pollfd wanted{fd, POLLOUT, 0};
+      poll(&wanted, 1, 1000);
+      continue;
+    }
+    if (n <= 0) {
+      const DosError code = n < 0 ? LastDosError() : kDiskFull;
+      return code == kNoDosError ? kDiskFull : code;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
   return kNoDosError;
 }
 

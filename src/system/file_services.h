@@ -26,6 +26,9 @@ bool IsRegularOrMissing(const std::string& path);
 // a directory gives kAccessDenied, a device, pipe or socket kNotRegularFile, without waiting
 // for a pipe's other end. `fd` is the open descriptor on kNoDosError.
 DosError OpenRegularFile(const std::string& path, int flags, int& fd);
+// Writes all of `bytes` to `fd`, through interruptions and short writes; a pipe opened without
+// waiting is waited for. A write that takes nothing is a full disk.
+DosError WriteAllTo(int fd, std::string_view bytes);
 // The same for fopen's "rb".
 DosError OpenRegularFileForReading(const std::string& path, std::FILE*& file);
 // The path a chain of symbolic links ends at, whether or not that exists; `path` itself

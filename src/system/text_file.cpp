@@ -2,7 +2,6 @@
 #include "system/text_file.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,25 +97,6 @@ namespace {
 
 constexpr std::size_t kWriteBufferSize = 64 * 1024;
 
-DosError WriteAllTo(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EAGAIN) {  // a pipe opened without waiting: wait for room now
-      pollfd wanted{fd, POLLOUT, 0};
-      poll(&wanted, 1, 1000);
-      continue;
-    }
-    if (n <= 0) {
-      const DosError code = n < 0 ? LastDosError() : kDiskFull;
-      return code == kNoDosError ? kDiskFull : code;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return kNoDosError;
-}
-
 }  // namespace
 
 TextFileWriter::~TextFileWriter() { Discard(); }
@@ -163,8 +143,7 @@ DosError TextFileWriter::Open(const std::string& path, Mode mode) {
 }
 
 DosError TextFileWriter::Flush() {
-  if (error_ == kNoDosError && !buffer_.empty())
-    error_ = WriteAllTo(fd_, buffer_.data(), buffer_.size());
+  if (error_ == kNoDosError && !buffer_.empty()) error_ = WriteAllTo(fd_, buffer_);
   buffer_.clear();
   return error_;
 }

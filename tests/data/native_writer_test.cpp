@@ -22,16 +22,7 @@ namespace zel {
 namespace {
 
 using testing_support::FileContents;
-
-// The files of a directory, by name.
-std::vector<std::string> FilesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing_support::FilesIn;
 
 class CollectingSink : public CaseSink {
  public:

@@ -23,6 +23,7 @@ namespace zel {
 namespace {
 
 using testing_support::FileContents;
+using testing_support::FilesIn;
 using testing_support::RunInBoundedChild;
 using testing_support::ScratchDir;
 
@@ -30,15 +31,6 @@ constexpr uid_t kNobody = 65534;
 
 void WriteText(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
-}
-
-std::vector<std::string> FilesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // Written in pieces, as the writers do.
