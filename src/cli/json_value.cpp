@@ -18,6 +18,7 @@ JsonValue::JsonValue(std::int64_t value) : JsonValue() { value_->json = value; }
 JsonValue::JsonValue(std::uint64_t value) : JsonValue() { value_->json = value; }
 JsonValue::JsonValue(int value) : JsonValue() { value_->json = value; }
 JsonValue::JsonValue(std::uint32_t value) : JsonValue() { value_->json = value; }
+JsonValue::JsonValue(double value) : JsonValue() { value_->json = value; }
 JsonValue::~JsonValue() = default;
 JsonValue::JsonValue(const JsonValue& other) : value_(std::make_unique<Value>(*other.value_)) {}
 JsonValue::JsonValue(JsonValue&& other) noexcept : value_(std::move(other.value_)) {}

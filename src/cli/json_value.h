@@ -21,6 +21,7 @@ class JsonValue {
   JsonValue(std::uint64_t value);      // NOLINT
   JsonValue(int value);                // NOLINT
   JsonValue(std::uint32_t value);      // NOLINT
+  JsonValue(double value);             // NOLINT
   ~JsonValue();
   JsonValue(const JsonValue& other);
   JsonValue(JsonValue&& other) noexcept;

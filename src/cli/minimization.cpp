@@ -10,7 +10,9 @@
 #include "cli/message_text.h"
 #include "cli/minimization_progress.h"
 #include "editors/fit_figures.h"
+#include "log/model_functions.h"
 #include "minimize/akers_function.h"
+#include "minimize/chart_minimal_models.h"
 #include "minimize/exact_minimization.h"
 #include "minimize/minimization_errors.h"
 #include "model/function_record.h"
@@ -58,6 +60,29 @@ FunctionRecord& AddCopy(Log& log, int source, int& index) {
   return record;
 }
 
+// Every cover of the whole chart with the fewest primes.
+CommandStatus AllModels(FunctionRecord& record, const MinimizationOptions& options,
+                        ProgressLine& progress, MinimizationFigures& figures) {
+  ExactChart chart(record);
+  const auto limit = std::chrono::milliseconds(static_cast<long long>(options.time_limit * 1000));
+  ChartModels models =
+      FindChartModels(chart.Chart(), kCommandLineModels, limit, ModelsProgressPoll(progress));
+  progress.Clear();
+  if (!models.found) {
+    return CommandStatus::Failure(
+        "the search for every minimal model found no cover within the time limit; give it more "
+        "with --time-limit");
+  }
+  figures.proven = models.proven;
+  if (!models.proven) figures.lower_bound = models.at_least;
+  figures.all_models = true;
+  figures.models_found = models.count;
+  figures.all_models_found = models.all_found;
+  chart.TakeModels(std::move(models));
+  chart.ApplySolution();
+  return CommandStatus::Success();
+}
+
 CommandStatus MinimizeExactly(FunctionRecord& record, const MinimizationOptions& options,
                               ProgressLine& progress, MinimizationFigures& figures) {
   {
@@ -66,6 +91,7 @@ CommandStatus MinimizeExactly(FunctionRecord& record, const MinimizationOptions&
       return Stopped(found);
     }
   }
+  if (options.all_models) return AllModels(record, options, progress, figures);
   std::unique_ptr<ExactChart> stuck;
   const ReductionOrder order = options.alternative_chart_order
                                    ? ReductionOrder::kEssentialsColumnsLiterals
@@ -149,6 +175,10 @@ CommandStatus Minimize(Analysis& analysis, const MinimizationOptions& options,
   record.kind = FunctionKind::kMinimized;
   AddFitNotes(record, analysis.Data().configurations);
   RenderAtEnd(log, result.minimized);
+  for (int k = AddModelFunctions(log, result.minimized); k != 0 && k <= log.Count(); ++k) {
+    result.further_models.push_back(k);
+    RenderAtEnd(log, k);
+  }
 
   if (options.complement) {
     FunctionRecord& complement = AddCopy(log, result.minimized, result.complement);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/analysis.h"
 #include "cli/exit_status.h"
@@ -24,7 +25,13 @@ struct MinimizationOptions {
   bool complement = false;
   bool assumptions = false;
   bool alternative_chart_order = false;  // the /T switch
+  // Every cover with the fewest primes (exact), each a model of its own, up to
+  // kCommandLineModels of them (the fewest literals first).
+  bool all_models = false;
 };
+
+// The log of an analysis holds 128 functions: the models beyond this many are counted only.
+inline constexpr std::size_t kCommandLineModels = 100;
 
 // The marks of the dialog's two lists from the letters; an empty `error` when they are valid.
 struct ConfigurationMarks {
@@ -40,11 +47,16 @@ struct MinimizationFigures {
   bool proven = false;                     // no cover of the configurations has fewer primes
   std::optional<std::size_t> lower_bound;  // when not proven and the search gave one
   std::string method;                      // "exact" or "fast"
+  // With --all-models: the models there are (at least, unless all were found).
+  bool all_models = false;
+  std::uint64_t models_found = 1;
+  bool all_models_found = false;
 };
 
 // The functions the minimization added to the analysis' log (0: none).
 struct MinimizationResult {
   int minimized = 0;
+  std::vector<int> further_models;  // --all-models: the functions of the other models
   int complement = 0;
   int assumptions = 0;
   MinimizationFigures figures;

@@ -34,4 +34,14 @@ CoverSearchPoll CoverProgressPoll(ProgressLine& line) {
   };
 }
 
+MinimalCoversPoll ModelsProgressPoll(ProgressLine& line) {
+  return [&line](std::size_t primes, std::size_t lower_bound, std::uint64_t models) {
+    line.Show("Minimal models: " +
+              (primes == 0 ? std::string("none found yet") : std::to_string(primes) + " primes") +
+              ", at least " + std::to_string(lower_bound) + ", " + std::to_string(models) +
+              " found");
+    return false;
+  };
+}
+
 }  // namespace zel

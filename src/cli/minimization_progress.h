@@ -5,6 +5,7 @@
 #include "cli/progress_line.h"
 #include "minimize/akers_progress.h"
 #include "minimize/cover_search.h"
+#include "minimize/minimal_covers.h"
 #include "minimize/prime_implicant_progress.h"
 
 namespace zel {
@@ -35,5 +36,7 @@ class AkersProgressLine final : public AkersProgress {
 
 // The poll of the minimum-cover search: shows the best cover and the bound, never stops it.
 CoverSearchPoll CoverProgressPoll(ProgressLine& line);
+// The same for the search for every minimal model, with the models found.
+MinimalCoversPoll ModelsProgressPoll(ProgressLine& line);
 
 }  // namespace zel

@@ -7,6 +7,7 @@
 #include "cli/analysis.h"
 #include "cli/json_value.h"
 #include "cli/minimization.h"
+#include "editors/fit_figures.h"
 
 namespace zel {
 
@@ -17,7 +18,9 @@ JsonValue MinimizationJson(const Analysis& analysis, const MinimizationResult& r
 
 // The terms of a function: each with `text` (one of 0, 1, - per condition) and `expression`
 // (the words the log writes); a term of a group of equivalent primes has `group`, the
-// group's number from 1 (one term of each group is needed).
-JsonValue TermsJson(const FunctionRecord& record);
+// group's number from 1 (one term of each group is needed). With a `fit`, each term has its
+// `consistency`, `raw_coverage` and `unique_coverage` (fractions from 0 to 1; null where the
+// term covers no case).
+JsonValue TermsJson(const FunctionRecord& record, const FunctionFit* fit = nullptr);
 
 }  // namespace zel

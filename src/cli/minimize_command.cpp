@@ -24,6 +24,9 @@ class MinimizeCommand final : public Command {
                    "Also the complement of the minimized function");
     parser.AddFlag("--assumptions", minimization_.assumptions,
                    "Also the simplifying assumptions (the don't cares the solution used)");
+    parser.AddFlag("--all-models", minimization_.all_models,
+                   "Every cover with the fewest primes, each a model of its own (exact method; "
+                   "the 100 with the fewest literals, all counted)");
   }
 
   CommandStatus Run(CommandContext& context) override {
@@ -31,6 +34,9 @@ class MinimizeCommand final : public Command {
     const ConfigurationMarks marks =
         MarksOfLetters(minimization_.outputs, minimization_.dont_cares);
     if (!marks.error.empty()) return CommandStatus::Usage(marks.error);
+    if (minimization_.all_models && minimization_.method != "exact") {
+      return CommandStatus::Usage("--all-models needs --method exact");
+    }
     minimization_.alternative_chart_order = context.alternative_chart_order;
     Analysis analysis(context.settings, context.progress);
     if (CommandStatus read = analysis.ReadTruthTable(options_); !read.Ok()) return read;
