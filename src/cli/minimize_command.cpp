@@ -4,6 +4,7 @@
 #include "cli/analysis.h"
 #include "cli/command_output.h"
 #include "cli/minimization.h"
+#include "cli/minimization_method_options.h"
 #include "cli/minimization_writers.h"
 
 namespace zel {
@@ -18,14 +19,7 @@ class MinimizeCommand final : public Command {
     parser.AddText("--dont-cares", minimization_.dont_cares, "SET",
                    "The configurations that may serve as don't cares: letters of 1 0 - C, and L "
                    "for the logical remainders (default none)");
-    parser.AddChoice("--method", minimization_.method, {"exact", "fast"},
-                     "exact: prime implicants and the chart, completed by the minimum-cover "
-                     "search where it is stuck; fast: Akers' method");
-    parser.AddNumber("--time-limit", minimization_.time_limit, 0.1, 86400, "SECONDS",
-                     "How long the minimum-cover search of a stuck chart may take");
-    parser.AddWholeNumber("--seed", minimization_.seed, "N",
-                          "Makes the random choices of Akers' method repeatable",
-                          minimization_.seed_given);
+    AddMinimizationMethodOptions(parser, minimization_);
     parser.AddFlag("--complement", minimization_.complement,
                    "Also the complement of the minimized function");
     parser.AddFlag("--assumptions", minimization_.assumptions,

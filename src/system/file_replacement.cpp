@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <set>
 
@@ -102,8 +103,11 @@ struct CommitEntry {
   std::string backup;  // "" when there was no old file
 };
 
+// The signature, the writer's process number, then three names an entry.
 std::string MarkerText(const std::vector<CommitEntry>& entries) {
   std::string text(kMarkerSignature);
+  text += '\0';
+  text += std::to_string(::getpid());
   text += '\0';
   for (const CommitEntry& entry : entries) {
     for (const std::string* field : {&entry.target, &entry.temporary, &entry.backup}) {
@@ -122,7 +126,7 @@ bool IsCommitName(const std::string& target, const std::string& name) {
          name.find('/', prefix.size()) == std::string::npos;
 }
 
-bool ParseMarker(const std::string& text, std::vector<CommitEntry>& entries) {
+bool ParseMarker(const std::string& text, long& writer, std::vector<CommitEntry>& entries) {
   std::vector<std::string> fields;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -131,8 +135,11 @@ bool ParseMarker(const std::string& text, std::vector<CommitEntry>& entries) {
     fields.push_back(text.substr(at, end - at));
     at = end + 1;
   }
-  if (fields.empty() || fields[0] != kMarkerSignature || fields.size() % 3 != 1) return false;
-  for (std::size_t i = 1; i < fields.size(); i += 3) {
+  if (fields.size() < 2 || fields[0] != kMarkerSignature || fields.size() % 3 != 2) return false;
+  char* end = nullptr;
+  writer = std::strtol(fields[1].c_str(), &end, 10);
+  if (fields[1].empty() || *end != '\0' || writer <= 0) return false;
+  for (std::size_t i = 2; i < fields.size(); i += 3) {
     CommitEntry entry{fields[i], fields[i + 1], fields[i + 2]};
     if (entry.target.empty() || !IsCommitName(entry.target, entry.temporary)) return false;
     if (!entry.backup.empty() && !IsCommitName(entry.target, entry.backup)) return false;
@@ -369,7 +376,11 @@ DosError CompleteInterruptedCommit(const std::string& marker_path) {
   const bool read = std::fread(text.data(), 1, text.size(), file) == text.size();
   std::fclose(file);
   std::vector<CommitEntry> entries;
-  if (!read || !ParseMarker(text, entries)) return kNoDosError;
+  long writer = 0;
+  if (!read || !ParseMarker(text, writer, entries)) return kNoDosError;
+  // A writer that is still there (another session saving the same files) finishes its own.
+  const auto pid = static_cast<pid_t>(writer);
+  if (pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM)) return kNoDosError;
   return CompleteCommit(entries, marker_path);
 }
 

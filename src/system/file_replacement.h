@@ -72,7 +72,8 @@ DosError CommitTogether(const std::vector<FileReplacement*>& files, const std::s
 
 // Finishes the commit a crash interrupted, when `marker_path` is there: the new files are
 // put in place (or, when one cannot be, the old ones back). kNoDosError when there was
-// nothing to do. A marker that is not this user's own file is not followed.
+// nothing to do. A marker that is not this user's own file is not followed, and one whose
+// writer is still running is left to it.
 DosError CompleteInterruptedCommit(const std::string& marker_path);
 
 // For tests, like the memory budget: the `nth` step of a kind (counted from 1 over every

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -240,6 +241,14 @@ TEST(FileReplacement, AGroupWhoseSecondFileCannotBePutInPlaceBringsTheFirstBack)
   EXPECT_EQ(FilesIn(dir.Dir()), (std::vector<std::string>{"A.ZDM", "A.ZVN"}));
 }
 
+// The number of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
 TEST(FileReplacement, AMarkerThatIsNotOursOrNamesOtherFilesIsNotFollowed) {
   ScratchDir dir;
   const std::string a = dir.File("A.ZDM");
@@ -247,10 +256,35 @@ TEST(FileReplacement, AMarkerThatIsNotOursOrNamesOtherFilesIsNotFollowed) {
   WriteText(dir.File("elsewhere"), "planted");
   const std::string marker = CommitMarkerPath(a);
   using namespace std::string_literals;
-  WriteText(marker, "ZEL commit\0"s + a + "\0"s + dir.File("elsewhere") + "\0\0"s);
+  WriteText(marker, "ZEL commit\0"s + std::to_string(EndedProcess()) + "\0"s + a + "\0"s +
+                        dir.File("elsewhere") + "\0\0"s);
   EXPECT_EQ(CompleteInterruptedCommit(marker), kNoDosError);
   EXPECT_EQ(FileContents(a), "old a");
   EXPECT_EQ(FileContents(dir.File("elsewhere")), "planted");
+}
+
+// Another session in the middle of its own commit of the same files is left to finish it;
+// once that writer is gone, the next look finishes the commit.
+TEST(FileReplacement, AMarkerWhoseWriterStillRunsIsLeftToIt) {
+  ScratchDir dir;
+  const std::string a = dir.File("A.ZDM");
+  const std::string temporary = dir.File(".A.ZDM.zel-abc123");
+  WriteText(a, "old a");
+  WriteText(temporary, "new a");
+  const std::string marker = CommitMarkerPath(a);
+  const auto marker_of = [&](pid_t writer) {
+    using namespace std::string_literals;
+    return "ZEL commit\0"s + std::to_string(writer) + "\0"s + a + "\0"s + temporary + "\0\0"s;
+  };
+  WriteText(marker, marker_of(getppid()));  // the program running the tests
+  EXPECT_EQ(CompleteInterruptedCommit(marker), kNoDosError);
+  EXPECT_EQ(FileContents(a), "old a");
+  EXPECT_TRUE(std::filesystem::exists(marker));
+
+  WriteText(marker, marker_of(EndedProcess()));
+  EXPECT_EQ(CompleteInterruptedCommit(marker), kNoDosError);
+  EXPECT_EQ(FileContents(a), "new a");
+  EXPECT_EQ(FilesIn(dir.Dir()), (std::vector<std::string>{"A.ZDM"}));
 }
 
 }  // namespace
