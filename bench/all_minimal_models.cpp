@@ -2,8 +2,8 @@
 // fewest primes, the 32 with the fewest literals kept), by the program's way (reductions that
 // keep every minimal cover, independent parts, a branch and bound per part), also stopped at
 // the first 32 models, against CBC with a cut excluding each cover found, asked for 32 models.
-// The tables are the seeded random ones of the minimum-cover benchmark: .27 and .48 (1,108
-// configurations to minimize, 1,973 remainders as don't cares) and the sparse .2 and .1.
+// The tables are the seeded random ones of the minimum-cover benchmark: .27 and .48 (about
+// 1,100 configurations to minimize, 2,000 remainders as don't cares) and the sparse .2 and .1.
 #include <benchmark/benchmark.h>
 
 #include <CbcModel.hpp>
