@@ -1,9 +1,9 @@
 // All Minima on the whole prime implicant chart of a 12-condition table (every model with the
 // fewest primes, the 32 with the fewest literals kept), by the program's way (reductions that
-// keep every minimal cover, independent parts, a branch and bound per part) against CBC with
-// a cut excluding each cover found, asked for the same 32 models. The tables are the seeded
-// random ones of the minimum-cover benchmark: .27 and .48 (1,108 configurations to minimize,
-// 1,973 remainders as don't cares, 179 primes) and the sparse .2 and .1 (412 primes).
+// keep every minimal cover, independent parts, a branch and bound per part), also stopped at
+// the first 32 models, against CBC with a cut excluding each cover found, asked for 32 models.
+// The tables are the seeded random ones of the minimum-cover benchmark: .27 and .48 (1,108
+// configurations to minimize, 1,973 remainders as don't cares) and the sparse .2 and .1.
 #include <benchmark/benchmark.h>
 
 #include <CbcModel.hpp>
@@ -66,6 +66,23 @@ void AllMinimalModels(benchmark::State& state) {
   state.counters["models"] = static_cast<double>(models.count);
   state.counters["kept"] = static_cast<double>(models.models.size());
   state.counters["chart_rows"] = static_cast<double>(chart.Rows().size());
+}
+
+// The same, stopped as soon as 32 models are found: what CBC below is asked for.
+void FirstModels(benchmark::State& state) {
+  std::string name;
+  const zel::PrimeImplicantChart chart = WholeChart(state, name);
+  zel::ChartModels models;
+  for (auto _ : state) {
+    models = zel::FindChartModels(chart, zel::kModelsAddedAtOnce, zel::kModelsTimeLimit,
+                                  [](std::size_t, std::size_t, std::uint64_t found) {
+                                    return found >= zel::kModelsAddedAtOnce;
+                                  });
+    benchmark::DoNotOptimize(models);
+  }
+  state.SetLabel(name);
+  state.counters["primes"] = static_cast<double>(models.primes);
+  state.counters["models"] = static_cast<double>(models.count);
 }
 
 // CBC: the fewest rows first, then one branch and bound per model with the cover size fixed
@@ -136,6 +153,12 @@ BENCHMARK(AllMinimalModels)
     ->Args({27, 48})
     ->Args({20, 10})
     ->ArgNames({"on", "remainders"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstModels)
+    ->Args({27, 48})
+    ->Args({20, 10})
+    ->ArgNames({"on", "remainders"})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(CbcWithCuts)
     ->Args({27, 48})
