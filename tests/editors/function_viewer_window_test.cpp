@@ -330,6 +330,9 @@ TEST_F(FunctionViewerListingTest, EveryItemWritesItsSection) {
   EXPECT_TRUE(Has(all, "   Configuration: 001C   Covered By: 1 Function Term"));
   EXPECT_TRUE(Has(all, "   x123        =1  x12         =1  x512        =1"));
   EXPECT_TRUE(Has(all, " CaseIds for: 010   (N = 0)"));
+  // The fit table after the table of frequencies: 010 covers no case.
+  EXPECT_TRUE(Has(all, "Outcome: STRIKE = 1   Cases: 12, 10 with the Outcome"));
+  EXPECT_TRUE(Has(all, "010                 0            -         0.000            0.000"));
 
   // Item by item: Space clears the item under the highlight, Down moves on.
   struct Case {
@@ -349,6 +352,7 @@ TEST_F(FunctionViewerListingTest, EveryItemWritesItsSection) {
         << "the source title and descriptive lines are always written";
     EXPECT_EQ(Has(lines, "  UNION WAGES +"), c.whole_source);
     EXPECT_EQ(Has(lines, "MINIMIZED FUNCTION SUMMARY"), c.table);
+    EXPECT_EQ(Has(lines, "FIT: CONSISTENCY AND COVERAGE"), c.table) << "the fit with the table";
     EXPECT_EQ(Has(lines, "CASEIDS FOR THE MINIMIZED FUNCTION"), c.case_ids);
   }
 }
