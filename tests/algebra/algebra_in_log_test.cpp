@@ -142,11 +142,13 @@ TEST_F(AlgebraInLogTest, AnIntersectionCompletedWithTheMinimumCarriesItsStatemen
   // #1 with the logical configurations as don't cares, finished at once; #2 without them,
   // finished by hand with Alt-M.
   terminal.AddKeys({keys::kAltZ, '1', keys::kTab, 'L', keys::kAltO, keys::kF9});
-  terminal.AddKeys(
-      {'-', keys::kAltZ, '1', keys::kAltO, keys::kF9, keys::kAltM, keys::kEnter, keys::kF10});
+  // Keys typed while a search runs are not for the chart: Enter waits for the search's end.
+  terminal.AddKeys({'-', keys::kAltZ, '1', keys::kAltO, keys::kF9, keys::kAltM});
+  terminal.AddKeysOnceShown("Proven: No Cover has Fewer Primes.", {keys::kEnter, keys::kF10});
   // Both marked, intersected: the chart is stuck again, Alt-M completes it.
-  terminal.AddKeys({'I', '-', 'I', keys::kAltI, keys::kF9, keys::kAltM, keys::kEnter, keys::kF10});
-  terminal.AddKeys({keys::kAltS, keys::kAltO});
+  terminal.AddKeysOnceShown("", {'I', '-', 'I', keys::kAltI, keys::kF9, keys::kAltM});
+  terminal.AddKeysOnceShown("Proven: No Cover has Fewer Primes.",
+                            {keys::kEnter, keys::kF10, keys::kAltS, keys::kAltO});
   RunSession();
 
   ASSERT_EQ(log.Count(), 4) << LogDump();

@@ -108,9 +108,11 @@ TEST_F(ScreensAndCommandLine, TwelveConditionsWhoseChartIsStuckCompletedWithTheF
       "AGING UNEMPL LEFTPTY UNIONS CORPOR FEDERAL EUMEMBER DEBT GROWTH CATHOLIC PROPREP VETOPTS";
   OpenFile("WELFARE.ZDM");
   Build("REFORM", conditions);
-  // Minimal; every pass at once; stuck: Alt-M, Enter on the search's end, then F10 (Done).
+  // Minimal; every pass at once; stuck: Alt-M, Enter once the search has ended (keys typed
+  // while it runs are not for the chart), then F10 (Done).
   terminal.AddKeys({'1', keys::kTab, 'L', keys::kAltO, keys::kAltM, keys::kF9});
-  terminal.AddKeys({keys::kAltM, keys::kEnter, keys::kF10});
+  terminal.AddKeys({keys::kAltM});
+  terminal.AddKeysOnceShown("Proven: No Cover has Fewer Primes.", {keys::kEnter, keys::kF10});
   RunSession();
   ASSERT_EQ(log.Count(), 1) << LogDump();
   ASSERT_EQ(log.Record(1).cover_statement, "Minimum Cover: 6 Primes (Proven)");

@@ -71,7 +71,8 @@ TEST_F(MinimizeInLogTest, TwelveVariablesCompletedWithTheFewestPrimes) {
   // Minimal, the remainders as don't cares; every pass at once; the chart is stuck, and Alt-M
   // completes it by hand; F10 is Done.
   terminal.AddKeys({'1', keys::kTab, 'L', keys::kAltO, keys::kAltM, keys::kF9});
-  terminal.AddKeys({keys::kAltM, keys::kEnter, keys::kF10});
+  terminal.AddKeys({keys::kAltM});
+  terminal.AddKeysOnceShown("Proven: No Cover has Fewer Primes.", {keys::kEnter, keys::kF10});
   RunSession();
   ASSERT_EQ(log.Count(), 1) << LogDump();
   const FunctionRecord& record = log.Record(1);

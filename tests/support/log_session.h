@@ -13,8 +13,8 @@
 #include "app/startup_state.h"
 #include "data/data_set.h"
 #include "log/log.h"
+#include "support/log_screen_test.h"
 #include "support/scratch_dir.h"
-#include "terminal/scripted_terminal.h"
 
 namespace zel::testing_support {
 
@@ -48,7 +48,8 @@ class LogSessionTest : public ::testing::Test {
   }
   // Runs the log window from Alt-O (open a data file) over the script, then leaves.
   void RunSession() {
-    terminal.AddKeys({keys::kAltX, keys::kAltX});
+    // After any keys held back for a screen: a search polling for Esc must not take them.
+    terminal.AddKeysOnceShown("", {keys::kAltX, keys::kAltX});
     ScreenCommandRunners runners(console, state);
     LogWindow window(console, state, log, data, runners);
     window.SetPendingKey(keys::kAltO);
@@ -73,7 +74,7 @@ class LogSessionTest : public ::testing::Test {
   }
 
   ScratchDir dir;
-  ScriptedTerminal terminal;
+  SnapshotTerminal terminal;
   Console console{terminal};
   StartupState state;
   DataSet data;
