@@ -40,19 +40,6 @@ zel::PrimeImplicantChart WholeChart(const benchmark::State& state, std::string& 
                                          primes, std::string(12, 'V'));
 }
 
-zel::CoverProblem ProblemOf(const zel::PrimeImplicantChart& chart) {
-  zel::CoverProblem problem;
-  problem.column_count = chart.Columns().size();
-  for (std::size_t row = 0; row < chart.Rows().size(); ++row) {
-    std::vector<std::uint32_t> columns;
-    chart.CoverOf(row).ForEach(
-        [&](std::size_t c) { columns.push_back(static_cast<std::uint32_t>(c)); });
-    problem.rows.push_back(std::move(columns));
-    problem.costs.push_back(chart.Rows()[row].prime.literals);
-  }
-  return problem;
-}
-
 void AllMinimalModels(benchmark::State& state) {
   std::string name;
   const zel::PrimeImplicantChart chart = WholeChart(state, name);
@@ -90,7 +77,7 @@ void FirstModels(benchmark::State& state) {
 void CbcWithCuts(benchmark::State& state) {
   std::string name;
   const zel::PrimeImplicantChart chart = WholeChart(state, name);
-  const zel::CoverProblem problem = ProblemOf(chart);
+  const zel::CoverProblem problem = zel::CoverProblemOf(chart);
   std::size_t found = 0;
   std::size_t rows = 0;
   for (auto _ : state) {

@@ -12,8 +12,7 @@ std::string Count(std::uint64_t count, const char* one, const char* many) {
 
 }  // namespace
 
-ChartModels FindChartModels(const PrimeImplicantChart& chart, std::size_t keep,
-                            std::chrono::milliseconds time_limit, const MinimalCoversPoll& poll) {
+CoverProblem CoverProblemOf(const PrimeImplicantChart& chart) {
   CoverProblem problem;
   problem.column_count = chart.Columns().size();
   for (std::size_t row = 0; row < chart.Rows().size(); ++row) {
@@ -23,6 +22,12 @@ ChartModels FindChartModels(const PrimeImplicantChart& chart, std::size_t keep,
     problem.rows.push_back(std::move(columns));
     problem.costs.push_back(chart.Rows()[row].prime.literals);
   }
+  return problem;
+}
+
+ChartModels FindChartModels(const PrimeImplicantChart& chart, std::size_t keep,
+                            std::chrono::milliseconds time_limit, const MinimalCoversPoll& poll) {
+  const CoverProblem problem = CoverProblemOf(chart);
   ChartModels result;
   if (problem.column_count == 0) return result;
   const MinimalCovers covers = FindMinimalCovers(problem, keep, time_limit, poll);

@@ -33,6 +33,9 @@ struct ChartModels {
   std::vector<ChartModel> models;  // the fewest literals first, at most the number kept
 };
 
+// The chart as a covering problem: a row per prime, its columns and its literal count as cost.
+CoverProblem CoverProblemOf(const PrimeImplicantChart& chart);
+
 ChartModels FindChartModels(const PrimeImplicantChart& chart, std::size_t keep = kModelsAddedAtOnce,
                             std::chrono::milliseconds time_limit = kModelsTimeLimit,
                             const MinimalCoversPoll& poll = {});

@@ -174,22 +174,31 @@ TEST_F(RealScreens, WhichFileDescribesTheFunctionsDataFile) {
   EXPECT_FALSE(Contains(terminal.Before(3), "Current Data File"));
 }
 
-// A truth table of the log minimized through the real screens: its data read again, the
-// configurations chosen, the chart finished at once.
-TEST_F(RealScreens, MinimizeATruthTableOfTheLog) {
+// A truth table in the log from a fixture file of five conditions and the outcome, in file
+// order.
+void AddFiveConditionTable(Log& log, const std::string& file,
+                           const std::array<std::string, kMaxModelVariables>& names,
+                           bool case_ids) {
   const int i = log.AddFunction();
   FunctionRecord& record = log.Record(i);
-  record.file_name = "DEMOCRAT.ZDM";
+  record.file_name = file;
   record.directory = std::string(ZEL_FIXTURES_DIR) + "/truthtable/";
   record.file_type = kFileNative;
-  record.case_ids = 1;
+  record.case_ids = case_ids ? 1 : 0;
   record.n = 5;
-  record.variable_names = {"DEVELOP", "URBAN", "LITERATE", "INDUSTRY", "STABLE", "SURVIVED"};
+  record.variable_names = names;
   for (int k = 0; k < 6; ++k)
     record.columns[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(k + 1);
   record.configuration_mask = 31;
   record.data_set_serial = log.TakeSerial();
   RenderFunction(log, std::nullopt, i);
+}
+
+// A truth table of the log minimized through the real screens: its data read again, the
+// configurations chosen, the chart finished at once.
+TEST_F(RealScreens, MinimizeATruthTableOfTheLog) {
+  AddFiveConditionTable(log, "DEMOCRAT.ZDM",
+                        {"DEVELOP", "URBAN", "LITERATE", "INDUSTRY", "STABLE", "SURVIVED"}, true);
   terminal.AddKeys({keys::kAltZ, '1', keys::kAltO});
   terminal.AddKeysOnceShown("Step 0 of", {keys::kF9, keys::kF2});
   RunReal();
@@ -215,19 +224,8 @@ bool SawAnywhere(const SnapshotTerminal& terminal, const std::string& text) {
 // A function of a file with CaseIDs minimized through the real screens, then viewed: its
 // data read again, the figures of its terms against the cases of the file.
 TEST_F(RealScreens, ViewFunctionShowsTheFiguresOfAMinimizedFunction) {
-  const int i = log.AddFunction();
-  FunctionRecord& record = log.Record(i);
-  record.file_name = "DEMOCRAT.ZDM";
-  record.directory = std::string(ZEL_FIXTURES_DIR) + "/truthtable/";
-  record.file_type = kFileNative;
-  record.case_ids = 1;
-  record.n = 5;
-  record.variable_names = {"DEVELOP", "URBAN", "LITERATE", "INDUSTRY", "STABLE", "SURVIVED"};
-  for (int k = 0; k < 6; ++k)
-    record.columns[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(k + 1);
-  record.configuration_mask = 31;
-  record.data_set_serial = log.TakeSerial();
-  RenderFunction(log, std::nullopt, i);
+  AddFiveConditionTable(log, "DEMOCRAT.ZDM",
+                        {"DEVELOP", "URBAN", "LITERATE", "INDUSTRY", "STABLE", "SURVIVED"}, true);
   terminal.AddKeys({keys::kAltZ, '1', keys::kAltO});
   terminal.AddKeysOnceShown("Step 0 of", {keys::kF9, keys::kF2});
   terminal.AddKeysOnceShown("Minimized Truth Table #1", {keys::kAltU});
@@ -246,18 +244,8 @@ TEST_F(RealScreens, ViewFunctionShowsTheFiguresOfAMinimizedFunction) {
 // STRIKES minimized with the remainders as don't cares, then its map from the Methods menu:
 // Tab to the first term.
 TEST_F(RealScreens, TheMapOfAMinimizedFunctionShowsItsTermsAndCases) {
-  const int i = log.AddFunction();
-  FunctionRecord& record = log.Record(i);
-  record.file_name = "STRIKES.ZDM";
-  record.directory = std::string(ZEL_FIXTURES_DIR) + "/truthtable/";
-  record.file_type = kFileNative;
-  record.n = 5;
-  record.variable_names = {"UNION", "WAGECUT", "LAYOFFS", "LEFTGOV", "BOOM", "STRIKE"};
-  for (int k = 0; k < 6; ++k)
-    record.columns[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(k + 1);
-  record.configuration_mask = 31;
-  record.data_set_serial = log.TakeSerial();
-  RenderFunction(log, std::nullopt, i);
+  AddFiveConditionTable(log, "STRIKES.ZDM",
+                        {"UNION", "WAGECUT", "LAYOFFS", "LEFTGOV", "BOOM", "STRIKE"}, false);
   terminal.AddKeys({keys::kAltZ, '1', keys::kTab, 'L', keys::kAltO});
   terminal.AddKeysOnceShown("Step 0 of", {keys::kF9, keys::kF2});
   // The map through the Methods menu's last item.
