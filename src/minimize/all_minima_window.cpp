@@ -3,31 +3,21 @@
 
 #include <string>
 
+#include "minimize/cover_search_window.h"
 #include "system/clock.h"
 #include "system/text_layout.h"
 
 namespace zel {
 namespace {
 
-constexpr int kLeft = 19;
-constexpr int kRight = 61;
-constexpr int kTop = 9;
-constexpr int kBottom = 16;
+constexpr int kLeft = kSearchWindowLeft;
+constexpr int kTop = kSearchWindowTop;
 
 }  // namespace
 
 AllMinimaWindow::AllMinimaWindow(Console& console) : frame_(console) {
   start_ = SecondsSinceMidnight();
-  ProgressBox box;
-  box.left = kLeft;
-  box.top = kTop;
-  box.right = kRight;
-  box.bottom = kBottom;
-  box.title = "Searching for All Minimal Models";
-  box.title_column = kLeft + 2;
-  box.hint = "~Esc~=Stop";
-  box.clear_hint_row = true;
-  frame_.Open(box);
+  frame_.Open(SearchWindowBox("Searching for All Minimal Models"));
   Poll(0, 0, 0);
 }
 

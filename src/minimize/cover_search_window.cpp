@@ -10,10 +10,9 @@
 namespace zel {
 namespace {
 
-constexpr int kLeft = 19;
-constexpr int kRight = 61;
-constexpr int kTop = 9;
-constexpr int kBottom = 16;
+constexpr int kLeft = kSearchWindowLeft;
+constexpr int kRight = kSearchWindowRight;
+constexpr int kTop = kSearchWindowTop;
 constexpr int kEndRow = kTop + 6;
 
 const char* const kSearchHint = "~Esc~=Stop Search";
@@ -42,18 +41,22 @@ void WriteRow25(ProgressFrame& frame, const char* hint) {
 
 }  // namespace
 
-CoverSearchWindow::CoverSearchWindow(Console& console) : frame_(console) {
-  start_ = SecondsSinceMidnight();
+ProgressBox SearchWindowBox(std::string_view title) {
   ProgressBox box;
-  box.left = kLeft;
-  box.top = kTop;
-  box.right = kRight;
-  box.bottom = kBottom;
-  box.title = "Searching for the Minimum Cover";
-  box.title_column = kLeft + 2;
+  box.left = kSearchWindowLeft;
+  box.top = kSearchWindowTop;
+  box.right = kSearchWindowRight;
+  box.bottom = kSearchWindowBottom;
+  box.title = title;
+  box.title_column = kSearchWindowLeft + 2;
   box.hint = "~Esc~=Stop";
   box.clear_hint_row = true;
-  frame_.Open(box);
+  return box;
+}
+
+CoverSearchWindow::CoverSearchWindow(Console& console) : frame_(console) {
+  start_ = SecondsSinceMidnight();
+  frame_.Open(SearchWindowBox("Searching for the Minimum Cover"));
   WriteRow25(frame_, kSearchHint);
   Poll(0, 0);
 }

@@ -6,12 +6,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "minimize/cover_search.h"
 #include "terminal/console.h"
 #include "ui/progress_frame.h"
 
 namespace zel {
+
+// Where the search windows stand (the minimum cover's and All Minima's) and their box: the
+// frame, the title and the Esc hint.
+inline constexpr int kSearchWindowLeft = 19;
+inline constexpr int kSearchWindowRight = 61;
+inline constexpr int kSearchWindowTop = 9;
+inline constexpr int kSearchWindowBottom = 16;
+ProgressBox SearchWindowBox(std::string_view title);
 
 // Why a search ended.
 enum class CoverSearchEnd { kProven, kStopped, kTimeLimit, kInterrupted };

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "cli/cli_process.h"
+#include "support/occurrences.h"
 #include "support/scratch_dir.h"
 #include "support/well_formed_xml.h"
 
@@ -13,6 +14,7 @@ namespace zel {
 namespace {
 
 using testing_support::FileContents;
+using testing_support::Occurrences;
 using testing_support::RunZel;
 using testing_support::ScratchDir;
 using testing_support::XmlWellFormednessError;
@@ -24,14 +26,6 @@ std::vector<std::string> Strikes(std::vector<std::string> more) {
       "map", kExamples + "STRIKES.ZDM", "--outcome", "STRIKE", "--conditions", "UNION-BOOM"};
   all.insert(all.end(), more.begin(), more.end());
   return all;
-}
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
 }
 
 TEST(MapCommand, TheToursTruthTableAsTextAndItsSolutionAsAFigure) {
@@ -61,9 +55,9 @@ TEST(MapCommand, TheToursTruthTableAsTextAndItsSolutionAsAFigure) {
   }
   // The three remainders the solution covers (its assumptions) are hatched, and the legend's
   // swatch.
-  EXPECT_EQ(Count(svg.out, "fill=\"url(#assumption)\""), 4u);
+  EXPECT_EQ(Occurrences(svg.out, "fill=\"url(#assumption)\""), 4u);
   const auto table = RunZel(Strikes({"--format", "svg"}), dir.Dir());
-  EXPECT_EQ(Count(table.out, "class=\"term-"), 0u);
+  EXPECT_EQ(Occurrences(table.out, "class=\"term-"), 0u);
   EXPECT_NE(table.out.find("<title>STRIKE (truth table)</title>"), std::string::npos);
 }
 
@@ -74,13 +68,13 @@ TEST(MapCommand, TwelveConditionsArePagedIntoSixteenMaps) {
   const auto text = RunZel(welfare, dir.Dir());
   ASSERT_EQ(text.status, 0) << text.err;
   // Per map a title, the names, the labels and 16 rows; a blank line between maps.
-  EXPECT_EQ(Count(text.out, "\n"), 16u * 19u + 15u);
+  EXPECT_EQ(Occurrences(text.out, "\n"), 16u * 19u + 15u);
   std::vector<std::string> with_svg = welfare;
   with_svg.insert(with_svg.end(), {"--format", "svg"});
   const auto svg = RunZel(with_svg, dir.Dir());
   ASSERT_EQ(svg.status, 0) << svg.err;
   EXPECT_EQ(XmlWellFormednessError(svg.out), "");
-  EXPECT_EQ(Count(svg.out, "<g id=\"map-"), 16u);
+  EXPECT_EQ(Occurrences(svg.out, "<g id=\"map-"), 16u);
 }
 
 TEST(MapCommand, OutputReplacesAFileAndErrorsWriteNothing) {

@@ -8,32 +8,22 @@
 #include <random>
 #include <string>
 
+#include "editors/small_map_table.h"
 #include "support/file_contents.h"
+#include "support/occurrences.h"
 #include "support/well_formed_xml.h"
 
 namespace zel {
 namespace {
 
 using testing_support::FileContents;
+using testing_support::Occurrences;
+using testing_support::SmallMapTable;
 using testing_support::XmlWellFormednessError;
 
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
-}
-
 TEST(FunctionMapSvg, ASmallTableWithItsTermsIsTheExpectedFigure) {
-  FunctionRecord record;
-  record.n = 3;
-  record.configuration_mask = 7;
-  record.variable_names = {"UNION", "WAGECUT", "LAYOFFS", "STRIKE"};
-  // By configuration number (UNION is bit 0): every output, a remainder a term covers (2) and
-  // one that none covers (5).
-  record.output_codes = {kOutputZero, kOutputOne,     kOutputLogical,       kOutputOne,
-                         kOutputZero, kOutputLogical, kOutputContradictory, kOutputDontCare};
+  // A remainder a term covers (2) and one that none covers (5).
+  FunctionRecord record = SmallMapTable();
   // UNION layoffs goes on round the columns' edge; WAGECUT overlaps it.
   record.terms.push_back(NewTerm(1, 4, record));
   record.terms.push_back(NewTerm(2, 0, record));
@@ -71,14 +61,14 @@ TEST(FunctionMapSvg, MapsOfOneToTwelveConditionsAreWellFormedWithAMapPerPage) {
     const FunctionMap map(record, {});
     const std::string svg = FunctionMapSvg(map, "");
     ASSERT_EQ(XmlWellFormednessError(svg), "");
-    EXPECT_EQ(Count(svg, "<g id=\"map-"), static_cast<std::size_t>(map.PageCount()));
-    EXPECT_EQ(Count(svg, "<title>"), 0u);
+    EXPECT_EQ(Occurrences(svg, "<g id=\"map-"), static_cast<std::size_t>(map.PageCount()));
+    EXPECT_EQ(Occurrences(svg, "<title>"), 0u);
     // Every term a line of the legend, and its outlines in every map it reaches.
-    EXPECT_EQ(Count(svg, " (0 cases)</text>"), record.terms.size());
+    EXPECT_EQ(Occurrences(svg, " (0 cases)</text>"), record.terms.size());
     for (int t = 0; t < map.TermCount(); ++t) {
       std::size_t reached = 0;
       for (int p = 0; p < map.PageCount(); ++p) reached += !map.TermRectangles(t, p).empty();
-      EXPECT_EQ(Count(svg, "<g class=\"term-" + std::to_string(t + 1) + "\""), reached);
+      EXPECT_EQ(Occurrences(svg, "<g class=\"term-" + std::to_string(t + 1) + "\""), reached);
     }
   }
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editors/function_map_text.h"
+#include "editors/small_map_table.h"
 
 namespace zel {
 namespace {
@@ -170,13 +171,7 @@ TEST(FunctionMap, AConfigurationWithADontCareConditionCountsInEveryCellItInclude
 }
 
 TEST(FunctionMapText, SmallTablesAreWrittenLabelUnderLabel) {
-  FunctionRecord record;
-  record.n = 3;
-  record.configuration_mask = 7;
-  record.variable_names = {"UNION", "WAGECUT", "LAYOFFS", "STRIKE"};
-  // By configuration number (UNION is bit 0).
-  record.output_codes = {kOutputZero, kOutputOne,     kOutputLogical,       kOutputOne,
-                         kOutputZero, kOutputLogical, kOutputContradictory, kOutputDontCare};
+  const FunctionRecord record = testing_support::SmallMapTable();
   const std::vector<std::string> expected = {
       "      WAGECUT LAYOFFS",
       "UNION 00 01 11 10",
